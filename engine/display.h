@@ -1,0 +1,113 @@
+// The display list: a tree of objects under the display stage, placed by their
+// centre in their parent's coordinates. Groups keep drawing order (later
+// children on top). Removing an object removes its subtree and tells every
+// removal observer (tweens, physics, input) so nothing is left dangling.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/color.h"
+#include "engine/handle.h"
+#include "engine/slot_map.h"
+
+namespace vx {
+
+enum class Kind { Group, Rect, RoundedRect, Circle, Line, Text, Image };
+const char* kindName(Kind kind);
+
+struct Gradient {  // vertical, two stops
+    Color top, bottom;
+};
+
+struct DisplayObject {
+    Kind kind = Kind::Group;
+    std::string name;  // the game's name for the object, for snapshots and debugging
+
+    float x = 0, y = 0;           // centre (Line: first point)
+    float width = 0, height = 0;  // Rect, RoundedRect, Image; Text: measured box if known
+    float cornerRadius = 0;       // RoundedRect
+    float radius = 0;             // Circle
+    float lineDx = 0, lineDy = 0; // Line: second point relative to the first
+
+    Color fill;                   // white unless set
+    std::optional<Gradient> gradient;
+    float strokeWidth = 0;
+    Color stroke{0, 0, 0, 1};
+
+    float alpha = 1;
+    bool visible = true;
+    float rotation = 0;  // degrees, clockwise
+    float xScale = 1, yScale = 1;
+    bool hitTestable = false;  // receives touches even while invisible
+
+    std::string text, font;  // Text
+    float fontSize = 0;
+    std::string imageFile;   // Image
+
+    ObjectId parent;
+    std::vector<ObjectId> children;  // Group only, in drawing order
+};
+
+// One CRT filter instance: draws `content` through the filter as the picture
+// held by `effect`. Content groups of a filter are never hit-tested.
+struct FilterInstance {
+    ObjectId content, effect;
+    double startTimeMs = 0;
+};
+struct FilterTag;
+using FilterId = Handle<FilterTag>;
+
+class Display {
+public:
+    Display();
+
+    ObjectId stage() const { return stage_; }
+
+    // A parent of {} means the display stage. New objects go on top of their parent.
+    ObjectId newGroup(ObjectId parent = {});
+    ObjectId newRect(ObjectId parent, float x, float y, float w, float h);
+    ObjectId newRoundedRect(ObjectId parent, float x, float y, float w, float h, float radius);
+    ObjectId newCircle(ObjectId parent, float x, float y, float radius);
+    ObjectId newLine(ObjectId parent, float x1, float y1, float x2, float y2);
+    ObjectId newText(ObjectId parent, const std::string& text, float x, float y,
+                     const std::string& font, float size);
+    ObjectId newImage(ObjectId parent, const std::string& file, float x, float y, float w, float h);
+
+    DisplayObject* get(ObjectId id) { return objects_.get(id); }
+    const DisplayObject* get(ObjectId id) const { return objects_.get(id); }
+    bool exists(ObjectId id) const { return objects_.contains(id); }
+
+    // Removes the object and its subtree; stale or empty handles do nothing.
+    void remove(ObjectId id);
+    // Moves `object` to the top of `group` (out of any group it was in).
+    void insert(ObjectId group, ObjectId object);
+
+    const std::vector<ObjectId>& children(ObjectId group) const;
+    bool isAncestor(ObjectId ancestor, ObjectId object) const;
+    // Position in stage coordinates: the object's centre offset by its groups' positions.
+    void stagePosition(ObjectId id, float& x, float& y) const;
+    std::size_t objectCount() const { return objects_.size(); }
+
+    FilterId addFilter(ObjectId content, ObjectId effect, double startTimeMs);
+    void removeFilter(FilterId id);
+    const FilterInstance* filter(FilterId id) const { return filters_.get(id); }
+    std::vector<FilterInstance> filters() const;
+    bool isFilterContent(ObjectId group) const;
+
+    // Called once for every object removed (children before their parent).
+    void addRemovalObserver(std::function<void(ObjectId)> observer);
+
+private:
+    ObjectId create(ObjectId parent, DisplayObject object);
+    void detach(ObjectId id);
+    void removeSubtree(ObjectId id);
+
+    SlotMap<ObjectTag, DisplayObject> objects_;
+    SlotMap<FilterTag, FilterInstance> filters_;
+    std::vector<std::function<void(ObjectId)>> removalObservers_;
+    ObjectId stage_;
+};
+
+}  // namespace vx

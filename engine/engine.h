@@ -1,0 +1,59 @@
+// The engine: every platform concept behind one object, advanced frame by
+// frame at 60 frames per second. Order within a frame: queued input, due
+// timers, tweens, per-frame listeners, one physics step, deferred removals.
+// Tests and backends drive it the same way.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/audio.h"
+#include "engine/display.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "engine/platform.h"
+#include "engine/scenes.h"
+#include "engine/storage.h"
+#include "engine/timers.h"
+#include "engine/tweens.h"
+#include "engine/viewport.h"
+
+namespace vx {
+
+class Engine {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Display display;
+    Timers timers;
+    Tweens tweens;
+    Input input;
+    Physics physics;
+    Scenes scenes;
+    Audio audio;
+    Storage storage;
+    Platform platform;
+    Viewport viewport;
+
+    ListenerId onFrame(std::function<void()> fn);
+    void removeFrameListener(ListenerId id);
+
+    void advanceFrames(int frames = 1);
+    void advanceMs(double ms);  // whole frames: ceil(ms * 60 / 1000)
+
+    std::uint64_t frame() const { return frame_; }
+    double timeMs() const { return frameTimeMs(frame_); }
+    static double frameTimeMs(std::uint64_t frame) { return double(frame) * 1000.0 / kFramesPerSecond; }
+
+private:
+    void step();
+
+    SlotMap<ListenerTag, std::function<void()>> frameListeners_;
+    std::vector<ListenerId> frameOrder_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace vx

@@ -1,0 +1,70 @@
+// Rigid bodies on Box2D 2.4, attached to display objects. 30 logical units per
+// metre; gravity in m/s^2; velocities in logical units per second. Collision
+// listeners are called from inside the step as contacts begin and end, so a
+// velocity set there acts in the same step. Bodies added or removed during a
+// step take effect right after it; events for a removed object are dropped.
+// Before each step a body whose display position was moved by code is moved to
+// it; after the step dynamic and kinematic bodies write their position back.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display.h"
+#include "engine/handle.h"
+
+namespace vx {
+
+enum class BodyType { Static, Kinematic, Dynamic };
+enum class CollisionPhase { Began, Ended };
+
+struct BodyDef {
+    BodyType type = BodyType::Static;
+    float density = 1, friction = 0.3f, bounce = 0;
+    bool sensor = false;
+    bool fixedRotation = false;
+    bool bullet = false;  // continuous collision detection against other dynamic bodies too
+    float radius = 0;     // > 0: a circle of this radius; otherwise the object's width x height box
+    std::string myName;   // the body's label ("player", "gate", "spike", ...)
+};
+
+struct CollisionEvent {
+    CollisionPhase phase;
+    ObjectId self, other;
+    std::string otherName;  // the other body's myName
+};
+
+class Physics {
+public:
+    static constexpr float kUnitsPerMetre = 30;
+
+    explicit Physics(Display& display);
+    ~Physics();
+
+    void start();  // bodies step only once started
+    bool started() const;
+    void setGravity(float gx, float gy);  // m/s^2
+    void gravity(float& gx, float& gy) const;
+
+    bool addBody(ObjectId object, const BodyDef& def);
+    void removeBody(ObjectId object);
+    bool hasBody(ObjectId object) const;
+    const BodyDef* bodyDef(ObjectId object) const;
+
+    void setLinearVelocity(ObjectId object, float vx, float vy);  // units per second
+    void linearVelocity(ObjectId object, float& vx, float& vy) const;
+
+    ListenerId onCollision(ObjectId object, std::function<void(const CollisionEvent&)> fn);
+    void removeListener(ListenerId id);
+
+    std::size_t bodyCount() const;
+
+    // Engine use: one step of 1/60 s.
+    void step();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vx

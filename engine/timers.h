@@ -1,0 +1,40 @@
+// Timers on game time. A timer of T ms fires on the first frame whose time is
+// at or past its due time; repeating timers are rescheduled from their due
+// time, so they never drift. Cancelling a fired, cancelled or empty handle does
+// nothing.
+#pragma once
+#include <functional>
+
+#include "engine/handle.h"
+#include "engine/slot_map.h"
+
+namespace vx {
+
+class Timers {
+public:
+    static constexpr int kForever = 0;
+
+    // Fires `fn` `iterations` times (kForever = until cancelled), every `delayMs`.
+    TimerId after(double delayMs, std::function<void()> fn, int iterations = 1);
+    void cancel(TimerId id);
+    bool pending(TimerId id) const { return timers_.contains(id); }
+    std::size_t pendingCount() const { return timers_.size(); }
+
+    // Engine use: the current time, and running every timer that is due at it.
+    void setNow(double nowMs) { now_ = nowMs; }
+    void runDue(double nowMs);
+
+private:
+    struct Timer {
+        double dueMs;
+        double periodMs;
+        int remaining;  // kForever = no limit
+        std::uint64_t order;  // creation order breaks ties between equal due times
+        std::function<void()> fn;
+    };
+    SlotMap<TimerTag, Timer> timers_;
+    double now_ = 0;
+    std::uint64_t nextOrder_ = 0;
+};
+
+}  // namespace vx

@@ -1,0 +1,46 @@
+// Tweens of x, y, xScale, yScale, alpha and fill colour. A tween starts from
+// the value shown when it starts (after its delay). A newer tween of a property
+// takes that property over from an older running tween of the same object (the
+// older one keeps its timing and completion). Removing the object ends its
+// tweens without calling their completions.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/color.h"
+#include "engine/display.h"
+#include "engine/handle.h"
+
+namespace vx {
+
+enum class Ease { Linear, InCubic };
+
+struct TweenTarget {
+    std::optional<float> x, y, xScale, yScale, alpha;
+    std::optional<Color> fill;
+};
+
+class Tweens {
+public:
+    explicit Tweens(Display& display);
+
+    TweenId to(ObjectId object, TweenTarget target, double durationMs, Ease ease = Ease::Linear,
+               std::function<void()> onComplete = {}, double delayMs = 0);
+    void cancel(TweenId id);           // no completion
+    void cancelAll(ObjectId object);   // no completions
+    bool running(TweenId id) const;
+    std::size_t runningCount() const;
+
+    // Engine use.
+    void setNow(double nowMs) { now_ = nowMs; }
+    void update(double nowMs);
+
+private:
+    struct Impl;
+    Display& display_;
+    double now_ = 0;
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace vx

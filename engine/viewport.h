@@ -1,0 +1,40 @@
+// The letterbox transform: the 320 x 480 logical screen scaled uniformly to fit
+// the window and centred, leaving equal margins on the long side.
+#pragma once
+
+namespace vx {
+
+struct LogicalRect {
+    float left, top, right, bottom;
+    float width() const { return right - left; }
+    float height() const { return bottom - top; }
+};
+
+class Viewport {
+public:
+    static constexpr float kLogicalWidth = 320;
+    static constexpr float kLogicalHeight = 480;
+
+    // Phone-shaped (9:16) unless told otherwise.
+    Viewport() { setWindowSize(1080, 1920); }
+
+    // Odd sizes (zero, negative) are clamped to one pixel.
+    void setWindowSize(int widthPx, int heightPx);
+    int windowWidth() const { return width_; }
+    int windowHeight() const { return height_; }
+
+    float scale() const { return scale_; }      // pixels per logical unit
+    float offsetX() const { return offsetX_; }  // pixels of the left margin
+    float offsetY() const { return offsetY_; }  // pixels of the top margin
+
+    void toLogical(float px, float py, float& x, float& y) const;
+    void toPixels(float x, float y, float& px, float& py) const;
+    // The whole visible window in logical units, margins included.
+    LogicalRect visible() const;
+
+private:
+    int width_ = 1, height_ = 1;
+    float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+};
+
+}  // namespace vx
