@@ -1,0 +1,33 @@
+// The CRT filter as a GL fragment shader: draws a picture through the filter's
+// stages over the whole bound framebuffer. Its output counts as premultiplied,
+// so over the black clear colour it shows exactly the filtered colours.
+#pragma once
+#include "backend/sdl/gl_program.h"
+#include "backend/sdl/gl_texture.h"
+
+namespace vx::sdl {
+
+class CrtPass {
+public:
+    CrtPass();
+    ~CrtPass();
+    CrtPass(const CrtPass&) = delete;
+    CrtPass& operator=(const CrtPass&) = delete;
+
+    // `picture` holds the content as drawn by GlBatch (so its rows run bottom-up).
+    // `opacity` scales the output (the effect group's alpha); `blend` off writes
+    // the filter's own RGBA unchanged, for tests.
+    void draw(const GlTexture& picture, int width, int height, double tSeconds, float opacity = 1,
+              bool blend = true);
+
+    // The filter's time terms repeat every 2π/5 s; the shader gets t within one period
+    // so that float precision does not decay in a long session.
+    static double wrappedTime(double tSeconds);
+
+private:
+    GlProgram program_;
+    GLuint buffer_ = 0;
+    GLint time_ = -1, opacity_ = -1;
+};
+
+}  // namespace vx::sdl

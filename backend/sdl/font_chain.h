@@ -1,0 +1,40 @@
+// The game's fonts with their fallbacks: each code point is drawn with the
+// first font of the chain that has it (the requested font, then the symbol
+// font, then the wide Unicode font), so no text shows missing-glyph boxes.
+#pragma once
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct _TTF_Font;
+
+namespace vx::sdl {
+
+class FontChain {
+public:
+    static constexpr const char* kFallbackFiles[] = {"fallback-symbols.otf", "fallback-unicode.otf"};
+
+    explicit FontChain(std::filesystem::path assetsDir);
+    ~FontChain();
+    FontChain(const FontChain&) = delete;
+    FontChain& operator=(const FontChain&) = delete;
+
+    // The fonts to try for `fontFile`, in order, set to `pixelSize`; missing files are left out.
+    std::vector<_TTF_Font*> chain(const std::string& fontFile, int pixelSize);
+    // Index into chain() of the font that draws `codepoint` (0 when none has it).
+    static std::size_t pick(const std::vector<_TTF_Font*>& fonts, char32_t codepoint);
+    // The code points of `text` that no font of the chain has.
+    std::u32string missingGlyphs(const std::string& text, const std::string& fontFile);
+
+private:
+    _TTF_Font* open(const std::string& fileName);
+
+    std::filesystem::path assetsDir_;
+    std::map<std::string, _TTF_Font*> fonts_;  // nullptr: failed to open (reported once)
+    std::map<_TTF_Font*, int> sizes_;
+    bool ttfReady_ = false;
+};
+
+}  // namespace vx::sdl

@@ -1,0 +1,58 @@
+#include "backend/sdl/gl_window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace vx::sdl {
+
+std::unique_ptr<GlWindow> GlWindow::create(const GlWindowOptions& options, std::string& error) {
+    std::unique_ptr<GlWindow> w(new GlWindow);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    w->videoStarted_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (!w->window_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return w;
+}
+
+GlWindow::~GlWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+std::string currentVideoDriver() {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+bool noRealDisplay() {
+    const std::string driver = currentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked);
+}
+
+}  // namespace vx::sdl

@@ -1,0 +1,110 @@
+#include "backend/sdl/shape_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vx::sdl {
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kArcStepPx = 2.5f;  // target length of one arc segment on screen
+constexpr int kMaxCornerSegments = 64;
+
+float lerp(float a, float b, float t) { return a + (b - a) * t; }
+}  // namespace
+
+Color Paint::at(float t) const {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return {lerp(top.r, bottom.r, t), lerp(top.g, bottom.g, t), lerp(top.b, bottom.b, t),
+            lerp(top.a, bottom.a, t) * alpha};
+}
+
+int ShapeMesh::cornerSegments(const Affine& m, float radius) const {
+    const float arcPx = kPi / 2 * radius * m.linearScale();
+    return std::clamp(int(std::ceil(arcPx / kArcStepPx)), 1, kMaxCornerSegments);
+}
+
+void ShapeMesh::outline(std::vector<Point>& out, float halfW, float halfH, float radius,
+                        int segments) const {
+    out.clear();
+    halfW = std::max(halfW, 0.0f);
+    halfH = std::max(halfH, 0.0f);
+    radius = std::clamp(radius, 0.0f, std::min(halfW, halfH));
+    const Point centres[4] = {{halfW - radius, -halfH + radius},
+                              {halfW - radius, halfH - radius},
+                              {-halfW + radius, halfH - radius},
+                              {-halfW + radius, -halfH + radius}};
+    for (int corner = 0; corner < 4; ++corner) {
+        const float start = -kPi / 2 + corner * kPi / 2;  // top-right arc starts pointing up
+        for (int i = 0; i <= segments; ++i) {
+            const float angle = start + (kPi / 2) * float(i) / float(segments);
+            out.push_back({centres[corner].x + radius * std::cos(angle),
+                           centres[corner].y + radius * std::sin(angle)});
+        }
+    }
+}
+
+void ShapeMesh::push(const Affine& m, Point p, float u, float v, const Paint& paint, float top,
+                     float height) {
+    Vertex out{};
+    m.apply(p.x, p.y, out.x, out.y);
+    out.u = u;
+    out.v = v;
+    const Color c = paint.at(height > 0 ? (p.y - top) / height : 0.0f);
+    out.r = c.r;
+    out.g = c.g;
+    out.b = c.b;
+    out.a = c.a;
+    vertices_.push_back(out);
+}
+
+void ShapeMesh::fillRoundedRect(const Affine& m, float halfW, float halfH, float radius,
+                                const Paint& paint) {
+    if (halfW <= 0 || halfH <= 0) return;
+    outline(outer_, halfW, halfH, radius, radius > 0 ? cornerSegments(m, radius) : 1);
+    const std::size_t n = outer_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        push(m, {0, 0}, 0, 0, paint, -halfH, 2 * halfH);
+        push(m, outer_[i], 0, 0, paint, -halfH, 2 * halfH);
+        push(m, outer_[(i + 1) % n], 0, 0, paint, -halfH, 2 * halfH);
+    }
+}
+
+void ShapeMesh::strokeRoundedRect(const Affine& m, float halfW, float halfH, float radius,
+                                  float width, const Paint& paint) {
+    if (width <= 0 || halfW < 0 || halfH < 0) return;
+    const float half = width / 2;
+    const float outerRadius = radius > 0 ? radius + half : 0;
+    const int segments = outerRadius > 0 ? cornerSegments(m, outerRadius) : 1;
+    outline(outer_, halfW + half, halfH + half, outerRadius, segments);
+    outline(inner_, halfW - half, halfH - half, std::max(radius - half, 0.0f), segments);
+    const std::size_t n = outer_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        push(m, outer_[i], 0, 0, paint, 0, 0);
+        push(m, outer_[j], 0, 0, paint, 0, 0);
+        push(m, inner_[i], 0, 0, paint, 0, 0);
+        push(m, inner_[i], 0, 0, paint, 0, 0);
+        push(m, outer_[j], 0, 0, paint, 0, 0);
+        push(m, inner_[j], 0, 0, paint, 0, 0);
+    }
+}
+
+void ShapeMesh::line(const Affine& m, float dx, float dy, float width, const Paint& paint) {
+    const float length = std::hypot(dx, dy);
+    if (length <= 0 || width <= 0) return;
+    const float nx = -dy / length * width / 2, ny = dx / length * width / 2;
+    const Point a{nx, ny}, b{-nx, -ny}, c{dx + nx, dy + ny}, d{dx - nx, dy - ny};
+    for (Point p : {a, b, c, c, b, d}) push(m, p, 0, 0, paint, 0, 0);
+}
+
+void ShapeMesh::texturedQuad(const Affine& m, float halfW, float halfH, const Paint& paint) {
+    const Point tl{-halfW, -halfH}, tr{halfW, -halfH}, bl{-halfW, halfH}, br{halfW, halfH};
+    push(m, tl, 0, 0, paint, 0, 0);
+    push(m, tr, 1, 0, paint, 0, 0);
+    push(m, bl, 0, 1, paint, 0, 0);
+    push(m, bl, 0, 1, paint, 0, 0);
+    push(m, tr, 1, 0, paint, 0, 0);
+    push(m, br, 1, 1, paint, 0, 0);
+}
+
+}  // namespace vx::sdl

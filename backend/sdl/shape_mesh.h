@@ -1,0 +1,53 @@
+// Turns display-list shapes into coloured triangles in window pixels, ready
+// for one batched draw. Pure CPU work, so it is tested without a GPU.
+#pragma once
+#include <vector>
+
+#include "backend/sdl/affine.h"
+#include "engine/color.h"
+#include "engine/display.h"
+
+namespace vx::sdl {
+
+struct Vertex {
+    float x, y;  // window pixels
+    float u, v;  // texture coordinates
+    float r, g, b, a;
+};
+
+// A fill: one colour, or a vertical gradient over the shape's local box.
+struct Paint {
+    Color top, bottom;
+    float alpha = 1;  // the object's effective alpha, times each stop's own
+    static Paint solid(Color c, float alpha) { return {c, c, alpha}; }
+    Color at(float t) const;  // t: 0 at the top of the box, 1 at its bottom
+};
+
+class ShapeMesh {
+public:
+    // Closed outlines centred on the local origin; halfW/halfH are the box half sizes.
+    void fillRoundedRect(const Affine& m, float halfW, float halfH, float radius, const Paint& paint);
+    void strokeRoundedRect(const Affine& m, float halfW, float halfH, float radius, float width,
+                           const Paint& paint);
+    // A straight line from the local origin to (dx, dy), as wide as `width`.
+    void line(const Affine& m, float dx, float dy, float width, const Paint& paint);
+    // A textured quad of the local box [-halfW, halfW] x [-halfH, halfH].
+    void texturedQuad(const Affine& m, float halfW, float halfH, const Paint& paint);
+
+    std::vector<Vertex>& vertices() { return vertices_; }
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    void clear() { vertices_.clear(); }
+
+private:
+    struct Point {
+        float x, y;
+    };
+    void outline(std::vector<Point>& out, float halfW, float halfH, float radius, int segments) const;
+    int cornerSegments(const Affine& m, float radius) const;
+    void push(const Affine& m, Point p, float u, float v, const Paint& paint, float top, float height);
+
+    std::vector<Vertex> vertices_;
+    std::vector<Point> outer_, inner_;
+};
+
+}  // namespace vx::sdl
