@@ -1,0 +1,35 @@
+#include "backend/sdl/audio_assets.h"
+
+#include <cstdio>
+#include <system_error>
+
+namespace vx::sdl {
+
+AudioAssets loadAudioAssets(const std::filesystem::path& assetsDir, Audio& audio) {
+    AudioAssets assets;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(assetsDir, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string extension = entry.path().extension().string();
+        if (extension == ".wav") {
+            if (auto clip = loadWav(entry.path().string())) {
+                audio.setDuration(name, clip->durationMs());
+                assets.clips[name] = std::move(clip);
+            }
+        } else if (extension == ".mp3") {
+            if (auto track = Mp3Stream::open(entry.path().string())) {
+                audio.setDuration(name, track->durationMs());
+                assets.tracks[name] = std::move(track);
+            }
+        }
+    }
+    if (error) std::fprintf(stderr, "sound folder %s not read (%s): the game runs silent\n",
+                            assetsDir.string().c_str(), error.message().c_str());
+    return assets;
+}
+
+void registerAudioDurations(const std::filesystem::path& assetsDir, Audio& audio) {
+    loadAudioAssets(assetsDir, audio);
+}
+
+}  // namespace vx::sdl

@@ -1,0 +1,98 @@
+#include "backend/sdl/audio_device.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "backend/sdl/audio_assets.h"
+
+namespace vx::sdl {
+namespace {
+
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
+void reportSilent(const std::string& why) { std::fprintf(stderr, "no sound device (%s): the game runs silent\n", why.c_str()); }
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reportSilent(SDL_GetError());
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::string(driver) == "dummy" || std::string(driver) == "disk") {
+        reportSilent(std::string("driver ") + (driver ? driver : "none"));
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    SDL_AudioSpec want{};
+    want.freq = SoundSource::kRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = SoundSource::kChannels;
+    want.samples = 1024;
+    want.callback = &AudioDevice::callback;
+    std::unique_ptr<AudioDevice> device(new AudioDevice(0));
+    want.userdata = device.get();
+    device->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device->device_ == 0) {
+        reportSilent(SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    SDL_PauseAudioDevice(device->device_, 0);
+    return device;
+}
+
+AudioDevice::~AudioDevice() {
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::callback(void* self, std::uint8_t* stream, int bytes) {
+    auto* device = static_cast<AudioDevice*>(self);
+    device->mixer_.mix(reinterpret_cast<float*>(stream), bytes / int(sizeof(float) * SoundSource::kChannels));
+}
+
+void AudioDevice::loadAssets(const std::filesystem::path& assetsDir, Audio& audio) {
+    AudioAssets assets = loadAudioAssets(assetsDir, audio);
+    DeviceLock lock(device_);
+    mixer_.stopAll();
+    clips_ = std::move(assets.clips);
+    tracks_ = std::move(assets.tracks);
+}
+
+void AudioDevice::started(int channel, const std::string& file, int loops) {
+    const float gain = gains_.count(channel) ? gains_[channel] : 1.0f;
+    DeviceLock lock(device_);
+    if (auto track = tracks_.find(file); track != tracks_.end()) {
+        mixer_.forget(track->second.get());  // one stream plays on one channel at a time
+        mixer_.start(channel, track->second.get(), loops, gain);
+    } else if (auto clip = clips_.find(file); clip != clips_.end()) {
+        mixer_.start(channel, std::make_unique<ClipPlayer>(clip->second), loops, gain);
+    } else {
+        mixer_.stop(channel);  // unknown or unreadable file: silence, reported when loading
+    }
+}
+
+void AudioDevice::stopped(int channel) {
+    DeviceLock lock(device_);
+    mixer_.stop(channel);
+}
+
+void AudioDevice::gainChanged(int channel, float gain) {
+    gains_[channel] = gain;
+    DeviceLock lock(device_);
+    mixer_.setGain(channel, gain);
+}
+
+}  // namespace vx::sdl

@@ -1,0 +1,45 @@
+// The sound device behind the engine's audio model: the model decides what
+// plays on which channel and at what gain; this plays it. Effects are held
+// decoded, music tracks are streamed from their files while they play.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "backend/sdl/mixer.h"
+#include "backend/sdl/mp3_stream.h"
+#include "backend/sdl/sound_clip.h"
+#include "engine/audio.h"
+
+namespace vx::sdl {
+
+class AudioDevice : public AudioSink {
+public:
+    // nullptr, after one stderr line, when there is no usable sound device.
+    static std::unique_ptr<AudioDevice> open();
+    ~AudioDevice() override;
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // Loads every .wav (decoded) and prepares every .mp3 (as a stream) of the folder,
+    // and tells `audio` how long each lasts.
+    void loadAssets(const std::filesystem::path& assetsDir, Audio& audio);
+
+    void started(int channel, const std::string& file, int loops) override;
+    void stopped(int channel) override;
+    void gainChanged(int channel, float gain) override;
+
+private:
+    explicit AudioDevice(std::uint32_t device) : device_(device) {}
+    static void callback(void* self, std::uint8_t* stream, int bytes);
+
+    std::uint32_t device_;
+    Mixer mixer_;
+    std::map<int, float> gains_;  // last gain the model asked for, per channel
+    std::map<std::string, std::shared_ptr<const SoundClip>> clips_;
+    std::map<std::string, std::unique_ptr<Mp3Stream>> tracks_;
+};
+
+}  // namespace vx::sdl
