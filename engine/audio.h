@@ -14,8 +14,8 @@ const char* channelStateName(ChannelState state);
 
 struct AudioRequest {  // one line of the request log
     double timeMs = 0;
-    std::string op;  // "play", "volume", "fadeOut", "stop", "stopAll"
-    int channel = 0;  // 0 for stopAll
+    std::string op;        // "play", "volume", "fadeOut", "stop", "stopAll"
+    int channel = 0;       // 0 for stopAll
     std::string file;      // play
     float volume = 0;      // play (the channel's volume), volume
     int loops = 0;         // play
