@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/quoted.h"
+
 namespace vx {
 namespace {
 
@@ -38,7 +40,7 @@ void Audio::setDuration(const std::string& file, double ms) {
         durations_[file] = ms;
         return;
     }
-    std::cerr << "audio: duration of " << ms << " ms for \"" << file << "\" ignored\n";
+    std::cerr << "audio: duration of " << ms << " ms for " << quoted(file) << " ignored\n";
 }
 
 double Audio::duration(const std::string& file) const {

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/quoted.h"
+
 namespace vx {
 namespace {
 
@@ -22,11 +24,6 @@ using nlohmann::json;
 // unfinished saves use them, which keeps those out of files() and loads.
 bool isPlainName(const std::string& name) {
     return !name.empty() && name.front() != '.' && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
-// For messages: escapes control characters and bad bytes a caller may pass.
-std::string quoted(const std::string& text) {
-    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 bool checkName(const std::string& fileName) {
