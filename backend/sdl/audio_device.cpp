@@ -72,7 +72,8 @@ void AudioDevice::loadAssets(const std::filesystem::path& assetsDir, Audio& audi
 }
 
 void AudioDevice::started(int channel, const std::string& file, int loops) {
-    const float gain = gains_.count(channel) ? gains_[channel] : 1.0f;
+    // The model sends the starting gain right after; rising from silence avoids a click.
+    const float gain = 0;
     DeviceLock lock(device_);
     if (auto track = tracks_.find(file); track != tracks_.end()) {
         mixer_.forget(track->second.get());  // one stream plays on one channel at a time
@@ -90,7 +91,6 @@ void AudioDevice::stopped(int channel) {
 }
 
 void AudioDevice::gainChanged(int channel, float gain) {
-    gains_[channel] = gain;
     DeviceLock lock(device_);
     mixer_.setGain(channel, gain);
 }

@@ -37,7 +37,6 @@ private:
 
     std::uint32_t device_;
     Mixer mixer_;
-    std::map<int, float> gains_;  // last gain the model asked for, per channel
     std::map<std::string, std::shared_ptr<const SoundClip>> clips_;
     std::map<std::string, std::unique_ptr<Mp3Stream>> tracks_;
 };
