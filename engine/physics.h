@@ -40,6 +40,8 @@ public:
 
     explicit Physics(Display& display);
     ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
 
     void start();  // bodies step only once started
     bool started() const;
@@ -64,7 +66,7 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::shared_ptr<Impl> impl_;  // shared so the display's removal observer can outlive it safely
 };
 
 }  // namespace vx
