@@ -191,6 +191,10 @@ TEST(Physics, RemovingInsideItsOwnListenerIsSafeAndSilencesIt) {
         if (how == How::RemoveBody) {
             EXPECT_EQ(w.y(square), 487);  // no body moves it any more
         }
+        // Nothing of it is left in the world to stand on.
+        ObjectId next = w.player(158, 470);
+        w.frames(60);
+        EXPECT_NEAR(w.y(next) + 3.5f, kGroundTop, 0.5f);
     }
 }
 
@@ -207,13 +211,33 @@ TEST(Physics, EventsLaterInTheStepForARemovedSquareAreDropped) {
         w.display.remove(square);
         dead = true;
     };
-    w.physics.onCollision(left, spikeHit);
-    w.physics.onCollision(right, spikeHit);
-    w.physics.onCollision(square, [&](const CollisionEvent&) { afterDeath += dead; });
+    auto late = [&](const CollisionEvent&) { afterDeath += dead; };
+    for (ObjectId spike : {left, right}) {
+        w.physics.onCollision(spike, spikeHit);
+        w.physics.onCollision(spike, late);  // the next listener of the same event
+    }
+    w.physics.onCollision(square, late);
 
     w.frames(30);
     EXPECT_EQ(kills, 1);
     EXPECT_EQ(afterDeath, 0);
+    EXPECT_EQ(w.physics.bodyCount(), 2u);
+}
+
+TEST(Physics, BodyReplacedInsideAListenerHearsNothingOfTheOldOne) {
+    World w;
+    w.ground();
+    ObjectId square = w.player(158, 487);
+    std::vector<CollisionPhase> phases;
+    w.physics.onCollision(square, [&](const CollisionEvent& e) {
+        phases.push_back(e.phase);
+        if (phases.size() > 1) return;
+        w.physics.removeBody(square);
+        EXPECT_TRUE(w.physics.addBody(square, playerBody()));
+    });
+    w.frames(60);
+    // The old body's contact ends with it, unreported; the new one begins its own.
+    EXPECT_EQ(phases, (std::vector{CollisionPhase::Began, CollisionPhase::Began}));
     EXPECT_EQ(w.physics.bodyCount(), 2u);
 }
 
