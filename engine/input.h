@@ -4,6 +4,7 @@
 // returns false lets the event fall through to the next object below.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
