@@ -5,6 +5,8 @@
 // step take effect right after it; events for a removed object are dropped.
 // Before each step a body whose display position was moved by code is moved to
 // it; after the step dynamic and kinematic bodies write their position back.
+// Bodies use the object's own x and y: a parent group's offset (the picture's
+// shake) does not move them. Nothing sleeps, so a resting body always reacts.
 #pragma once
 #include <functional>
 #include <memory>
@@ -61,7 +63,9 @@ public:
 
     std::size_t bodyCount() const;
 
-    // Engine use: one step of 1/60 s.
+    // Engine use: one step of 1/60 s (8 velocity, 3 position iterations: Box2D's
+    // recommendation, ample for one square among static platforms). Does nothing
+    // before start() or when called from inside a step.
     void step();
 
 private:
