@@ -49,13 +49,13 @@ struct Scenes::Impl : std::enable_shared_from_this<Scenes::Impl> {
     void begin(const std::string& name, SceneOptions options) {
         std::string target = name;
         if (!factories.contains(target)) {
-            std::fprintf(stderr, "scenes: no scene named \"%s\"; going to \"%s\"\n", name.c_str(),
-                         fallback.c_str());
             if (!factories.contains(fallback)) {
-                std::fprintf(stderr, "scenes: the fallback scene \"%s\" is not defined either\n",
-                             fallback.c_str());
+                std::fprintf(stderr, "scenes: no scene named \"%s\", nor the fallback \"%s\"; staying\n",
+                             name.c_str(), fallback.c_str());
                 return;
             }
+            std::fprintf(stderr, "scenes: no scene named \"%s\"; going to \"%s\"\n", name.c_str(),
+                         fallback.c_str());
             target = fallback;
         }
         if (target == current && loaded(current)) {
