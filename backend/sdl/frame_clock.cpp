@@ -12,7 +12,7 @@ int FrameClock::framesDue(double nowMs) {
     }
     pendingMs_ += std::max(0.0, nowMs - lastMs_);
     lastMs_ = nowMs;
-    int frames = int(pendingMs_ / kFrameMs);
+    int frames = int((pendingMs_ + 1e-6) / kFrameMs);  // a hair of slack against rounding
     pendingMs_ -= frames * kFrameMs;
     if (frames > kMaxCatchUp) frames = kMaxCatchUp;
     return frames;

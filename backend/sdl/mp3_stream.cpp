@@ -21,7 +21,11 @@ std::unique_ptr<Mp3Stream> Mp3Stream::open(const std::string& path) {
         return nullptr;
     }
     const off_t samples = mpg123_length(h);
-    stream->durationMs_ = samples > 0 ? double(samples) * 1000.0 / kRate : 0;
+    if (samples <= 0) {
+        std::fprintf(stderr, "music %s not opened (no MP3 audio in it): it stays silent\n", path.c_str());
+        return nullptr;
+    }
+    stream->durationMs_ = double(samples) * 1000.0 / kRate;
     return stream;
 }
 

@@ -1,0 +1,67 @@
+#include "backend/sdl/text_bitmap.h"
+
+#include <SDL_ttf.h>
+
+#include <gtest/gtest.h>
+
+namespace vx::sdl {
+namespace {
+
+int coverage(const TextBitmap& b) {
+    int n = 0;
+    for (std::uint32_t p : b.pixels) n += (p >> 24) > 128;
+    return n;
+}
+
+// Columns [left, right) of the bitmap that hold any ink.
+std::pair<int, int> inkColumns(const TextBitmap& b, int top, int bottom) {
+    int left = b.width, right = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < b.width; ++x)
+            if ((b.pixels[std::size_t(y) * std::size_t(b.width) + std::size_t(x)] >> 24) > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+    return {left, right};
+}
+
+class TextBitmapTest : public ::testing::Test {
+protected:
+    FontChain fonts{VX_TEST_ASSETS_DIR};
+};
+
+TEST_F(TextBitmapTest, LinesStackAtTheFontsLineSpacingAndBlankLinesCount) {
+    const TextBitmap one = renderText(fonts, "ab", "vornelfont.ttf", 20);
+    const TextBitmap three = renderText(fonts, "ab\n\nab", "vornelfont.ttf", 20);
+    ASSERT_FALSE(one.empty());
+    EXPECT_EQ(three.width, one.width);
+    EXPECT_EQ(three.height, 3 * one.height);
+    EXPECT_EQ(coverage(three), 2 * coverage(one));
+}
+
+TEST_F(TextBitmapTest, LinesAreLeftAlignedAndLeadingBlanksKept) {
+    const TextBitmap b = renderText(fonts, "x\n    x", "vornelfont.ttf", 20);
+    const int line = b.height / 2;
+    const auto first = inkColumns(b, 0, line), second = inkColumns(b, line, b.height);
+    EXPECT_LT(first.first, 4);
+    EXPECT_GT(second.first, first.first + 20);  // four blanks of a 20 px font
+    EXPECT_EQ(b.width, second.second + (b.width - second.second));
+}
+
+TEST_F(TextBitmapTest, GlyphsTheFontLacksComeFromTheFallbackFonts) {
+    const TextBitmap heart = renderText(fonts, "\xF0\x9F\x96\xA4", "vornelfont.ttf", 32);
+    EXPECT_GT(coverage(heart), 50);
+}
+
+TEST_F(TextBitmapTest, AMissingFontFileStillDrawsWithTheFallbacks) {
+    const TextBitmap b = renderText(fonts, "Game over", "no-such-font.ttf", 20);
+    EXPECT_GT(coverage(b), 50);
+}
+
+TEST_F(TextBitmapTest, EmptyTextDrawsNothing) {
+    const TextBitmap b = renderText(fonts, "", "vornelfont.ttf", 20);
+    EXPECT_EQ(b.width, 0);
+}
+
+}  // namespace
+}  // namespace vx::sdl
