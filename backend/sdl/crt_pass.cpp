@@ -19,7 +19,9 @@ const char* kFragment = R"(
 precision highp float;
 uniform sampler2D uPicture;
 uniform float uTime;
+uniform float uFlicker;
 uniform float uOpacity;
+uniform float uOpaque;
 varying vec2 vP;
 
 vec4 source(vec2 q) {
@@ -42,8 +44,9 @@ void main() {
     c *= vec4(1.10, 1.00, 0.90, 1.0);
     c += 0.1 * sin(10.0 * uTime + 1000.0 * q.y);
     c += 0.04 * sin(5.0 * uTime - 100.0 * q.y);
-    c += 0.01 * sin(100.0 * uTime);
-    gl_FragColor = clamp(c, 0.0, 1.0) * uOpacity;
+    c += uFlicker;
+    c = clamp(c, 0.0, 1.0) * uOpacity;
+    gl_FragColor = vec4(c.rgb, mix(c.a, 1.0, uOpaque));
 }
 )";
 
@@ -57,7 +60,9 @@ CrtPass::CrtPass() : program_(kVertex, kFragment, {"aCorner"}) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
     time_ = program_.uniform("uTime");
+    flicker_ = program_.uniform("uFlicker");
     opacity_ = program_.uniform("uOpacity");
+    opaque_ = program_.uniform("uOpaque");
 }
 
 CrtPass::~CrtPass() {
@@ -70,15 +75,18 @@ double CrtPass::wrappedTime(double tSeconds) {
 }
 
 void CrtPass::draw(const GlTexture& picture, int width, int height, double tSeconds, float opacity,
-                   bool blend) {
+                   CrtOutput output) {
     if (!program_.valid()) return;
     glViewport(0, 0, width, height);
     glUseProgram(program_.id());
-    glUniform1f(time_, float(wrappedTime(tSeconds)));
+    const double t = wrappedTime(tSeconds);
+    glUniform1f(time_, float(t));
+    glUniform1f(flicker_, float(0.01 * std::sin(100 * t)));  // the same for every pixel
     glUniform1f(opacity_, opacity);
+    glUniform1f(opaque_, output == CrtOutput::OverBlack ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture.id());
-    if (blend) {
+    if (output == CrtOutput::OverPicture) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     } else {

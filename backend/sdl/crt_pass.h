@@ -7,6 +7,13 @@
 
 namespace vx::sdl {
 
+// How the filtered picture meets what is under it.
+enum class CrtOutput {
+    OverPicture,  // premultiplied blend over what the target holds
+    OverBlack,    // the same result as over black, written without blending (no clear needed)
+    Raw,          // the filter's own RGBA, for tests
+};
+
 class CrtPass {
 public:
     CrtPass();
@@ -15,10 +22,8 @@ public:
     CrtPass& operator=(const CrtPass&) = delete;
 
     // `picture` holds the content as drawn by GlBatch (so its rows run bottom-up).
-    // `opacity` scales the output (the effect group's alpha); `blend` off writes
-    // the filter's own RGBA unchanged, for tests.
-    void draw(const GlTexture& picture, int width, int height, double tSeconds, float opacity = 1,
-              bool blend = true);
+    // `opacity` scales the output (the effect group's alpha).
+    void draw(const GlTexture& picture, int width, int height, double tSeconds, float opacity, CrtOutput output);
 
     // The filter's time terms repeat every 2π/5 s; the shader gets t within one period
     // so that float precision does not decay in a long session.
@@ -27,7 +32,7 @@ public:
 private:
     GlProgram program_;
     GLuint buffer_ = 0;
-    GLint time_ = -1, opacity_ = -1;
+    GLint time_ = -1, flicker_ = -1, opacity_ = -1, opaque_ = -1;
 };
 
 }  // namespace vx::sdl

@@ -21,7 +21,8 @@ DisplayRenderer::DisplayRenderer(const std::filesystem::path& assetsDir)
 
 void DisplayRenderer::render(const Engine& engine, GLuint framebuffer) {
     const Viewport& vp = engine.viewport;
-    Frame frame{&engine.display, engine.timeMs() / 1000.0, vp.windowWidth(), vp.windowHeight(), {}, {}, {framebuffer}};
+    Frame frame{&engine.display, engine.timeMs() / 1000.0, vp.windowWidth(), vp.windowHeight(), {}, {},
+                {{framebuffer, true, {0, 0, 0, 1}}}};
     for (const FilterInstance& filter : engine.display.filters()) {
         frame.filtersByEffect[filter.effect] = filter;
         frame.contentGroups[filter.content] = true;
@@ -29,13 +30,32 @@ void DisplayRenderer::render(const Engine& engine, GLuint framebuffer) {
     letterbox_ = Affine::translate(vp.offsetX(), vp.offsetY()) * Affine::scale(vp.scale(), vp.scale());
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, frame.width, frame.height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     batch_.begin(frame.width, frame.height);
     drawObject(frame, engine.display.stage(), letterbox_, 1, false);
+    prepareTarget(frame);
     batch_.flush();
     texts_.endFrame();
+}
+
+bool DisplayRenderer::prepareTarget(Frame& frame, const Color* cover) {
+    Frame::Target& target = frame.targets.back();
+    if (!target.clearPending) return false;
+    target.clearPending = false;
+    const Color& c = cover ? *cover : target.clearColor;
+    glClearColor(c.r, c.g, c.b, cover ? 1.0f : c.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return cover != nullptr;
+}
+
+bool DisplayRenderer::coversTarget(const Frame& frame, const DisplayObject& rect, const Affine& m,
+                                   const Paint& fill) const {
+    if (rect.kind != Kind::Rect || m.b != 0 || m.c != 0) return false;
+    if (fill.alpha < 1 || fill.top.a < 1 || !(fill.top == fill.bottom)) return false;
+    float left, top, right, bottom;
+    m.apply(-rect.width / 2, -rect.height / 2, left, top);
+    m.apply(rect.width / 2, rect.height / 2, right, bottom);
+    return std::min(left, right) <= 0 && std::min(top, bottom) <= 0 && std::max(left, right) >= float(frame.width) &&
+           std::max(top, bottom) >= float(frame.height);
 }
 
 void DisplayRenderer::drawObject(Frame& frame, ObjectId id, const Affine& parent, float parentAlpha,
@@ -53,55 +73,55 @@ void DisplayRenderer::drawObject(Frame& frame, ObjectId id, const Affine& parent
         for (ObjectId child : o->children) drawObject(frame, child, m, alpha, false);
         break;
     case Kind::Text:
-        drawText(*o, m, alpha);
+        drawText(frame, *o, m, alpha);
         break;
     case Kind::Image:
-        drawImage(*o, m, alpha);
+        drawImage(frame, *o, m, alpha);
         break;
     default:
-        drawShape(*o, m, alpha);
+        drawShape(frame, *o, m, alpha);
         break;
     }
 }
 
-void DisplayRenderer::drawShape(const DisplayObject& o, const Affine& m, float alpha) {
+void DisplayRenderer::drawShape(Frame& frame, const DisplayObject& o, const Affine& m, float alpha) {
     const Paint fill = o.gradient ? Paint{o.gradient->top, o.gradient->bottom, alpha} : Paint::solid(o.fill, alpha);
     const Paint stroke = Paint::solid(o.stroke, alpha);
+    const bool isLine = o.kind == Kind::Line;
+    const bool drawsFill = !isLine && paints(fill);
+    const bool drawsStroke = paints(stroke) && (isLine || o.strokeWidth > 0);
+    if (!drawsFill && !drawsStroke) return;
+    const bool cleared = prepareTarget(frame, drawsFill && coversTarget(frame, o, m, fill) ? &fill.top : nullptr);
     ShapeMesh& mesh = batch_.shapes();
-    float halfW = o.width / 2, halfH = o.height / 2, radius = 0;
-    switch (o.kind) {
-    case Kind::Line:
+    if (isLine) {
         // A line with no width set is a hairline of one unit.
-        if (paints(stroke)) mesh.line(m, o.lineDx, o.lineDy, o.strokeWidth > 0 ? o.strokeWidth : 1, stroke);
+        mesh.line(m, o.lineDx, o.lineDy, o.strokeWidth > 0 ? o.strokeWidth : 1, stroke);
         return;
-    case Kind::RoundedRect:
-        radius = o.cornerRadius;
-        break;
-    case Kind::Circle:
-        halfW = halfH = radius = o.radius;
-        break;
-    default:
-        break;
     }
-    if (paints(fill)) mesh.fillRoundedRect(m, halfW, halfH, radius, fill);
-    if (o.strokeWidth > 0 && paints(stroke)) mesh.strokeRoundedRect(m, halfW, halfH, radius, o.strokeWidth, stroke);
+    const bool circle = o.kind == Kind::Circle;
+    const float halfW = circle ? o.radius : o.width / 2, halfH = circle ? o.radius : o.height / 2;
+    const float radius = circle ? o.radius : o.kind == Kind::RoundedRect ? o.cornerRadius : 0;
+    if (drawsFill && !cleared) mesh.fillRoundedRect(m, halfW, halfH, radius, fill);
+    if (drawsStroke) mesh.strokeRoundedRect(m, halfW, halfH, radius, o.strokeWidth, stroke);
 }
 
-void DisplayRenderer::drawText(const DisplayObject& o, const Affine& m, float alpha) {
+void DisplayRenderer::drawText(Frame& frame, const DisplayObject& o, const Affine& m, float alpha) {
     const Paint paint = Paint::solid(o.fill, alpha);
     if (o.fontSize <= 0 || o.text.empty() || !paints(paint)) return;
     const int pixelSize = std::clamp(int(std::lround(o.fontSize * m.linearScale())), 1, kMaxTextPixels);
     const GlTexture* texture = texts_.get(o.text, o.font, pixelSize);
     if (!texture) return;
+    prepareTarget(frame);
     const float unitsPerPixel = o.fontSize / float(pixelSize);
     batch_.textured(texture->id())
         .texturedQuad(m, texture->width() * unitsPerPixel / 2, texture->height() * unitsPerPixel / 2, paint);
 }
 
-void DisplayRenderer::drawImage(const DisplayObject& o, const Affine& m, float alpha) {
+void DisplayRenderer::drawImage(Frame& frame, const DisplayObject& o, const Affine& m, float alpha) {
     const Paint paint = Paint::solid(o.fill, alpha);
     const GlTexture* texture = paints(paint) ? images_.get(o.imageFile) : nullptr;
     if (!texture) return;
+    prepareTarget(frame);
     const float w = o.width > 0 ? o.width : float(texture->width());
     const float h = o.height > 0 ? o.height : float(texture->height());
     batch_.textured(texture->id()).texturedQuad(m, w / 2, h / 2, paint);
@@ -122,27 +142,30 @@ Affine DisplayRenderer::worldOf(const Display& display, ObjectId id, const Affin
 }
 
 void DisplayRenderer::drawFilter(Frame& frame, const FilterInstance& filter, float opacity) {
-    const std::size_t depth = frame.framebuffers.size() - 1;
+    const std::size_t depth = frame.targets.size() - 1;
     while (filterTargets_.size() <= depth) filterTargets_.push_back(std::make_unique<RenderTarget>());
     RenderTarget& target = *filterTargets_[depth];
     batch_.flush();
     if (!target.ensureSize(frame.width, frame.height)) {
-        glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffers.back());
+        glBindFramebuffer(GL_FRAMEBUFFER, frame.targets.back().framebuffer);
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
     batch_.begin(frame.width, frame.height);
-    frame.framebuffers.push_back(target.framebuffer());
+    frame.targets.push_back({target.framebuffer(), true, {0, 0, 0, 0}});
     float contentAlpha = 1;
     const Affine m = worldOf(*frame.display, filter.content, letterbox_, contentAlpha);
     drawObject(frame, filter.content, m, contentAlpha, true);
+    prepareTarget(frame);
     batch_.flush();
-    frame.framebuffers.pop_back();
+    frame.targets.pop_back();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffers.back());
-    crt_.draw(target.texture(), frame.width, frame.height, frame.tSeconds, opacity);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.targets.back().framebuffer);
+    // Nothing drawn under the filter yet: its picture may replace the target instead of blending.
+    const bool first = frame.targets.back().clearPending;
+    frame.targets.back().clearPending = false;
+    crt_.draw(target.texture(), frame.width, frame.height, frame.tSeconds, opacity,
+              first ? CrtOutput::OverBlack : CrtOutput::OverPicture);
     batch_.begin(frame.width, frame.height);
 }
 

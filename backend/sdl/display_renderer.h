@@ -37,14 +37,24 @@ private:
         int width, height;
         std::unordered_map<ObjectId, FilterInstance> filtersByEffect;
         std::unordered_map<ObjectId, bool> contentGroups;
-        std::vector<GLuint> framebuffers;  // the current target on top
+        struct Target {
+            GLuint framebuffer;
+            bool clearPending;  // cleared only once something is drawn that does not cover it all
+            Color clearColor;
+        };
+        std::vector<Target> targets;  // the current one last
     };
 
     void drawObject(Frame& frame, ObjectId id, const Affine& parent, float parentAlpha, bool asContent);
-    void drawShape(const DisplayObject& object, const Affine& m, float alpha);
-    void drawText(const DisplayObject& object, const Affine& m, float alpha);
-    void drawImage(const DisplayObject& object, const Affine& m, float alpha);
+    void drawShape(Frame& frame, const DisplayObject& object, const Affine& m, float alpha);
+    void drawText(Frame& frame, const DisplayObject& object, const Affine& m, float alpha);
+    void drawImage(Frame& frame, const DisplayObject& object, const Affine& m, float alpha);
     void drawFilter(Frame& frame, const FilterInstance& filter, float opacity);
+    // Before drawing into the current target: clears it if nothing has been drawn yet.
+    // `cover`, an opaque colour the drawing fills the whole target with, is then the
+    // clear colour (and the caller skips the fill); returns whether it was used.
+    bool prepareTarget(Frame& frame, const Color* cover = nullptr);
+    bool coversTarget(const Frame& frame, const DisplayObject& rect, const Affine& m, const Paint& fill) const;
     Affine worldOf(const Display& display, ObjectId id, const Affine& base, float& alpha) const;
 
     FontChain fonts_;

@@ -1,7 +1,7 @@
 #include "backend/sdl/gl_batch.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <cstdint>
 
 namespace vx::sdl {
 namespace {
@@ -20,7 +20,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(
+const char* kTexturedFragment = R"(
 precision mediump float;
 uniform sampler2D uTexture;
 varying vec2 vUv;
@@ -30,14 +30,23 @@ void main() {
 }
 )";
 
-const std::uint32_t kWhiteTexel = 0xffffffffu;
+const char* kFlatFragment = R"(
+precision mediump float;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = vColor;
+}
+)";
 
 }  // namespace
 
 GlBatch::GlBatch()
-    : program_(kVertex, kFragment, {"aPosition", "aUv", "aColor"}), white_(1, 1, &kWhiteTexel) {
+    : textured_(kVertex, kTexturedFragment, {"aPosition", "aUv", "aColor"}),
+      flat_(kVertex, kFlatFragment, {"aPosition", "aUv", "aColor"}) {
     glGenBuffers(1, &buffer_);
-    viewSize_ = program_.uniform("uViewSize");
+    texturedViewSize_ = textured_.uniform("uViewSize");
+    flatViewSize_ = flat_.uniform("uViewSize");
 }
 
 GlBatch::~GlBatch() {
@@ -48,11 +57,11 @@ void GlBatch::begin(int width, int height) {
     mesh_.clear();
     width_ = width;
     height_ = height;
-    texture_ = white_.id();
+    texture_ = kFlat;
     glViewport(0, 0, width, height);
 }
 
-ShapeMesh& GlBatch::shapes() { return meshFor(white_.id()); }
+ShapeMesh& GlBatch::shapes() { return meshFor(kFlat); }
 ShapeMesh& GlBatch::textured(GLuint texture) { return meshFor(texture); }
 
 ShapeMesh& GlBatch::meshFor(GLuint texture) {
@@ -65,16 +74,25 @@ ShapeMesh& GlBatch::meshFor(GLuint texture) {
 
 void GlBatch::flush() {
     const auto& vertices = mesh_.vertices();
-    if (vertices.empty() || !program_.valid()) {
+    const GlProgram& program = texture_ == kFlat ? flat_ : textured_;
+    if (vertices.empty() || !program.valid()) {
         mesh_.clear();
         return;
     }
-    glUseProgram(program_.id());
-    glUniform2f(viewSize_, float(width_), float(height_));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program.id());
+    glUniform2f(texture_ == kFlat ? flatViewSize_ : texturedViewSize_, float(width_), float(height_));
+    if (texture_ != kFlat) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+    }
+    const bool opaque = texture_ == kFlat &&
+                        std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.a >= 1; });
+    if (opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
     const auto stride = GLsizei(sizeof(Vertex));

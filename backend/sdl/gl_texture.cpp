@@ -4,11 +4,13 @@
 
 namespace vx::sdl {
 
-GlTexture::GlTexture(int width, int height, const void* rgbaPixels) : width_(width), height_(height) {
+GlTexture::GlTexture(int width, int height, const void* rgbaPixels, Filtering filtering)
+    : width_(width), height_(height) {
+    const GLint filter = filtering == Filtering::Linear ? GL_LINEAR : GL_NEAREST;
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

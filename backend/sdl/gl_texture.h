@@ -1,13 +1,15 @@
-// A texture owned by its holder; RGBA8, linear filtering, clamped edges.
+// A texture owned by its holder; RGBA8, clamped edges.
 #pragma once
 #include "backend/sdl/gl.h"
 
 namespace vx::sdl {
 
+enum class Filtering { Linear, Nearest };
+
 class GlTexture {
 public:
     GlTexture() = default;
-    GlTexture(int width, int height, const void* rgbaPixels);
+    GlTexture(int width, int height, const void* rgbaPixels, Filtering filtering = Filtering::Linear);
     ~GlTexture();
     GlTexture(GlTexture&& other) noexcept;
     GlTexture& operator=(GlTexture&& other) noexcept;

@@ -10,7 +10,7 @@ RenderTarget::~RenderTarget() {
 
 bool RenderTarget::ensureSize(int width, int height) {
     if (framebuffer_ && texture_.width() == width && texture_.height() == height) return true;
-    texture_ = GlTexture(width, height, nullptr);
+    texture_ = GlTexture(width, height, nullptr, Filtering::Nearest);
     if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);

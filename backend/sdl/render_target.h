@@ -1,4 +1,6 @@
-// An offscreen picture to draw into (framebuffer + colour texture), resized on demand.
+// An offscreen picture to draw into (framebuffer + colour texture), resized on
+// demand. It is read back pixel for pixel (nearest texel): the CRT filter's three
+// reads per pixel are its main cost on software GL, and linear reads cost double.
 #pragma once
 #include "backend/sdl/gl_texture.h"
 

@@ -6,7 +6,7 @@
 namespace vx::sdl {
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr float kArcStepPx = 2.5f;  // target length of one arc segment on screen
+constexpr float kMaxSagittaPx = 0.25f;  // how far a segment may cut inside the true arc, on screen
 constexpr int kMaxCornerSegments = 64;
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -19,8 +19,10 @@ Color Paint::at(float t) const {
 }
 
 int ShapeMesh::cornerSegments(const Affine& m, float radius) const {
-    const float arcPx = kPi / 2 * radius * m.linearScale();
-    return std::clamp(int(std::ceil(arcPx / kArcStepPx)), 1, kMaxCornerSegments);
+    const float radiusPx = radius * m.linearScale();
+    if (radiusPx <= kMaxSagittaPx) return 1;
+    const float step = 2 * std::acos(1 - kMaxSagittaPx / radiusPx);
+    return std::clamp(int(std::ceil(kPi / 2 / step)), 1, kMaxCornerSegments);
 }
 
 void ShapeMesh::outline(std::vector<Point>& out, float halfW, float halfH, float radius,

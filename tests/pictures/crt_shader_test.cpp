@@ -30,18 +30,13 @@ std::vector<std::uint8_t> testPicture() {
     return rgba;
 }
 
-// GL's linear filtering with clamped edges, over the same 8-bit texels.
-Rgba bilinear(const std::vector<std::uint8_t>& rgba, float u, float v) {
-    const float fx = std::clamp(u * kW - 0.5f, 0.0f, float(kW - 1)), fy = std::clamp(v * kH - 0.5f, 0.0f, float(kH - 1));
-    const int x0 = int(fx), y0 = int(fy), x1 = std::min(x0 + 1, kW - 1), y1 = std::min(y0 + 1, kH - 1);
-    const float ax = fx - float(x0), ay = fy - float(y0);
-    auto texel = [&](int x, int y, int c) { return rgba[(std::size_t(y) * kW + std::size_t(x)) * 4 + std::size_t(c)] / 255.0f; };
-    auto channel = [&](int c) {
-        const float top = texel(x0, y0, c) * (1 - ax) + texel(x1, y0, c) * ax;
-        const float bottom = texel(x0, y1, c) * (1 - ax) + texel(x1, y1, c) * ax;
-        return top * (1 - ay) + bottom * ay;
-    };
-    return {channel(0), channel(1), channel(2), channel(3)};
+// GL's nearest-texel reads with clamped edges, over the same 8-bit texels. `nudge`
+// moves the read by a hair, to accept either texel where a read falls on a boundary.
+Rgba nearest(const std::vector<std::uint8_t>& rgba, float u, float v, float nudge) {
+    const int x = std::clamp(int(std::floor(u * kW + nudge)), 0, kW - 1);
+    const int y = std::clamp(int(std::floor(v * kH + nudge)), 0, kH - 1);
+    const std::uint8_t* p = &rgba[(std::size_t(y) * kW + std::size_t(x)) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 class CrtShader : public ::testing::TestWithParam<double> {};
@@ -56,25 +51,27 @@ TEST_P(CrtShader, FollowsTheReferenceAtEveryPixel) {
     std::vector<std::uint8_t> bottomUp(source.size());
     for (int y = 0; y < kH; ++y)
         std::copy_n(&source[std::size_t(kH - 1 - y) * kW * 4], kW * 4, &bottomUp[std::size_t(y) * kW * 4]);
-    sdl::GlTexture picture(kW, kH, bottomUp.data());
+    sdl::GlTexture picture(kW, kH, bottomUp.data(), sdl::Filtering::Nearest);
     sdl::RenderTarget target;
     ASSERT_TRUE(target.ensureSize(kW, kH));
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
     sdl::CrtPass crt;
     const double t = GetParam();
-    crt.draw(picture, kW, kH, t, 1, false);
+    crt.draw(picture, kW, kH, t, 1, sdl::CrtOutput::Raw);
     const sdl::Picture out = sdl::PictureTaker::readBack(target);
 
-    const PictureSampler sampler = [&](float u, float v) { return bilinear(source, u, v); };
+    const PictureSampler early = [&](float u, float v) { return nearest(source, u, v, -0.01f); };
+    const PictureSampler late = [&](float u, float v) { return nearest(source, u, v, 0.01f); };
     float worst = 0;
     int bad = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
-            const Rgba want = crtPixel(sampler, (x + 0.5f) / kW, (y + 0.5f) / kH, float(t));
+            const float px = (x + 0.5f) / kW, py = (y + 0.5f) / kH;
+            const Rgba a = crtPixel(early, px, py, float(t)), b = crtPixel(late, px, py, float(t));
             const std::uint8_t* got = out.at(x, y);
-            const float wanted[4] = {want.r, want.g, want.b, want.a};
+            const float wantA[4] = {a.r, a.g, a.b, a.a}, wantB[4] = {b.r, b.g, b.b, b.a};
             for (int c = 0; c < 4; ++c) {
-                const float error = std::fabs(got[c] / 255.0f - wanted[c]);
+                const float error = std::min(std::fabs(got[c] / 255.0f - wantA[c]), std::fabs(got[c] / 255.0f - wantB[c]));
                 worst = std::max(worst, error);
                 if (error > 4.0f / 255) ++bad;
             }

@@ -1,0 +1,172 @@
+// bench_render: frame times at 1080 x 1620 on the GL in use (Mesa offscreen
+// in CI), (a) 200 display objects drawn and CRT-filtered against (b) one plain
+// textured blit of the same size, and the resident memory after loading every
+// asset, once with the game's tracks and once with one track ten times longer.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "backend/sdl/audio_assets.h"
+#include "backend/sdl/gl_batch.h"
+#include "backend/sdl/picture_taker.h"
+#include "backend/sdl/text_bitmap.h"
+#include "engine/engine.h"
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 1620, kWarmup = 20, kFrames = 300;
+namespace fs = std::filesystem;
+using vx::sdl::GlBatch;
+
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// Loads every asset the game uses (sounds, both fonts with their fallbacks, the badge),
+// plays MenuSong.mp3 through once, and returns the resident memory then, in a child process.
+long residentAfterLoading(const fs::path& assets) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        vx::Audio audio;
+        vx::sdl::AudioAssets loaded = vx::sdl::loadAudioAssets(assets, audio);
+        vx::sdl::FontChain fonts(assets);
+        for (const char* font : {"vornelfont.ttf", "gameFont.ttf"})
+            vx::sdl::renderText(fonts, "Floor 1 \xF0\x9F\x96\xA4 : 5 \xE5\xA4\xA2", font, 44);
+        SDL_FreeSurface(IMG_Load((assets / "google-play-badge.png").string().c_str()));
+        std::vector<float> buffer(4096 * 2);
+        if (auto it = loaded.tracks.find("MenuSong.mp3"); it != loaded.tracks.end())
+            while (it->second->read(buffer.data(), 4096) > 0) {
+            }
+        const long kb = residentKb();
+        (void)!write(pipeFds[1], &kb, sizeof kb);
+        _exit(0);
+    }
+    long kb = -1;
+    close(pipeFds[1]);
+    (void)!read(pipeFds[0], &kb, sizeof kb);
+    close(pipeFds[0]);
+    waitpid(child, nullptr, 0);
+    return kb;
+}
+
+void reportMemory(const fs::path& assets, const fs::path& longTrack) {
+    const fs::path swapped = fs::temp_directory_path() / "vx-bench-assets";
+    fs::remove_all(swapped);
+    fs::create_directories(swapped);
+    for (const auto& entry : fs::directory_iterator(assets))
+        fs::create_symlink(entry.path() == assets / "MenuSong.mp3" ? longTrack : entry.path(),
+                           swapped / entry.path().filename());
+    const long normal = residentAfterLoading(assets), longer = residentAfterLoading(swapped);
+    std::printf("RSS after loading every asset:             %8.1f MB (MenuSong.mp3 %6.0f KB)\n", normal / 1024.0,
+                fs::file_size(assets / "MenuSong.mp3") / 1024.0);
+    std::printf("RSS with MenuSong.mp3 ten times longer:    %8.1f MB (MenuSong.mp3 %6.0f KB)\n", longer / 1024.0,
+                fs::file_size(longTrack) / 1024.0);
+    std::printf("difference:                                %8.2f MB (goal < 2 MB)\n", (longer - normal) / 1024.0);
+    fs::remove_all(swapped);
+}
+
+// A level-like scene: 200 objects of every kind in the root content group, shown through the filter.
+void buildScene(vx::Engine& e) {
+    vx::Display& d = e.display;
+    const vx::ObjectId content = d.newGroup(), effect = d.newGroup();
+    d.addFilter(content, effect, 0);
+    d.get(d.newRect(content, 160, 240, 2200, 2200))->fill = {0.63f, 0.84f, 0.06f, 1};
+    for (int i = 1; i < 200; ++i) {
+        const float x = float(i * 37 % 320), y = float(i * 53 % 520) - 20;
+        vx::ObjectId id;
+        switch (i % 6) {
+        case 0: id = d.newRect(content, x, y, 40, 10); break;
+        case 1: id = d.newRoundedRect(content, x, y, 30, 20, 6); break;
+        case 2: id = d.newCircle(content, x, y, 8); break;
+        case 3: id = d.newLine(content, x, y, x + 40, y + 5); break;
+        case 4: id = d.newText(content, "Floor " + std::to_string(i), x, y, "vornelfont.ttf", 13); break;
+        default: id = d.newImage(content, "google-play-badge.png", x, y, 646 * 0.1f, 250 * 0.1f); break;
+        }
+        vx::DisplayObject* o = d.get(id);
+        o->fill = {0.54f, 0.71f, 0.058f, 1};
+        o->rotation = float(i % 4) * 10;
+        o->strokeWidth = i % 6 == 3 ? 2.0f : 0.0f;
+    }
+}
+
+struct Stats {
+    double median, p99;
+};
+Stats stats(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
+}
+
+// Times both kinds of frame in turns, so a busy machine slows them alike.
+std::pair<Stats, Stats> timeInTurns(const std::function<void()>& a, const std::function<void()>& b) {
+    std::vector<double> msA, msB;
+    auto timed = [](const std::function<void()>& frame) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        glFinish();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int i = 0; i < kWarmup + kFrames; ++i) {
+        const double ta = timed(a), tb = timed(b);
+        if (i < kWarmup) continue;
+        msA.push_back(ta);
+        msB.push_back(tb);
+    }
+    return {stats(msA), stats(msB)};
+}
+
+}  // namespace
+
+int main() {
+    const fs::path assets = VX_BENCH_ASSETS_DIR;
+    reportMemory(assets, VX_BENCH_LONG_TRACK);
+
+    std::string error;
+    auto taker = vx::sdl::PictureTaker::create(assets, error);
+    if (!taker) {
+        std::fprintf(stderr, "bench_render: no GL context (%s)\n", error.c_str());
+        return 1;
+    }
+    std::printf("GL: %s / %s\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+    vx::Engine engine;
+    engine.viewport.setWindowSize(kWidth, kHeight);
+    buildScene(engine);
+    vx::sdl::RenderTarget frame;
+    frame.ensureSize(kWidth, kHeight);
+    std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, 0xff3366aau);
+    vx::sdl::GlTexture picture(kWidth, kHeight, pixels.data());
+    GlBatch batch;
+    const auto [scene, blit] = timeInTurns([&] {
+        engine.advanceFrames(1);
+        taker->renderer().render(engine, frame.framebuffer());
+    }, [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer());
+        glClear(GL_COLOR_BUFFER_BIT);
+        batch.begin(kWidth, kHeight);
+        batch.textured(picture.id())
+            .texturedQuad(vx::sdl::Affine::translate(kWidth / 2.0f, kHeight / 2.0f), kWidth / 2.0f, kHeight / 2.0f,
+                          vx::sdl::Paint::solid({1, 1, 1, 1}, 1));
+        batch.flush();
+    });
+    std::printf("(a) 200 objects drawn and filtered:  median %6.2f ms   p99 %6.2f ms\n", scene.median, scene.p99);
+    std::printf("(b) plain textured blit:             median %6.2f ms   p99 %6.2f ms\n", blit.median, blit.p99);
+    std::printf("ratio (a)/(b): median %.2f, p99 %.2f (goal <= 1.5)\n", scene.median / blit.median, scene.p99 / blit.p99);
+    return 0;
+}
