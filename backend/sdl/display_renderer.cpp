@@ -17,7 +17,9 @@ bool paints(const Paint& p) { return p.alpha > 0 && (p.top.a > 0 || p.bottom.a >
 }  // namespace
 
 DisplayRenderer::DisplayRenderer(const std::filesystem::path& assetsDir)
-    : fonts_(assetsDir), texts_(fonts_), images_(assetsDir) {}
+    : atlas_([this] { batch_.flush(); }), fonts_(assetsDir), texts_(fonts_, atlas_), images_(assetsDir, atlas_) {
+    batch_.setFlat(atlas_.texture(), atlas_.whiteU(), atlas_.whiteV());
+}
 
 void DisplayRenderer::render(const Engine& engine, GLuint framebuffer) {
     const Viewport& vp = engine.viewport;
@@ -109,22 +111,23 @@ void DisplayRenderer::drawText(Frame& frame, const DisplayObject& o, const Affin
     const Paint paint = Paint::solid(o.fill, alpha);
     if (o.fontSize <= 0 || o.text.empty() || !paints(paint)) return;
     const int pixelSize = std::clamp(int(std::lround(o.fontSize * m.linearScale())), 1, kMaxTextPixels);
-    const GlTexture* texture = texts_.get(o.text, o.font, pixelSize);
-    if (!texture) return;
+    const Sprite* sprite = texts_.get(o.text, o.font, pixelSize);
+    if (!sprite) return;
     prepareTarget(frame);
     const float unitsPerPixel = o.fontSize / float(pixelSize);
-    batch_.textured(texture->id())
-        .texturedQuad(m, texture->width() * unitsPerPixel / 2, texture->height() * unitsPerPixel / 2, paint);
+    batch_.textured(sprite->texture)
+        .texturedQuad(m, float(sprite->width) * unitsPerPixel / 2, float(sprite->height) * unitsPerPixel / 2, paint,
+                      sprite->u0, sprite->v0, sprite->u1, sprite->v1);
 }
 
 void DisplayRenderer::drawImage(Frame& frame, const DisplayObject& o, const Affine& m, float alpha) {
     const Paint paint = Paint::solid(o.fill, alpha);
-    const GlTexture* texture = paints(paint) ? images_.get(o.imageFile) : nullptr;
-    if (!texture) return;
+    const Sprite* sprite = paints(paint) ? images_.get(o.imageFile) : nullptr;
+    if (!sprite) return;
     prepareTarget(frame);
-    const float w = o.width > 0 ? o.width : float(texture->width());
-    const float h = o.height > 0 ? o.height : float(texture->height());
-    batch_.textured(texture->id()).texturedQuad(m, w / 2, h / 2, paint);
+    const float w = o.width > 0 ? o.width : float(sprite->width);
+    const float h = o.height > 0 ? o.height : float(sprite->height);
+    batch_.textured(sprite->texture).texturedQuad(m, w / 2, h / 2, paint, sprite->u0, sprite->v0, sprite->u1, sprite->v1);
 }
 
 Affine DisplayRenderer::worldOf(const Display& display, ObjectId id, const Affine& base, float& alpha) const {

@@ -15,6 +15,7 @@
 #include "backend/sdl/image_textures.h"
 #include "backend/sdl/render_target.h"
 #include "backend/sdl/text_textures.h"
+#include "backend/sdl/texture_atlas.h"
 #include "engine/engine.h"
 
 namespace vx::sdl {
@@ -57,10 +58,11 @@ private:
     bool coversTarget(const Frame& frame, const DisplayObject& rect, const Affine& m, const Paint& fill) const;
     Affine worldOf(const Display& display, ObjectId id, const Affine& base, float& alpha) const;
 
+    GlBatch batch_;  // before the atlas, which flushes it when it starts over
+    TextureAtlas atlas_;
     FontChain fonts_;
     TextTextures texts_;
     ImageTextures images_;
-    GlBatch batch_;
     CrtPass crt_;
     std::vector<std::unique_ptr<RenderTarget>> filterTargets_;  // one per nesting depth
     Affine letterbox_;

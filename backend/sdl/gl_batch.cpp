@@ -1,7 +1,7 @@
 #include "backend/sdl/gl_batch.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace vx::sdl {
 namespace {
@@ -30,23 +30,23 @@ void main() {
 }
 )";
 
-const char* kFlatFragment = R"(
-precision mediump float;
-varying vec2 vUv;
-varying vec4 vColor;
-void main() {
-    gl_FragColor = vColor;
-}
-)";
+const std::uint32_t kWhiteTexel = 0xffffffffu;
 
 }  // namespace
 
 GlBatch::GlBatch()
-    : textured_(kVertex, kTexturedFragment, {"aPosition", "aUv", "aColor"}),
-      flat_(kVertex, kFlatFragment, {"aPosition", "aUv", "aColor"}) {
+    : program_(kVertex, kTexturedFragment, {"aPosition", "aUv", "aColor"}), white_(1, 1, &kWhiteTexel) {
     glGenBuffers(1, &buffer_);
-    texturedViewSize_ = textured_.uniform("uViewSize");
-    flatViewSize_ = flat_.uniform("uViewSize");
+    viewSize_ = program_.uniform("uViewSize");
+    setFlat(white_.id(), 0.5f, 0.5f);
+}
+
+void GlBatch::setFlat(GLuint texture, float u, float v) {
+    flush();
+    flat_ = texture;
+    flatU_ = u;
+    flatV_ = v;
+    mesh_.setFlatTexel(u, v);
 }
 
 GlBatch::~GlBatch() {
@@ -57,11 +57,18 @@ void GlBatch::begin(int width, int height) {
     mesh_.clear();
     width_ = width;
     height_ = height;
-    texture_ = kFlat;
+    texture_ = flat_;
     glViewport(0, 0, width, height);
 }
 
-ShapeMesh& GlBatch::shapes() { return meshFor(kFlat); }
+bool GlBatch::opaqueFlat(const Vertex* triangle) const {
+    if (texture_ != flat_) return false;
+    for (int i = 0; i < 3; ++i)
+        if (triangle[i].a < 1 || triangle[i].u != flatU_ || triangle[i].v != flatV_) return false;
+    return true;
+}
+
+ShapeMesh& GlBatch::shapes() { return meshFor(flat_); }
 ShapeMesh& GlBatch::textured(GLuint texture) { return meshFor(texture); }
 
 ShapeMesh& GlBatch::meshFor(GLuint texture) {
@@ -74,25 +81,15 @@ ShapeMesh& GlBatch::meshFor(GLuint texture) {
 
 void GlBatch::flush() {
     const auto& vertices = mesh_.vertices();
-    const GlProgram& program = texture_ == kFlat ? flat_ : textured_;
-    if (vertices.empty() || !program.valid()) {
+    if (vertices.empty() || !program_.valid()) {
         mesh_.clear();
         return;
     }
-    glUseProgram(program.id());
-    glUniform2f(texture_ == kFlat ? flatViewSize_ : texturedViewSize_, float(width_), float(height_));
-    if (texture_ != kFlat) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-    }
-    const bool opaque = texture_ == kFlat &&
-                        std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.a >= 1; });
-    if (opaque) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
+    glUseProgram(program_.id());
+    glUniform2f(viewSize_, float(width_), float(height_));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
     const auto stride = GLsizei(sizeof(Vertex));
@@ -102,7 +99,18 @@ void GlBatch::flush() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    // Runs of opaque plain triangles skip blending, which saves reading back every pixel they cover.
+    const std::size_t triangles = vertices.size() / 3;
+    std::size_t start = 0;
+    while (start < triangles) {
+        const bool opaque = opaqueFlat(&vertices[start * 3]);
+        std::size_t end = start + 1;
+        while (end < triangles && opaqueFlat(&vertices[end * 3]) == opaque) ++end;
+        if (opaque) glDisable(GL_BLEND);
+        else glEnable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, GLint(start * 3), GLsizei((end - start) * 3));
+        start = end;
+    }
     mesh_.clear();
 }
 

@@ -1,6 +1,7 @@
 // Draws triangles from ShapeMesh in as few GL calls as possible: vertices are
-// gathered until the texture changes. Untextured shapes use a program without
-// texture reads, and a draw with nothing translucent in it skips blending.
+// gathered until the texture changes. Plain shapes read a white texel of the
+// "flat" texture (the atlas), so they batch together with texts and images;
+// runs of opaque plain triangles are drawn without blending.
 #pragma once
 #include "backend/sdl/gl_program.h"
 #include "backend/sdl/gl_texture.h"
@@ -15,9 +16,11 @@ public:
     GlBatch(const GlBatch&) = delete;
     GlBatch& operator=(const GlBatch&) = delete;
 
+    // The texture plain shapes are drawn with, and where its white texel is.
+    void setFlat(GLuint texture, float u, float v);
     // Starts drawing into the bound framebuffer, `width` x `height` pixels, y down.
     void begin(int width, int height);
-    // The mesh to add untextured shapes to.
+    // The mesh to add plain shapes to.
     ShapeMesh& shapes();
     // The mesh to add quads with this texture to.
     ShapeMesh& textured(GLuint texture);
@@ -25,13 +28,15 @@ public:
     void flush();
 
 private:
-    static constexpr GLuint kFlat = 0;
     ShapeMesh& meshFor(GLuint texture);
+    bool opaqueFlat(const Vertex* triangle) const;
 
-    GlProgram textured_, flat_;
+    GlProgram program_;
+    GlTexture white_;
     GLuint buffer_ = 0;
-    GLint texturedViewSize_ = -1, flatViewSize_ = -1;
-    GLuint texture_ = kFlat;
+    GLint viewSize_ = -1;
+    GLuint flat_ = 0, texture_ = 0;
+    float flatU_ = 0, flatV_ = 0;
     int width_ = 1, height_ = 1;
     ShapeMesh mesh_;
 };

@@ -1,28 +1,25 @@
 #include "backend/sdl/image_textures.h"
 
-#include <SDL_image.h>
+#include <cstring>
 
-#include <cstdio>
+#include "backend/sdl/picture.h"
 
 namespace vx::sdl {
 
-const GlTexture* ImageTextures::get(const std::string& file) {
-    auto it = textures_.find(file);
-    if (it == textures_.end()) {
-        GlTexture texture;
+const Sprite* ImageTextures::get(const std::string& file) {
+    auto it = images_.find(file);
+    if (it == images_.end()) {
+        std::optional<AtlasPicture> image;
         const std::string path = (assetsDir_ / file).string();
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (rgba && rgba->pitch == rgba->w * 4) {
-            texture = GlTexture(rgba->w, rgba->h, rgba->pixels);
-        } else {
-            std::fprintf(stderr, "image %s not loaded (%s): it draws nothing\n", path.c_str(), IMG_GetError());
-        }
-        if (rgba) SDL_FreeSurface(rgba);
-        if (loaded) SDL_FreeSurface(loaded);
-        it = textures_.emplace(file, std::move(texture)).first;
+        Picture picture = loadPng(path);
+        if (!picture.empty()) {
+            std::vector<std::uint32_t> rgba(picture.rgba.size() / 4);
+            std::memcpy(rgba.data(), picture.rgba.data(), picture.rgba.size());
+            image.emplace(picture.width, picture.height, std::move(rgba));
+        }  // else loadPng has said why, once
+        it = images_.emplace(file, std::move(image)).first;
     }
-    return it->second ? &it->second : nullptr;
+    return it->second ? &it->second->sprite(atlas_) : nullptr;
 }
 
 }  // namespace vx::sdl

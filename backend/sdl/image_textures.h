@@ -1,23 +1,26 @@
-// Image files from the asset folder as textures, loaded on first use and kept.
-// A file that cannot be read prints one stderr line and draws nothing.
+// Image files from the asset folder, decoded on first use and kept (placed in
+// the atlas). A file that cannot be read prints one stderr line and draws nothing.
 #pragma once
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
-#include "backend/sdl/gl_texture.h"
+#include "backend/sdl/texture_atlas.h"
 
 namespace vx::sdl {
 
 class ImageTextures {
 public:
-    explicit ImageTextures(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
+    ImageTextures(std::filesystem::path assetsDir, TextureAtlas& atlas)
+        : assetsDir_(std::move(assetsDir)), atlas_(atlas) {}
 
-    const GlTexture* get(const std::string& file);  // nullptr if unreadable
+    const Sprite* get(const std::string& file);  // nullptr if unreadable
 
 private:
     std::filesystem::path assetsDir_;
-    std::map<std::string, GlTexture> textures_;
+    TextureAtlas& atlas_;
+    std::map<std::string, std::optional<AtlasPicture>> images_;
 };
 
 }  // namespace vx::sdl

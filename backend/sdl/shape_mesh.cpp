@@ -65,9 +65,9 @@ void ShapeMesh::fillRoundedRect(const Affine& m, float halfW, float halfH, float
     outline(outer_, halfW, halfH, radius, radius > 0 ? cornerSegments(m, radius) : 1);
     const std::size_t n = outer_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        push(m, {0, 0}, 0, 0, paint, -halfH, 2 * halfH);
-        push(m, outer_[i], 0, 0, paint, -halfH, 2 * halfH);
-        push(m, outer_[(i + 1) % n], 0, 0, paint, -halfH, 2 * halfH);
+        push(m, {0, 0}, flatU_, flatV_, paint, -halfH, 2 * halfH);
+        push(m, outer_[i], flatU_, flatV_, paint, -halfH, 2 * halfH);
+        push(m, outer_[(i + 1) % n], flatU_, flatV_, paint, -halfH, 2 * halfH);
     }
 }
 
@@ -82,12 +82,12 @@ void ShapeMesh::strokeRoundedRect(const Affine& m, float halfW, float halfH, flo
     const std::size_t n = outer_.size();
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = (i + 1) % n;
-        push(m, outer_[i], 0, 0, paint, 0, 0);
-        push(m, outer_[j], 0, 0, paint, 0, 0);
-        push(m, inner_[i], 0, 0, paint, 0, 0);
-        push(m, inner_[i], 0, 0, paint, 0, 0);
-        push(m, outer_[j], 0, 0, paint, 0, 0);
-        push(m, inner_[j], 0, 0, paint, 0, 0);
+        push(m, outer_[i], flatU_, flatV_, paint, 0, 0);
+        push(m, outer_[j], flatU_, flatV_, paint, 0, 0);
+        push(m, inner_[i], flatU_, flatV_, paint, 0, 0);
+        push(m, inner_[i], flatU_, flatV_, paint, 0, 0);
+        push(m, outer_[j], flatU_, flatV_, paint, 0, 0);
+        push(m, inner_[j], flatU_, flatV_, paint, 0, 0);
     }
 }
 
@@ -96,17 +96,18 @@ void ShapeMesh::line(const Affine& m, float dx, float dy, float width, const Pai
     if (length <= 0 || width <= 0) return;
     const float nx = -dy / length * width / 2, ny = dx / length * width / 2;
     const Point a{nx, ny}, b{-nx, -ny}, c{dx + nx, dy + ny}, d{dx - nx, dy - ny};
-    for (Point p : {a, b, c, c, b, d}) push(m, p, 0, 0, paint, 0, 0);
+    for (Point p : {a, b, c, c, b, d}) push(m, p, flatU_, flatV_, paint, 0, 0);
 }
 
-void ShapeMesh::texturedQuad(const Affine& m, float halfW, float halfH, const Paint& paint) {
+void ShapeMesh::texturedQuad(const Affine& m, float halfW, float halfH, const Paint& paint, float u0, float v0,
+                             float u1, float v1) {
     const Point tl{-halfW, -halfH}, tr{halfW, -halfH}, bl{-halfW, halfH}, br{halfW, halfH};
-    push(m, tl, 0, 0, paint, 0, 0);
-    push(m, tr, 1, 0, paint, 0, 0);
-    push(m, bl, 0, 1, paint, 0, 0);
-    push(m, bl, 0, 1, paint, 0, 0);
-    push(m, tr, 1, 0, paint, 0, 0);
-    push(m, br, 1, 1, paint, 0, 0);
+    push(m, tl, u0, v0, paint, 0, 0);
+    push(m, tr, u1, v0, paint, 0, 0);
+    push(m, bl, u0, v1, paint, 0, 0);
+    push(m, bl, u0, v1, paint, 0, 0);
+    push(m, tr, u1, v0, paint, 0, 0);
+    push(m, br, u1, v1, paint, 0, 0);
 }
 
 }  // namespace vx::sdl

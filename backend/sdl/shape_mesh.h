@@ -31,8 +31,14 @@ public:
                            const Paint& paint);
     // A straight line from the local origin to (dx, dy), as wide as `width`.
     void line(const Affine& m, float dx, float dy, float width, const Paint& paint);
-    // A textured quad of the local box [-halfW, halfW] x [-halfH, halfH].
-    void texturedQuad(const Affine& m, float halfW, float halfH, const Paint& paint);
+    // A quad of the local box [-halfW, halfW] x [-halfH, halfH] showing the texture area u0,v0 .. u1,v1.
+    void texturedQuad(const Affine& m, float halfW, float halfH, const Paint& paint, float u0 = 0, float v0 = 0,
+                      float u1 = 1, float v1 = 1);
+    // The texture coordinates plain shapes use (a white texel of the texture they are drawn with).
+    void setFlatTexel(float u, float v) {
+        flatU_ = u;
+        flatV_ = v;
+    }
 
     std::vector<Vertex>& vertices() { return vertices_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -48,6 +54,7 @@ private:
 
     std::vector<Vertex> vertices_;
     std::vector<Point> outer_, inner_;
+    float flatU_ = 0, flatV_ = 0;
 };
 
 }  // namespace vx::sdl

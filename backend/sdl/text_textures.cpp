@@ -4,17 +4,17 @@
 
 namespace vx::sdl {
 
-const GlTexture* TextTextures::get(const std::string& text, const std::string& fontFile, int pixelSize) {
+const Sprite* TextTextures::get(const std::string& text, const std::string& fontFile, int pixelSize) {
     Key key{text, fontFile, pixelSize};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        const TextBitmap bitmap = renderText(fonts_, text, fontFile, pixelSize);
+        TextBitmap bitmap = renderText(fonts_, text, fontFile, pixelSize);
         Entry entry;
-        if (!bitmap.empty()) entry.texture = GlTexture(bitmap.width, bitmap.height, bitmap.pixels.data());
+        if (!bitmap.empty()) entry.picture.emplace(bitmap.width, bitmap.height, std::move(bitmap.pixels));
         it = entries_.emplace(std::move(key), std::move(entry)).first;
     }
     it->second.lastUsed = frame_;
-    return it->second.texture ? &it->second.texture : nullptr;
+    return it->second.picture ? &it->second.picture->sprite(atlas_) : nullptr;
 }
 
 void TextTextures::endFrame() {

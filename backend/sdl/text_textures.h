@@ -1,4 +1,4 @@
-// Texts drawn once into textures and kept while they are on screen; a text
+// Texts drawn once into the atlas and kept while they are on screen; a text
 // not drawn for a second is dropped, so tweened sizes do not pile up.
 #pragma once
 #include <cstdint>
@@ -7,16 +7,16 @@
 #include <tuple>
 
 #include "backend/sdl/font_chain.h"
-#include "backend/sdl/gl_texture.h"
+#include "backend/sdl/texture_atlas.h"
 
 namespace vx::sdl {
 
 class TextTextures {
 public:
-    explicit TextTextures(FontChain& fonts) : fonts_(fonts) {}
+    TextTextures(FontChain& fonts, TextureAtlas& atlas) : fonts_(fonts), atlas_(atlas) {}
 
     // nullptr when the text draws nothing (empty, or no font at all).
-    const GlTexture* get(const std::string& text, const std::string& fontFile, int pixelSize);
+    const Sprite* get(const std::string& text, const std::string& fontFile, int pixelSize);
     void endFrame();
     std::size_t size() const { return entries_.size(); }
 
@@ -24,10 +24,11 @@ private:
     static constexpr std::uint64_t kKeepFrames = 60;
     using Key = std::tuple<std::string, std::string, int>;
     struct Entry {
-        GlTexture texture;
+        std::optional<AtlasPicture> picture;
         std::uint64_t lastUsed = 0;
     };
     FontChain& fonts_;
+    TextureAtlas& atlas_;
     std::map<Key, Entry> entries_;
     std::uint64_t frame_ = 0;
 };

@@ -80,8 +80,9 @@ void reportMemory(const fs::path& assets, const fs::path& longTrack) {
     fs::remove_all(swapped);
 }
 
-// A level-like scene: 200 objects of every kind in the root content group, shown through the filter.
-void buildScene(vx::Engine& e) {
+// 200 objects in the root content group, shown through the filter. `kindOf(i)` picks
+// object i's kind: 0 rect, 1 rounded rect, 2 circle, 3 line, 4 text, 5 image.
+void buildScene(vx::Engine& e, const std::function<int(int)>& kindOf) {
     vx::Display& d = e.display;
     const vx::ObjectId content = d.newGroup(), effect = d.newGroup();
     d.addFilter(content, effect, 0);
@@ -89,7 +90,7 @@ void buildScene(vx::Engine& e) {
     for (int i = 1; i < 200; ++i) {
         const float x = float(i * 37 % 320), y = float(i * 53 % 520) - 20;
         vx::ObjectId id;
-        switch (i % 6) {
+        switch (kindOf(i)) {
         case 0: id = d.newRect(content, x, y, 40, 10); break;
         case 1: id = d.newRoundedRect(content, x, y, 30, 20, 6); break;
         case 2: id = d.newCircle(content, x, y, 8); break;
@@ -100,9 +101,19 @@ void buildScene(vx::Engine& e) {
         vx::DisplayObject* o = d.get(id);
         o->fill = {0.54f, 0.71f, 0.058f, 1};
         o->rotation = float(i % 4) * 10;
-        o->strokeWidth = i % 6 == 3 ? 2.0f : 0.0f;
+        o->strokeWidth = kindOf(i) == 3 ? 2.0f : 0.0f;
     }
 }
+
+// Like a floor: mostly platforms and spikes, a few round things, lines, a top bar of texts, one image.
+int levelLike(int i) {
+    if (i <= 6) return 4;
+    if (i == 7) return 5;
+    const int r = i % 10;
+    return r < 6 ? 0 : r < 8 ? 1 : r < 9 ? 2 : 3;
+}
+// Every kind equally often, 33 texts and 33 images among them: much more filled area.
+int everyKindEqually(int i) { return i % 6; }
 
 struct Stats {
     double median, p99;
@@ -145,18 +156,12 @@ int main() {
     std::printf("GL: %s / %s\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
-    vx::Engine engine;
-    engine.viewport.setWindowSize(kWidth, kHeight);
-    buildScene(engine);
     vx::sdl::RenderTarget frame;
     frame.ensureSize(kWidth, kHeight);
     std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, 0xff3366aau);
     vx::sdl::GlTexture picture(kWidth, kHeight, pixels.data());
     GlBatch batch;
-    const auto [scene, blit] = timeInTurns([&] {
-        engine.advanceFrames(1);
-        taker->renderer().render(engine, frame.framebuffer());
-    }, [&] {
+    const auto blitFrame = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer());
         glClear(GL_COLOR_BUFFER_BIT);
         batch.begin(kWidth, kHeight);
@@ -164,9 +169,23 @@ int main() {
             .texturedQuad(vx::sdl::Affine::translate(kWidth / 2.0f, kHeight / 2.0f), kWidth / 2.0f, kHeight / 2.0f,
                           vx::sdl::Paint::solid({1, 1, 1, 1}, 1));
         batch.flush();
-    });
-    std::printf("(a) 200 objects drawn and filtered:  median %6.2f ms   p99 %6.2f ms\n", scene.median, scene.p99);
-    std::printf("(b) plain textured blit:             median %6.2f ms   p99 %6.2f ms\n", blit.median, blit.p99);
-    std::printf("ratio (a)/(b): median %.2f, p99 %.2f (goal <= 1.5)\n", scene.median / blit.median, scene.p99 / blit.p99);
+    };
+    for (const auto& [name, kindOf] : {std::pair<const char*, int (*)(int)>{"level-like mix", levelLike},
+                                       {"every kind equally", everyKindEqually}}) {
+        vx::Engine engine;
+        engine.viewport.setWindowSize(kWidth, kHeight);
+        buildScene(engine, kindOf);
+        const auto [scene, blit] = timeInTurns(
+            [&] {
+                engine.advanceFrames(1);
+                taker->renderer().render(engine, frame.framebuffer());
+            },
+            blitFrame);
+        std::printf("%s:\n", name);
+        std::printf("  (a) 200 objects drawn and filtered:  median %6.2f ms   p99 %6.2f ms\n", scene.median, scene.p99);
+        std::printf("  (b) plain textured blit:             median %6.2f ms   p99 %6.2f ms\n", blit.median, blit.p99);
+        std::printf("  ratio (a)/(b): median %.2f, p99 %.2f (goal <= 1.5)\n", scene.median / blit.median,
+                    scene.p99 / blit.p99);
+    }
     return 0;
 }

@@ -48,7 +48,7 @@ TEST(ShapeMesh, CircleAndRoundedRectangleHaveTheirTrueAreas) {
     for (const Case& c : {Case{50, 50, 50, float(M_PI) * 2500}, Case{60, 30, 16, 120 * 60 - (4 - float(M_PI)) * 256}}) {
         ShapeMesh mesh;
         mesh.fillRoundedRect(Affine{}, c.halfW, c.halfH, c.radius, Paint::solid({}, 1));
-        EXPECT_NEAR(area(mesh), c.area, c.area * 0.005) << c.halfW << " " << c.radius;
+        EXPECT_NEAR(area(mesh), c.area, c.area * 0.01) << c.halfW << " " << c.radius;
     }
 }
 

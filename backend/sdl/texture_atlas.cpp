@@ -1,0 +1,69 @@
+#include "backend/sdl/texture_atlas.h"
+
+#include <vector>
+
+namespace vx::sdl {
+namespace {
+constexpr int kPadding = 1;  // keeps linear reads from picking up a neighbour
+constexpr int kWhiteSize = 4;
+}  // namespace
+
+TextureAtlas::TextureAtlas(std::function<void()> beforeRestart)
+    : beforeRestart_(std::move(beforeRestart)),
+      texture_(kSize, kSize, std::vector<std::uint32_t>(std::size_t(kSize) * kSize, 0).data()) {
+    reset();
+}
+
+std::optional<Sprite> TextureAtlas::place(int width, int height, const void* rgba) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    if (auto sprite = add(width, height, rgba)) return sprite;
+    if (width + kPadding > kSize || height + kPadding > kSize) return std::nullopt;
+    if (beforeRestart_) beforeRestart_();
+    reset();
+    return add(width, height, rgba);
+}
+
+void TextureAtlas::reset() {
+    shelves_.clear();
+    nextTop_ = 0;
+    ++generation_;
+    const std::vector<std::uint32_t> white(kWhiteSize * kWhiteSize, 0xffffffffu);
+    const auto patch = add(kWhiteSize, kWhiteSize, white.data());
+    whiteU_ = (patch->u0 + patch->u1) / 2;
+    whiteV_ = (patch->v0 + patch->v1) / 2;
+}
+
+std::optional<Sprite> TextureAtlas::add(int width, int height, const void* rgba) {
+    const int w = width + kPadding, h = height + kPadding;
+    if (width <= 0 || height <= 0 || w > kSize || h > kSize) return std::nullopt;
+    Shelf* shelf = nullptr;
+    for (Shelf& s : shelves_)
+        if (s.height >= h && s.used + w <= kSize && (!shelf || s.height < shelf->height)) shelf = &s;
+    if (!shelf) {
+        if (nextTop_ + h > kSize) return std::nullopt;
+        shelves_.push_back({nextTop_, h, 0});
+        nextTop_ += h;
+        shelf = &shelves_.back();
+    }
+    const int x = shelf->used, y = shelf->top;
+    shelf->used += w;
+    glBindTexture(GL_TEXTURE_2D, texture_.id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const float k = 1.0f / kSize;
+    return Sprite{texture_.id(), x * k, y * k, (x + width) * k, (y + height) * k, width, height};
+}
+
+const Sprite& AtlasPicture::sprite(TextureAtlas& atlas) {
+    if (own_ || (sprite_.texture && generation_ == atlas.generation())) return sprite_;
+    if (auto placed = atlas.place(width_, height_, rgba_.data())) {
+        sprite_ = *placed;
+        generation_ = atlas.generation();
+    } else {
+        own_ = GlTexture(width_, height_, rgba_.data());
+        sprite_ = Sprite{own_.id(), 0, 0, 1, 1, width_, height_};
+    }
+    return sprite_;
+}
+
+}  // namespace vx::sdl
