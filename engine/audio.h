@@ -13,14 +13,14 @@ enum class ChannelState { Free, Playing, FadingOut };
 const char* channelStateName(ChannelState state);
 
 struct AudioRequest {  // one line of the request log
-    double timeMs;
-    std::string op;  // "play", "volume", "fadeOut", "stop", "stopAll"
-    int channel;     // 0 for stopAll
-    std::string file;
-    float volume;
-    int loops;
-    double fadeMs;
-    bool started;    // play: whether it started anything
+    double timeMs = 0;
+    std::string op;        // "play", "volume", "fadeOut", "stop", "stopAll"
+    int channel = 0;       // 0 for stopAll
+    std::string file;      // play
+    float volume = 0;      // play (the channel's volume), volume
+    int loops = 0;         // play
+    double fadeMs = 0;     // play (fade-in), fadeOut
+    bool started = false;  // play: whether it started anything
 };
 
 // What a device needs to mirror the model.
@@ -48,13 +48,14 @@ public:
 
     ChannelState state(int channel) const;
     std::string file(int channel) const;  // "" when free
-    float gain(int channel) const;        // volume x current fade
+    float gain(int channel) const;        // volume x current fade; 0 when free
     std::vector<int> channels() const;    // every channel ever used, ascending
     const std::vector<AudioRequest>& log() const { return log_; }
 
     void setSink(AudioSink* sink) { sink_ = sink; }
 
-    // Engine use.
+    // Engine use: advances the model's clock (requests are stamped with it),
+    // ends finished sounds and fades, and tells the sink of gain changes.
     void update(double nowMs);
 
 private:
@@ -66,11 +67,16 @@ private:
         double startMs = 0, endMs = 0;        // endMs < 0: forever
         double fadeInMs = 0;
         double fadeOutStartMs = 0, fadeOutMs = 0;
-        float fadeOutFrom = 1;
+        float fadeOutFrom = 1;  // fade factor when the fade-out began
+        float sentGain = -1;    // last gain told to the sink
     };
     Channel& channel(int ch);
-    void finish(int ch);
+    AudioRequest& record(const char* op, int ch);
+    double duration(const std::string& file) const;
+    void finish(int ch, Channel& c);
+    float fadeFactor(const Channel& c) const;
     float currentGain(const Channel& c) const;
+    void notifyGain(int ch, Channel& c);
 
     std::map<int, Channel> channels_;
     std::map<std::string, double> durations_;

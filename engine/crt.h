@@ -1,7 +1,8 @@
 // The CRT filter's per-pixel math: the reference the GPU shader is tested
 // against. p is the output point in picture coordinates (0..1 across the width
-// and the height, y = 0 at the top); t is seconds since start. The source is
-// sampled with clamp-to-edge.
+// and the height, y = 0 at the top); t is seconds since start. Reads may fall a
+// little outside 0..1: the sampler clamps them to the edge, as a GPU texture
+// does. The result is clamped to 0..1, as the GPU clamps a shader's output.
 #pragma once
 #include <functional>
 

@@ -85,7 +85,7 @@ public:
     void insert(ObjectId group, ObjectId object);
 
     const std::vector<ObjectId>& children(ObjectId group) const;
-    bool isAncestor(ObjectId ancestor, ObjectId object) const;
+    bool isAncestor(ObjectId ancestor, ObjectId object) const;  // strictly above it
     // Position in stage coordinates: the object's centre offset by its groups' positions.
     void stagePosition(ObjectId id, float& x, float& y) const;
     std::size_t objectCount() const { return objects_.size(); }
@@ -108,6 +108,7 @@ private:
     SlotMap<FilterTag, FilterInstance> filters_;
     std::vector<std::function<void(ObjectId)>> removalObservers_;
     ObjectId stage_;
+    const std::vector<ObjectId> noChildren_;  // what a stale group has
 };
 
 }  // namespace vx

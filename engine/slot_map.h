@@ -54,6 +54,11 @@ public:
         for (std::uint32_t i = 0; i < slots_.size(); ++i)
             if (slots_[i].value) fn(Id{i, slots_[i].generation}, *slots_[i].value);
     }
+    template <class Fn>
+    void forEach(Fn&& fn) const {
+        for (std::uint32_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].value) fn(Id{i, slots_[i].generation}, *slots_[i].value);
+    }
 
 private:
     struct Slot {

@@ -29,8 +29,9 @@ private:
     bool interruptNext_ = false;
 };
 
-// The game's saved-value convention: a bare number while set, an empty table
-// ([] or {}) while not set. Anything else is invalid.
+// The game's saved-value convention: a bare number while set, a table while not
+// set (the game writes []; any array or object reads as not set). Any other
+// value is invalid. Missing: no file, or one that does not read as JSON.
 struct SavedNumber {
     enum class Status { Missing, NotSet, Number, Invalid } status = Status::Missing;
     double value = 0;

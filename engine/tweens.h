@@ -16,9 +16,10 @@ namespace vx {
 
 enum class Ease { Linear, InCubic };
 
+// Initialised members, so `{.x = 10}` leaves the rest unset without a warning.
 struct TweenTarget {
-    std::optional<float> x, y, xScale, yScale, alpha;
-    std::optional<Color> fill;
+    std::optional<float> x{}, y{}, xScale{}, yScale{}, alpha{};
+    std::optional<Color> fill{};
 };
 
 class Tweens {

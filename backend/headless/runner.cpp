@@ -1,0 +1,52 @@
+#include "backend/headless/runner.h"
+
+#include <fstream>
+
+namespace vx::headless {
+namespace {
+
+bool writeSnapshot(const Engine& engine, const GameView& view, const std::string& path) {
+    std::ofstream out(path, std::ios::trunc);
+    if (!out) return false;
+    out << takeSnapshot(engine, view).dump(1) << '\n';
+    out.flush();
+    return bool(out);
+}
+
+}  // namespace
+
+int runScript(Engine& engine, const std::vector<ScriptCommand>& script, const RunHooks& hooks,
+              std::ostream& err) {
+    using T = ScriptCommand::Type;
+    for (const ScriptCommand& cmd : script) {
+        switch (cmd.type) {
+            case T::Wait: engine.advanceMs(cmd.ms); break;
+            case T::Frames: engine.advanceFrames(cmd.frames); break;
+            case T::Touch: engine.input.queueTouch(cmd.phase, cmd.touchId, cmd.x, cmd.y); break;
+            case T::Tap:
+                engine.input.queueTouch(TouchPhase::Began, kTapTouchId, cmd.x, cmd.y);
+                engine.input.queueTouch(TouchPhase::Ended, kTapTouchId, cmd.x, cmd.y);
+                break;
+            case T::Key: engine.input.queueKey(cmd.down, cmd.text); break;
+            case T::Snapshot:
+                if (!writeSnapshot(engine, hooks.view, cmd.text)) {
+                    err << "line " << cmd.line << ": cannot write snapshot " << cmd.text << '\n';
+                    return 2;
+                }
+                break;
+            case T::Picture:
+                if (!hooks.picture) {
+                    err << "line " << cmd.line << ": pictures need the SDL backend, which this build lacks\n";
+                    return 2;
+                }
+                if (!hooks.picture(engine, cmd.text)) {
+                    err << "line " << cmd.line << ": cannot write picture " << cmd.text << '\n';
+                    return 2;
+                }
+                break;
+        }
+    }
+    return 0;
+}
+
+}  // namespace vx::headless

@@ -1,0 +1,187 @@
+#include "engine/display.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vx {
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+        case Kind::Group: return "group";
+        case Kind::Rect: return "rect";
+        case Kind::RoundedRect: return "roundedRect";
+        case Kind::Circle: return "circle";
+        case Kind::Line: return "line";
+        case Kind::Text: return "text";
+        case Kind::Image: return "image";
+    }
+    return "unknown";
+}
+
+Display::Display() { stage_ = objects_.insert(DisplayObject{}); }
+
+ObjectId Display::create(ObjectId parent, DisplayObject object) {
+    if (!parent) parent = stage_;
+    const DisplayObject* p = get(parent);
+    if (!p || p->kind != Kind::Group) {
+        std::fprintf(stderr, "display: parent is not a live group; placing the new %s on the stage\n",
+                     kindName(object.kind));
+        parent = stage_;
+    }
+    object.parent = parent;
+    ObjectId id = objects_.insert(std::move(object));
+    get(parent)->children.push_back(id);  // after the insert: it may move the slots
+    return id;
+}
+
+ObjectId Display::newGroup(ObjectId parent) { return create(parent, DisplayObject{}); }
+
+ObjectId Display::newRect(ObjectId parent, float x, float y, float w, float h) {
+    DisplayObject o;
+    o.kind = Kind::Rect;
+    o.x = x, o.y = y, o.width = w, o.height = h;
+    return create(parent, std::move(o));
+}
+
+ObjectId Display::newRoundedRect(ObjectId parent, float x, float y, float w, float h, float radius) {
+    DisplayObject o;
+    o.kind = Kind::RoundedRect;
+    o.x = x, o.y = y, o.width = w, o.height = h, o.cornerRadius = radius;
+    return create(parent, std::move(o));
+}
+
+ObjectId Display::newCircle(ObjectId parent, float x, float y, float radius) {
+    DisplayObject o;
+    o.kind = Kind::Circle;
+    o.x = x, o.y = y, o.radius = radius;
+    return create(parent, std::move(o));
+}
+
+ObjectId Display::newLine(ObjectId parent, float x1, float y1, float x2, float y2) {
+    DisplayObject o;
+    o.kind = Kind::Line;
+    o.x = x1, o.y = y1, o.lineDx = x2 - x1, o.lineDy = y2 - y1;
+    return create(parent, std::move(o));
+}
+
+ObjectId Display::newText(ObjectId parent, const std::string& text, float x, float y,
+                          const std::string& font, float size) {
+    DisplayObject o;
+    o.kind = Kind::Text;
+    o.x = x, o.y = y, o.text = text, o.font = font, o.fontSize = size;
+    return create(parent, std::move(o));
+}
+
+ObjectId Display::newImage(ObjectId parent, const std::string& file, float x, float y, float w,
+                           float h) {
+    DisplayObject o;
+    o.kind = Kind::Image;
+    o.x = x, o.y = y, o.width = w, o.height = h, o.imageFile = file;
+    return create(parent, std::move(o));
+}
+
+void Display::detach(ObjectId id) {
+    DisplayObject* o = get(id);
+    if (!o) return;
+    if (DisplayObject* p = get(o->parent)) std::erase(p->children, id);
+    o->parent = {};
+}
+
+void Display::removeSubtree(ObjectId id) {
+    std::vector<ObjectId> removed;  // children before their parent
+    auto collect = [&](auto& self, ObjectId node) -> void {
+        for (ObjectId child : get(node)->children) self(self, child);
+        removed.push_back(node);
+    };
+    collect(collect, id);
+
+    // The whole subtree is gone before anyone hears of it, so an observer that
+    // looks around sees a consistent tree.
+    for (ObjectId node : removed) objects_.erase(node);
+    std::vector<FilterId> orphaned;
+    filters_.forEach([&](FilterId fid, FilterInstance& f) {
+        if (!exists(f.content) || !exists(f.effect)) orphaned.push_back(fid);
+    });
+    for (FilterId fid : orphaned) filters_.erase(fid);
+
+    // By index: an observer may register another observer.
+    for (ObjectId node : removed)
+        for (std::size_t i = 0; i < removalObservers_.size(); ++i) removalObservers_[i](node);
+}
+
+void Display::remove(ObjectId id) {
+    if (!exists(id)) return;
+    if (id == stage_) {
+        std::fprintf(stderr, "display: the stage cannot be removed\n");
+        return;
+    }
+    detach(id);
+    removeSubtree(id);
+}
+
+void Display::insert(ObjectId group, ObjectId object) {
+    if (!group) group = stage_;
+    const DisplayObject* g = get(group);
+    if (!g || !exists(object) || object == stage_) return;
+    if (g->kind != Kind::Group) {
+        std::fprintf(stderr, "display: cannot insert into a %s; only groups hold objects\n",
+                     kindName(g->kind));
+        return;
+    }
+    if (object == group || isAncestor(object, group)) {
+        std::fprintf(stderr, "display: cannot insert a group into itself\n");
+        return;
+    }
+    detach(object);
+    get(object)->parent = group;
+    get(group)->children.push_back(object);
+}
+
+const std::vector<ObjectId>& Display::children(ObjectId group) const {
+    const DisplayObject* g = get(group ? group : stage_);
+    return g ? g->children : noChildren_;
+}
+
+bool Display::isAncestor(ObjectId ancestor, ObjectId object) const {
+    if (!exists(ancestor)) return false;
+    for (const DisplayObject* o = get(object); o && o->parent; o = get(o->parent))
+        if (o->parent == ancestor) return true;
+    return false;
+}
+
+void Display::stagePosition(ObjectId id, float& x, float& y) const {
+    x = 0, y = 0;
+    for (const DisplayObject* o = get(id); o; o = get(o->parent)) {
+        x += o->x;
+        y += o->y;
+    }
+}
+
+FilterId Display::addFilter(ObjectId content, ObjectId effect, double startTimeMs) {
+    if (!exists(content) || !exists(effect)) {
+        std::fprintf(stderr, "display: a filter needs live content and effect objects\n");
+        return {};
+    }
+    return filters_.insert(FilterInstance{content, effect, startTimeMs});
+}
+
+void Display::removeFilter(FilterId id) { filters_.erase(id); }
+
+std::vector<FilterInstance> Display::filters() const {
+    std::vector<FilterInstance> all;
+    filters_.forEach([&](FilterId, const FilterInstance& f) { all.push_back(f); });
+    return all;
+}
+
+bool Display::isFilterContent(ObjectId group) const {
+    if (!exists(group)) return false;
+    bool found = false;
+    filters_.forEach([&](FilterId, const FilterInstance& f) { found = found || f.content == group; });
+    return found;
+}
+
+void Display::addRemovalObserver(std::function<void(ObjectId)> observer) {
+    removalObservers_.push_back(std::move(observer));
+}
+
+}  // namespace vx

@@ -1,0 +1,146 @@
+#include "engine/tweens.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "engine/slot_map.h"
+
+namespace vx {
+
+namespace {
+
+constexpr double kEpsilonMs = 1e-6;
+
+// Every tweenable property: the member in a target and the member it drives.
+template <class Fn>
+void forEachProperty(Fn&& fn) {
+    fn(&TweenTarget::x, &DisplayObject::x);
+    fn(&TweenTarget::y, &DisplayObject::y);
+    fn(&TweenTarget::xScale, &DisplayObject::xScale);
+    fn(&TweenTarget::yScale, &DisplayObject::yScale);
+    fn(&TweenTarget::alpha, &DisplayObject::alpha);
+    fn(&TweenTarget::fill, &DisplayObject::fill);
+}
+
+float lerp(float from, float to, float t) { return from + (to - from) * t; }
+Color lerp(const Color& from, const Color& to, float t) {
+    return {lerp(from.r, to.r, t), lerp(from.g, to.g, t), lerp(from.b, to.b, t), lerp(from.a, to.a, t)};
+}
+
+float eased(Ease ease, double t) {
+    return static_cast<float>(ease == Ease::InCubic ? t * t * t : t);
+}
+
+}  // namespace
+
+struct Tweens::Impl {
+    struct Tween {
+        ObjectId object;
+        TweenTarget target;  // only the properties this tween still owns
+        TweenTarget from;    // captured when it starts
+        double startMs, durationMs;
+        Ease ease;
+        std::function<void()> onComplete;
+        std::uint64_t order;  // creation order: newer tweens win a property
+        bool started = false;
+    };
+
+    void start(TweenId id, const DisplayObject& object);
+    void endAll(ObjectId object);
+
+    SlotMap<TweenTag, Tween> tweens;
+    std::uint64_t nextOrder = 0;
+};
+
+void Tweens::Impl::start(TweenId id, const DisplayObject& object) {
+    Tween& t = *tweens.get(id);
+    t.started = true;
+    forEachProperty([&](auto targetMember, auto objectMember) {
+        if (t.target.*targetMember) t.from.*targetMember = object.*objectMember;
+    });
+    // Property ownership goes to the newest tween that has started.
+    tweens.forEach([&](TweenId otherId, Tween& other) {
+        if (otherId == id || other.object != t.object) return;
+        Tween& loser = other.order < t.order ? other : t;
+        const Tween& winner = other.order < t.order ? t : other;
+        if (!winner.started) return;
+        forEachProperty([&](auto targetMember, auto) {
+            if (winner.target.*targetMember) (loser.target.*targetMember).reset();
+        });
+    });
+}
+
+void Tweens::Impl::endAll(ObjectId object) {
+    std::vector<TweenId> ended;
+    tweens.forEach([&](TweenId id, const Tween& t) {
+        if (t.object == object) ended.push_back(id);
+    });
+    for (TweenId id : ended) tweens.erase(id);
+}
+
+Tweens::Tweens(Display& display) : display_(display), impl_(std::make_shared<Impl>()) {
+    // Weak: the display may outlive us.
+    display_.addRemovalObserver([impl = std::weak_ptr<Impl>(impl_)](ObjectId id) {
+        if (auto alive = impl.lock()) alive->endAll(id);
+    });
+}
+
+TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease ease,
+                   std::function<void()> onComplete, double delayMs) {
+    const DisplayObject* o = display_.get(object);
+    if (!o) {
+        std::fprintf(stderr, "tweens: the object is gone; no tween started\n");
+        return {};
+    }
+    delayMs = std::max(delayMs, 0.0);
+    TweenId id = impl_->tweens.insert(Impl::Tween{object, target, {}, now_ + delayMs,
+                                                  std::max(durationMs, 0.0), ease,
+                                                  std::move(onComplete), impl_->nextOrder++});
+    if (delayMs == 0) impl_->start(id, *o);
+    return id;
+}
+
+void Tweens::cancel(TweenId id) { impl_->tweens.erase(id); }
+void Tweens::cancelAll(ObjectId object) { impl_->endAll(object); }
+bool Tweens::running(TweenId id) const { return impl_->tweens.contains(id); }
+std::size_t Tweens::runningCount() const { return impl_->tweens.size(); }
+
+void Tweens::update(double nowMs) {
+    now_ = nowMs;
+    struct Entry {
+        std::uint64_t order;
+        TweenId id;
+    };
+    std::vector<Entry> order;
+    impl_->tweens.forEach([&](TweenId id, const Impl::Tween& t) { order.push_back({t.order, id}); });
+    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+
+    for (const Entry& e : order) {
+        // Re-fetched every time: a completion may have removed objects or tweens.
+        Impl::Tween* t = impl_->tweens.get(e.id);
+        if (!t) continue;
+        DisplayObject* object = display_.get(t->object);
+        if (!object) {
+            impl_->tweens.erase(e.id);
+            continue;
+        }
+        if (!t->started) {
+            if (nowMs + kEpsilonMs < t->startMs) continue;
+            impl_->start(e.id, *object);
+        }
+        const bool done = nowMs + kEpsilonMs >= t->startMs + t->durationMs;
+        const float k = done ? 1.0f : eased(t->ease, (nowMs - t->startMs) / t->durationMs);
+        forEachProperty([&](auto targetMember, auto objectMember) {
+            const auto& to = t->target.*targetMember;
+            if (to) object->*objectMember = done ? *to : lerp(*(t->from.*targetMember), *to, k);
+        });
+        if (done) {
+            std::function<void()> onComplete = std::move(t->onComplete);
+            impl_->tweens.erase(e.id);
+            if (onComplete) onComplete();
+        }
+    }
+}
+
+}  // namespace vx
