@@ -46,14 +46,16 @@ public:
     ListenerId onAnyTouch(std::function<void(const TouchEvent&)> fn);
     void remove(ListenerId id);  // stale handles do nothing
 
-    // A touch with focus goes only to its focus object until it ends.
+    // A touch with focus goes only to its focus object until it ends; an empty
+    // object releases it. Only a touch that is down can take focus.
     void setFocus(int touchId, ObjectId object);
     void releaseFocus(int touchId);
 
     void setMultitouch(bool on) { multitouch_ = on; }
     bool multitouch() const { return multitouch_; }
 
-    // Queued; dispatched at the start of the next frame.
+    // Queued; dispatched at the start of the next frame. A tap is a touch that
+    // ends within 10 units of where it began, on an object hit at both ends.
     void queueTouch(TouchPhase phase, int id, float x, float y);
     void queueKey(bool down, const std::string& name);
     // Ends every active touch with "cancelled" (focus loss).
@@ -66,8 +68,7 @@ public:
 
 private:
     struct Impl;
-    std::shared_ptr<Impl> impl_;
-    Display& display_;
+    std::shared_ptr<Impl> impl_;  // shared so the display's removal observer can outlive us safely
     bool multitouch_ = false;
 };
 

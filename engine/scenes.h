@@ -1,8 +1,10 @@
 // Named scenes. A scene's module (its factory) runs each time it is entered
 // while not loaded. Going to a scene: load it if needed (create), then the old
-// scene's hide "will", the new scene's show "will", then hide "did" and show
-// "did" (after the fade time, if any). A scene may remove the scene being left
-// during the change; its destroy runs at once and it gets no further calls.
+// scene's hide "will", the new scene's show "will", then (after the fade time,
+// if any) the new scene becomes current, and the old scene's hide "did" and
+// the new scene's show "did" follow. A go-to asked for while a change is under
+// way waits until that change is complete. A scene may remove the scene being
+// left during the change; its destroy runs at once and it gets no further calls.
 // Scenes are held by shared_ptr, so a callback that leaves or removes its own
 // scene finishes safely; deferred callbacks should capture shared_from_this().
 #pragma once
@@ -41,24 +43,24 @@ public:
     void define(const std::string& name, Factory factory);
     bool isDefined(const std::string& name) const;
 
-    // Unknown names print an error and go to the fallback scene ("menu").
+    // Unknown names print an error and go to the fallback scene ("menu"). Going
+    // to the scene already shown prints a line and changes nothing. Only a fade
+    // with a time above 0 spreads the change over time.
     void gotoScene(const std::string& name, SceneOptions options = {});
     // Runs the scene's destroy and unloads it; unknown or unloaded names do nothing.
+    // Removing the current scene leaves no current scene.
     void removeScene(const std::string& name);
 
-    const std::string& current() const { return current_; }
+    const std::string& current() const;
     std::vector<std::string> loaded() const;
     bool isLoaded(const std::string& name) const;
     std::shared_ptr<Scene> scene(const std::string& name) const;
 
-    void setFallback(const std::string& name) { fallback_ = name; }
+    void setFallback(const std::string& name);
 
 private:
     struct Impl;
-    std::shared_ptr<Impl> impl_;
-    Timers& timers_;
-    std::string current_;
-    std::string fallback_ = "menu";
+    std::shared_ptr<Impl> impl_;  // shared so a pending fade timer can tell we are gone
 };
 
 }  // namespace vx
