@@ -5,6 +5,8 @@
 // step take effect right after it; events for a removed object are dropped.
 // Before each step a body whose display position was moved by code is moved to
 // it; after the step dynamic and kinematic bodies write their position back.
+// Bodies use the object's own x and y: a parent group's offset (the picture's
+// shake) does not move them. Nothing sleeps, so a resting body always reacts.
 #pragma once
 #include <functional>
 #include <memory>
@@ -40,6 +42,8 @@ public:
 
     explicit Physics(Display& display);
     ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
 
     void start();  // bodies step only once started
     bool started() const;
@@ -59,12 +63,14 @@ public:
 
     std::size_t bodyCount() const;
 
-    // Engine use: one step of 1/60 s.
+    // Engine use: one step of 1/60 s (8 velocity, 3 position iterations: Box2D's
+    // recommendation, ample for one square among static platforms). Does nothing
+    // before start() or when called from inside a step.
     void step();
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::shared_ptr<Impl> impl_;  // shared so the display's removal observer can outlive it safely
 };
 
 }  // namespace vx

@@ -1,0 +1,324 @@
+#include "engine/physics.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numbers>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/body_shape.h"
+#include "engine/slot_map.h"
+
+namespace vx {
+namespace {
+
+constexpr float kTimeStep = 1.0f / 60;
+// Box2D's recommended counts: enough for stacked resting contacts, cheap for a
+// world of static platforms and one dynamic square.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kDefaultGravity = 9.8f;
+
+static_assert(sizeof(std::uintptr_t) >= 8, "a body's user data holds a whole ObjectId");
+std::uintptr_t pack(ObjectId id) { return std::uintptr_t(id.index) << 32 | id.generation; }
+ObjectId unpack(std::uintptr_t v) {
+    return ObjectId{std::uint32_t(v >> 32), std::uint32_t(v & 0xffffffffu)};
+}
+
+float toMetres(float units) { return units / Physics::kUnitsPerMetre; }
+float toUnits(float metres) { return metres * Physics::kUnitsPerMetre; }
+float toRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
+float toDegrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+
+b2BodyType box2dType(BodyType type) {
+    switch (type) {
+        case BodyType::Static: return b2_staticBody;
+        case BodyType::Kinematic: return b2_kinematicBody;
+        case BodyType::Dynamic: return b2_dynamicBody;
+    }
+    return b2_staticBody;
+}
+
+float nonNegative(float value, const char* what, const BodyDef& def) {
+    if (value >= 0) return value;
+    std::fprintf(stderr, "physics: %s %g of '%s' is negative; using 0\n", what, value,
+                 def.myName.c_str());
+    return 0;
+}
+
+}  // namespace
+
+struct Physics::Impl : b2ContactListener {
+    struct Body {
+        b2Body* body = nullptr;  // null until made, when added during a step
+        BodyDef def;
+        BodyShape shape;
+        b2Vec2 pendingVelocity{0, 0};  // metres per second, for a body not made yet
+        float x = 0, y = 0, rotation = 0;  // the display values last synced with the body
+    };
+    using Listener = std::shared_ptr<const std::function<void(const CollisionEvent&)>>;
+    struct ListenerEntry {
+        ObjectId object;
+        Listener fn;
+    };
+
+    explicit Impl(Display& d) : display(d) {
+        world.SetContactListener(this);
+        world.SetAllowSleeping(false);  // a resting square must still feel a teleport or a new contact
+    }
+    ~Impl() override { world.SetContactListener(nullptr); }
+
+    void BeginContact(b2Contact* contact) override { report(contact, CollisionPhase::Began); }
+    void EndContact(b2Contact* contact) override { report(contact, CollisionPhase::Ended); }
+
+    bool add(ObjectId object, const BodyDef& def);
+    void make(ObjectId object, Body& record);
+    void remove(ObjectId object);
+    void forget(ObjectId object);
+    void step();
+    void moveBodiesToDisplay();
+    void writeBodiesToDisplay();
+    void applyDeferred();
+
+    // True while `body` is the live body of `object`: not removed, not replaced.
+    bool live(ObjectId object, const b2Body* body) const {
+        auto it = bodies.find(object);
+        return it != bodies.end() && it->second.body == body;
+    }
+    void report(b2Contact* contact, CollisionPhase phase);
+    void deliver(CollisionPhase phase, ObjectId self, const b2Body* selfBody, ObjectId other,
+                 const b2Body* otherBody);
+
+    Display& display;
+    b2World world{b2Vec2(0, kDefaultGravity)};
+    bool started = false;
+    bool stepping = false;
+    std::unordered_map<ObjectId, Body> bodies;
+    std::vector<ObjectId> pendingAdds;  // in call order, so creation order stays deterministic
+    std::vector<b2Body*> doomed;        // removed during the step, destroyed after it
+    SlotMap<ListenerTag, ListenerEntry> listeners;
+    std::unordered_map<ObjectId, std::vector<ListenerId>> listenersOf;
+};
+
+bool Physics::Impl::add(ObjectId object, const BodyDef& def) {
+    const DisplayObject* o = display.get(object);
+    if (!o) {
+        std::fprintf(stderr, "physics: cannot give '%s' a body: its display object is gone\n",
+                     def.myName.c_str());
+        return false;
+    }
+    if (bodies.contains(object)) {
+        std::fprintf(stderr, "physics: %s '%s' already has a body\n", kindName(o->kind),
+                     def.myName.c_str());
+        return false;
+    }
+    std::optional<BodyShape> shape = bodyShapeFor(*o, def);
+    if (!shape) return false;
+
+    Body record;
+    record.def = def;
+    record.def.density = nonNegative(def.density, "density", def);
+    record.def.friction = nonNegative(def.friction, "friction", def);
+    record.def.bounce = nonNegative(def.bounce, "bounce", def);
+    record.shape = *shape;
+    Body& stored = bodies.emplace(object, std::move(record)).first->second;
+    if (stepping)
+        pendingAdds.push_back(object);
+    else
+        make(object, stored);
+    return true;
+}
+
+void Physics::Impl::make(ObjectId object, Body& record) {
+    const DisplayObject& o = *display.get(object);
+    b2BodyDef bd;
+    bd.type = box2dType(record.def.type);
+    bd.position.Set(toMetres(o.x), toMetres(o.y));
+    bd.angle = toRadians(o.rotation);
+    bd.linearVelocity = record.pendingVelocity;
+    bd.fixedRotation = record.def.fixedRotation;
+    bd.bullet = record.def.bullet;
+    bd.userData.pointer = pack(object);
+
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2FixtureDef fd;
+    if (record.shape.radius > 0) {
+        circle.m_radius = record.shape.radius;
+        fd.shape = &circle;
+    } else {
+        box.SetAsBox(record.shape.halfWidth, record.shape.halfHeight);
+        fd.shape = &box;
+    }
+    fd.density = record.def.density;
+    fd.friction = record.def.friction;
+    fd.restitution = record.def.bounce;
+    fd.isSensor = record.def.sensor;
+
+    record.body = world.CreateBody(&bd);
+    record.body->CreateFixture(&fd);
+    record.x = o.x, record.y = o.y, record.rotation = o.rotation;
+}
+
+void Physics::Impl::remove(ObjectId object) {
+    auto it = bodies.find(object);
+    if (it == bodies.end()) return;
+    b2Body* body = it->second.body;
+    // Forgotten first, so the contacts its destruction ends report nothing.
+    bodies.erase(it);
+    if (!body) return;
+    if (stepping)
+        doomed.push_back(body);
+    else
+        world.DestroyBody(body);
+}
+
+void Physics::Impl::forget(ObjectId object) {
+    remove(object);
+    auto it = listenersOf.find(object);
+    if (it == listenersOf.end()) return;
+    for (ListenerId id : it->second) listeners.erase(id);
+    listenersOf.erase(it);
+}
+
+void Physics::Impl::moveBodiesToDisplay() {
+    for (auto& [object, record] : bodies) {
+        const DisplayObject* o = display.get(object);
+        if (!record.body || !o) continue;
+        if (o->x == record.x && o->y == record.y && o->rotation == record.rotation) continue;
+        record.body->SetTransform(b2Vec2(toMetres(o->x), toMetres(o->y)), toRadians(o->rotation));
+        record.x = o->x, record.y = o->y, record.rotation = o->rotation;
+    }
+}
+
+void Physics::Impl::writeBodiesToDisplay() {
+    for (auto& [object, record] : bodies) {
+        if (!record.body || record.def.type == BodyType::Static) continue;
+        DisplayObject* o = display.get(object);
+        if (!o) continue;
+        const b2Vec2& p = record.body->GetPosition();
+        o->x = toUnits(p.x);
+        o->y = toUnits(p.y);
+        if (!record.def.fixedRotation) o->rotation = toDegrees(record.body->GetAngle());
+        record.x = o->x, record.y = o->y, record.rotation = o->rotation;
+    }
+}
+
+void Physics::Impl::applyDeferred() {
+    // Contacts ended by these destructions belong to removed objects: unreported.
+    for (b2Body* body : doomed) world.DestroyBody(body);
+    doomed.clear();
+    std::vector<ObjectId> adds;
+    adds.swap(pendingAdds);
+    for (ObjectId object : adds) {
+        auto it = bodies.find(object);
+        if (it != bodies.end() && !it->second.body && display.exists(object)) make(object, it->second);
+    }
+}
+
+void Physics::Impl::step() {
+    if (!started || stepping) return;
+    moveBodiesToDisplay();
+    stepping = true;
+    world.Step(kTimeStep, kVelocityIterations, kPositionIterations);
+    stepping = false;
+    writeBodiesToDisplay();
+    applyDeferred();
+}
+
+void Physics::Impl::report(b2Contact* contact, CollisionPhase phase) {
+    b2Body* a = contact->GetFixtureA()->GetBody();
+    b2Body* b = contact->GetFixtureB()->GetBody();
+    ObjectId idA = unpack(a->GetUserData().pointer), idB = unpack(b->GetUserData().pointer);
+    deliver(phase, idA, a, idB, b);
+    deliver(phase, idB, b, idA, a);
+}
+
+void Physics::Impl::deliver(CollisionPhase phase, ObjectId self, const b2Body* selfBody,
+                            ObjectId other, const b2Body* otherBody) {
+    auto it = listenersOf.find(self);
+    if (it == listenersOf.end()) return;
+    // A listener may add or remove listeners and bodies: walk a copy and re-check each time.
+    std::vector<ListenerId> ids = it->second;
+    for (ListenerId id : ids) {
+        if (!live(self, selfBody) || !live(other, otherBody)) return;
+        const ListenerEntry* entry = listeners.get(id);
+        if (!entry) continue;
+        Listener fn = entry->fn;  // keeps it alive should it remove itself
+        (*fn)(CollisionEvent{phase, self, other, bodies.at(other).def.myName});
+    }
+}
+
+Physics::Physics(Display& display) : impl_(std::make_shared<Impl>(display)) {
+    display.addRemovalObserver([weak = std::weak_ptr<Impl>(impl_)](ObjectId object) {
+        if (auto impl = weak.lock()) impl->forget(object);
+    });
+}
+
+Physics::~Physics() = default;
+
+void Physics::start() { impl_->started = true; }
+bool Physics::started() const { return impl_->started; }
+
+void Physics::setGravity(float gx, float gy) { impl_->world.SetGravity(b2Vec2(gx, gy)); }
+
+void Physics::gravity(float& gx, float& gy) const {
+    b2Vec2 g = impl_->world.GetGravity();
+    gx = g.x, gy = g.y;
+}
+
+bool Physics::addBody(ObjectId object, const BodyDef& def) { return impl_->add(object, def); }
+void Physics::removeBody(ObjectId object) { impl_->remove(object); }
+bool Physics::hasBody(ObjectId object) const { return impl_->bodies.contains(object); }
+
+const BodyDef* Physics::bodyDef(ObjectId object) const {
+    auto it = impl_->bodies.find(object);
+    return it == impl_->bodies.end() ? nullptr : &it->second.def;
+}
+
+void Physics::setLinearVelocity(ObjectId object, float vx, float vy) {
+    auto it = impl_->bodies.find(object);
+    if (it == impl_->bodies.end()) return;
+    b2Vec2 v(toMetres(vx), toMetres(vy));
+    if (it->second.body)
+        it->second.body->SetLinearVelocity(v);
+    else
+        it->second.pendingVelocity = v;
+}
+
+void Physics::linearVelocity(ObjectId object, float& vx, float& vy) const {
+    vx = vy = 0;
+    auto it = impl_->bodies.find(object);
+    if (it == impl_->bodies.end()) return;
+    const Impl::Body& record = it->second;
+    b2Vec2 v = record.body ? record.body->GetLinearVelocity() : record.pendingVelocity;
+    vx = toUnits(v.x), vy = toUnits(v.y);
+}
+
+ListenerId Physics::onCollision(ObjectId object, std::function<void(const CollisionEvent&)> fn) {
+    if (!impl_->display.exists(object) || !fn) return {};
+    ListenerId id = impl_->listeners.insert(
+        {object, std::make_shared<const std::function<void(const CollisionEvent&)>>(std::move(fn))});
+    impl_->listenersOf[object].push_back(id);
+    return id;
+}
+
+void Physics::removeListener(ListenerId id) {
+    const Impl::ListenerEntry* entry = impl_->listeners.get(id);
+    if (!entry) return;
+    auto it = impl_->listenersOf.find(entry->object);
+    if (it != impl_->listenersOf.end()) {
+        std::erase(it->second, id);
+        if (it->second.empty()) impl_->listenersOf.erase(it);
+    }
+    impl_->listeners.erase(id);
+}
+
+std::size_t Physics::bodyCount() const { return impl_->bodies.size(); }
+
+void Physics::step() { impl_->step(); }
+
+}  // namespace vx

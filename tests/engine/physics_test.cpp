@@ -1,0 +1,432 @@
+#include "engine/physics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vx {
+namespace {
+
+constexpr float kGroundTop = 490;  // the tower frame's ground: 1070 x 200 at (60, 590)
+
+BodyDef playerBody() {
+    BodyDef def;
+    def.type = BodyType::Dynamic;
+    def.density = 3, def.friction = 0, def.bounce = 0;
+    def.fixedRotation = true;
+    def.bullet = true;
+    def.myName = "player";
+    return def;
+}
+
+BodyDef solidBody(const std::string& name, BodyType type = BodyType::Static) {
+    BodyDef def;
+    def.type = type;
+    def.friction = 1, def.bounce = 0;
+    def.myName = name;
+    return def;
+}
+
+BodyDef sensorBody(const std::string& name) {
+    BodyDef def = solidBody(name, BodyType::Kinematic);
+    def.sensor = true;
+    return def;
+}
+
+struct Event {
+    CollisionPhase phase;
+    ObjectId self, other;
+    std::string otherName;
+};
+
+// A running world with the game's gravity, stepped frame by frame.
+struct World {
+    Display display;
+    Physics physics{display};
+
+    World() {
+        physics.setGravity(0, 20);
+        physics.start();
+    }
+
+    ObjectId body(float x, float y, float w, float h, const BodyDef& def, ObjectId parent = {}) {
+        ObjectId id = display.newRect(parent, x, y, w, h);
+        EXPECT_TRUE(physics.addBody(id, def));
+        return id;
+    }
+    ObjectId player(float x, float y) { return body(x, y, 7, 7, playerBody()); }
+    ObjectId ground() { return body(60, 590, 1070, 200, solidBody("ground")); }
+
+    // Records every event the object's listeners are given.
+    std::vector<Event>& record(ObjectId object) {
+        logs.push_back(std::make_unique<std::vector<Event>>());
+        std::vector<Event>* log = logs.back().get();
+        physics.onCollision(object, [log](const CollisionEvent& e) {
+            log->push_back({e.phase, e.self, e.other, e.otherName});
+        });
+        return *log;
+    }
+    // What the game's floors do: every event of `floor` throws the square upward.
+    void autoBounce(ObjectId floor, ObjectId square) {
+        physics.onCollision(floor, [this, square](const CollisionEvent&) {
+            physics.setLinearVelocity(square, 0, -240);
+        });
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) physics.step();
+    }
+    float x(ObjectId id) { return display.get(id)->x; }
+    float y(ObjectId id) { return display.get(id)->y; }
+    float vy(ObjectId id) {
+        float vx, vy;
+        physics.linearVelocity(id, vx, vy);
+        return vy;
+    }
+
+    std::vector<std::unique_ptr<std::vector<Event>>> logs;
+};
+
+int countPhase(const std::vector<Event>& log, CollisionPhase phase) {
+    return int(std::count_if(log.begin(), log.end(), [&](const Event& e) { return e.phase == phase; }));
+}
+
+TEST(Physics, SquareCreatedInsideTheGroundIsPushedOutOntoItAndReportsBegan) {
+    for (float depth : {13.5f, 3.5f}) {  // the start and respawn points of most floors
+        SCOPED_TRACE(depth);
+        World w;
+        ObjectId ground = w.ground();
+        ObjectId square = w.player(158, kGroundTop + depth - 3.5f);
+        auto& squareLog = w.record(square);
+        auto& groundLog = w.record(ground);
+
+        w.frames(1);
+        ASSERT_EQ(squareLog.size(), 1u);
+        EXPECT_EQ(squareLog[0].phase, CollisionPhase::Began);
+        EXPECT_EQ(squareLog[0].self, square);
+        EXPECT_EQ(squareLog[0].other, ground);
+        EXPECT_EQ(squareLog[0].otherName, "ground");
+        ASSERT_EQ(groundLog.size(), 1u);
+        EXPECT_EQ(groundLog[0].self, ground);
+        EXPECT_EQ(groundLog[0].otherName, "player");
+
+        w.frames(30);
+        EXPECT_NEAR(w.y(square) + 3.5f, kGroundTop, 0.5f);
+        w.frames(60);
+        EXPECT_NEAR(w.y(square) + 3.5f, kGroundTop, 0.5f);  // rests on it, does not sink back
+        EXPECT_NEAR(w.x(square), 158, 0.01f);
+        EXPECT_EQ(countPhase(squareLog, CollisionPhase::Ended), 0);
+    }
+}
+
+// The game's bounce: (0, -240) on "began" and again on "ended", gravity (0, 20).
+// Measured: the square rises 46.0 units above the point where the "ended" event
+// re-launches it, which is 2.2 to 2.5 units above the ground here, so the clear
+// air under it at the apex is 48.2 to 48.5 units.
+TEST(Physics, VelocitySetInABeganListenerActsInTheSameStep) {
+    World w;
+    ObjectId ground = w.ground();
+    ObjectId square = w.player(158, 470);
+    float launchY = 0, highest = 0;
+    std::vector<float> rises, clearAir;
+    int began = 0;
+    w.physics.onCollision(ground, [&](const CollisionEvent& e) {
+        if (e.phase == CollisionPhase::Began && ++began > 1) {
+            rises.push_back(launchY - highest);
+            clearAir.push_back(kGroundTop - (highest + 3.5f));
+        }
+        w.physics.setLinearVelocity(square, 0, -240);
+        launchY = highest = w.y(square);
+    });
+
+    int frame = 0;
+    while (began == 0 && frame < 60) w.physics.step(), ++frame;
+    ASSERT_EQ(began, 1);
+    // Had the velocity waited for the end of the step, the contact would have
+    // stopped the falling square.
+    EXPECT_LT(w.vy(square), -220);
+
+    for (int i = 0; i < 600 && rises.size() < 5; ++i) {
+        w.physics.step();
+        highest = std::min(highest, w.y(square));
+    }
+    ASSERT_EQ(rises.size(), 5u);
+    for (std::size_t i = 0; i < rises.size(); ++i) {
+        EXPECT_NEAR(rises[i], 46.0f, 0.05f);
+        EXPECT_GT(clearAir[i], 46.0f);
+        EXPECT_LT(clearAir[i], 50.0f);
+    }
+    EXPECT_NEAR(w.x(square), 158, 0.01f);
+}
+
+TEST(Physics, RemovingInsideItsOwnListenerIsSafeAndSilencesIt) {
+    enum class How { RemoveBody, RemoveDisplayObject };
+    for (How how : {How::RemoveBody, How::RemoveDisplayObject}) {
+        SCOPED_TRACE(int(how));
+        World w;
+        ObjectId ground = w.ground();
+        ObjectId square = w.player(158, 487);  // touching the ground
+        auto& groundLog = w.record(ground);
+        int calls = 0;
+        w.physics.onCollision(square, [&](const CollisionEvent&) {
+            ++calls;
+            if (how == How::RemoveBody)
+                w.physics.removeBody(square);
+            else
+                w.display.remove(square);
+            EXPECT_FALSE(w.physics.hasBody(square));
+        });
+
+        w.frames(1);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(w.physics.bodyCount(), 1u);
+        // The ground's listener would have come after the square's: dropped with it.
+        groundLog.clear();
+        w.frames(60);
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(groundLog.empty());
+        EXPECT_EQ(w.display.exists(square), how == How::RemoveBody);
+        if (how == How::RemoveBody) {
+            EXPECT_EQ(w.y(square), 487);  // no body moves it any more
+        }
+        // Nothing of it is left in the world to stand on.
+        ObjectId next = w.player(158, 470);
+        w.frames(60);
+        EXPECT_NEAR(w.y(next) + 3.5f, kGroundTop, 0.5f);
+    }
+}
+
+TEST(Physics, EventsLaterInTheStepForARemovedSquareAreDropped) {
+    // The square lands on two spikes at once; the first contact kills it.
+    World w;
+    ObjectId left = w.body(150, 480, 10, 10, solidBody("spike"));
+    ObjectId right = w.body(160, 480, 10, 10, solidBody("spike"));
+    ObjectId square = w.player(155, 471);
+    int kills = 0, afterDeath = 0;
+    bool dead = false;
+    auto spikeHit = [&](const CollisionEvent&) {
+        ++kills;
+        w.display.remove(square);
+        dead = true;
+    };
+    auto late = [&](const CollisionEvent&) { afterDeath += dead; };
+    for (ObjectId spike : {left, right}) {
+        w.physics.onCollision(spike, spikeHit);
+        w.physics.onCollision(spike, late);  // the next listener of the same event
+    }
+    w.physics.onCollision(square, late);
+
+    w.frames(30);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(afterDeath, 0);
+    EXPECT_EQ(w.physics.bodyCount(), 2u);
+}
+
+TEST(Physics, BodyReplacedInsideAListenerHearsNothingOfTheOldOne) {
+    World w;
+    w.ground();
+    ObjectId square = w.player(158, 487);
+    std::vector<CollisionPhase> phases;
+    w.physics.onCollision(square, [&](const CollisionEvent& e) {
+        phases.push_back(e.phase);
+        if (phases.size() > 1) return;
+        w.physics.removeBody(square);
+        EXPECT_TRUE(w.physics.addBody(square, playerBody()));
+    });
+    w.frames(60);
+    // The old body's contact ends with it, unreported; the new one begins its own.
+    EXPECT_EQ(phases, (std::vector{CollisionPhase::Began, CollisionPhase::Began}));
+    EXPECT_EQ(w.physics.bodyCount(), 2u);
+}
+
+TEST(Physics, BodiesAddedDuringAStepAreMadeRightAfterIt) {
+    World w;
+    ObjectId ground = w.ground();
+    ObjectId square = w.player(100, 487);
+    ObjectId second;
+    w.physics.onCollision(square, [&](const CollisionEvent& e) {
+        if (e.phase != CollisionPhase::Began || second) return;
+        second = w.display.newRect({}, 200, 480, 7, 7);
+        EXPECT_TRUE(w.physics.addBody(second, playerBody()));
+        w.physics.setLinearVelocity(second, 0, -240);
+        EXPECT_TRUE(w.physics.hasBody(second));
+    });
+    auto& groundLog = w.record(ground);
+
+    w.frames(1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(w.physics.bodyCount(), 3u);
+    EXPECT_EQ(w.y(second), 480);  // made after the step, so not moved by it
+    EXPECT_EQ(w.vy(second), -240);
+    w.frames(1);
+    EXPECT_LT(w.y(second), 480);
+    w.frames(120);
+    EXPECT_NEAR(w.y(second) + 3.5f, kGroundTop, 0.5f);
+    EXPECT_EQ(countPhase(groundLog, CollisionPhase::Began), 2);
+}
+
+TEST(Physics, SquarePushedIntoAWallByPositionKeepsFalling) {
+    struct Case {
+        float wallX, startX, step, restingX;
+    };
+    for (Case c : {Case{-35, 30, -2.5f, 18.5f}, Case{355, 290, 2.5f, 301.5f}}) {
+        SCOPED_TRACE(c.wallX);
+        World w;
+        w.body(c.wallX, 200, 100, 1000, solidBody("wall"));
+        ObjectId square = w.player(c.startX, 0);
+        for (int i = 0; i < 60; ++i) {
+            w.display.get(square)->x += c.step;  // the sideways mover
+            w.physics.step();
+        }
+        EXPECT_NEAR(w.x(square), c.restingX, 1.5f);
+        // Free fall for a second of 60 steps under 20 m/s^2 covers 305 units.
+        EXPECT_GT(w.y(square), 0.97f * 305);
+        EXPECT_GT(w.vy(square), 0.97f * 600);
+    }
+}
+
+TEST(Physics, StripUnderAPlatformIsHitFromBelowWithoutTouchingThePlatform) {
+    constexpr float kLowerEdge = 205;  // platform 60 x 10 at (160, 200)
+    struct Case {
+        float stripY, launchSpeed;
+    };
+    for (Case c : {Case{kLowerEdge + 1, 240}, Case{kLowerEdge + 0.5f, 240}, Case{kLowerEdge + 1, 1200}}) {
+        SCOPED_TRACE(c.stripY);
+        SCOPED_TRACE(c.launchSpeed);
+        World w;
+        ObjectId platform = w.body(160, 200, 60, 10, solidBody("platform1"));
+        ObjectId strip = w.body(160, c.stripY, 60, 1, solidBody("platform1U"));
+        auto& platformLog = w.record(platform);
+        auto& stripLog = w.record(strip);
+        ObjectId square = w.player(160, 240);
+        w.physics.setLinearVelocity(square, 0, -c.launchSpeed);
+
+        float highest = 240;
+        for (int i = 0; i < 60; ++i) {
+            w.physics.step();
+            highest = std::min(highest, w.y(square));
+        }
+        EXPECT_TRUE(platformLog.empty());
+        ASSERT_FALSE(stripLog.empty());
+        EXPECT_EQ(stripLog[0].phase, CollisionPhase::Began);
+        EXPECT_EQ(stripLog[0].otherName, "player");
+        EXPECT_GT(highest - 3.5f, c.stripY + 0.5f - 0.5f);  // stopped at the strip's underside
+        EXPECT_GT(w.y(square), 240);                         // and fell back
+    }
+}
+
+TEST(Physics, SensorsReportBeganAndEndedWithoutBlocking) {
+    World w;
+    ObjectId gate = w.body(160, 200, 10, 40, sensorBody("gate"));
+    ObjectId square = w.player(160, 100);
+    auto& gateLog = w.record(gate);
+    auto& squareLog = w.record(square);
+
+    w.frames(60);
+    ASSERT_EQ(gateLog.size(), 2u);
+    EXPECT_EQ(gateLog[0].phase, CollisionPhase::Began);
+    EXPECT_EQ(gateLog[1].phase, CollisionPhase::Ended);
+    EXPECT_EQ(gateLog[0].otherName, "player");
+    ASSERT_EQ(squareLog.size(), 2u);
+    EXPECT_EQ(squareLog[0].otherName, "gate");
+    EXPECT_GT(w.y(square), 100 + 0.97f * 305);  // fell freely through it
+    EXPECT_EQ(w.y(gate), 200);                  // a kinematic sensor feels nothing
+}
+
+TEST(Physics, RemovedListenerIsNotCalledAndRemovingTwiceIsHarmless) {
+    World w;
+    ObjectId ground = w.ground();
+    ObjectId square = w.player(158, 480);
+    int calls = 0;
+    ListenerId id = w.physics.onCollision(ground, [&](const CollisionEvent&) { ++calls; });
+    w.physics.removeListener(id);
+    w.physics.removeListener(id);
+    w.physics.removeListener({});
+    w.frames(30);
+    EXPECT_EQ(calls, 0);
+    w.physics.removeBody(square);
+    w.physics.removeBody(square);
+    EXPECT_EQ(w.physics.bodyCount(), 1u);
+    EXPECT_FALSE(w.physics.bodyDef(square));
+}
+
+TEST(Physics, MovingAStaticObjectMovesItsBodyButAGroupOffsetDoesNot) {
+    World w;
+    ObjectId picture = w.display.newGroup();  // the shaking content group
+    ObjectId platform = w.body(100, 300, 40, 10, solidBody("platform1"), picture);
+    ObjectId square = w.body(220, 250, 7, 7, playerBody(), picture);
+    w.display.get(platform)->x = 220;  // moved under the square by code
+    w.display.get(picture)->y = 10;    // the picture jolts down
+    w.frames(90);
+    EXPECT_NEAR(w.y(square) + 3.5f, 295, 0.5f);
+    EXPECT_NEAR(w.x(square), 220, 0.01f);
+}
+
+TEST(Physics, UnitsAreThirtyPerMetreAndNothingMovesUntilStarted) {
+    Display display;
+    Physics physics(display);
+    float gx, gy;
+    physics.gravity(gx, gy);
+    EXPECT_EQ(gx, 0);
+    EXPECT_EQ(gy, 9.8f);
+
+    ObjectId falling = display.newRect({}, 0, 0, 7, 7);
+    ObjectId gliding = display.newRect({}, 0, 100, 7, 7);
+    physics.addBody(falling, playerBody());
+    physics.addBody(gliding, solidBody("shuttle", BodyType::Kinematic));
+    physics.setLinearVelocity(gliding, 30, -15);
+    physics.step();
+    EXPECT_EQ(display.get(falling)->y, 0);
+    EXPECT_FALSE(physics.started());
+
+    physics.start();
+    for (int i = 0; i < 60; ++i) physics.step();
+    EXPECT_NEAR(display.get(falling)->y, 305 * 9.8f / 20, 0.1f);  // 60 steps at 9.8 m/s^2
+    EXPECT_NEAR(display.get(gliding)->x, 30, 0.01f);
+    EXPECT_NEAR(display.get(gliding)->y, 85, 0.01f);
+    float vx, vy;
+    physics.linearVelocity(gliding, vx, vy);
+    EXPECT_NEAR(vx, 30, 1e-3f);
+    EXPECT_NEAR(vy, -15, 1e-3f);
+}
+
+TEST(Physics, ShapesComeFromTheScaledBoxOrARadius) {
+    World w;
+    w.ground();
+    ObjectId scaled = w.display.newRect({}, 50, 400, 7, 7);
+    w.display.get(scaled)->yScale = 2;
+    ObjectId ball = w.display.newRect({}, 150, 400, 7, 7);
+    BodyDef round = playerBody();
+    round.radius = 10;
+    ObjectId circle = w.display.newCircle({}, 250, 400, 4);
+    ASSERT_TRUE(w.physics.addBody(scaled, playerBody()));
+    ASSERT_TRUE(w.physics.addBody(ball, round));
+    ASSERT_TRUE(w.physics.addBody(circle, playerBody()));
+    w.frames(120);
+    EXPECT_NEAR(w.y(scaled) + 7, kGroundTop, 0.5f);
+    EXPECT_NEAR(w.y(ball) + 10, kGroundTop, 0.5f);
+    EXPECT_NEAR(w.y(circle) + 4, kGroundTop, 0.5f);
+}
+
+TEST(Physics, BadRequestsAreRefused) {
+    World w;
+    ObjectId square = w.player(0, 0);
+    EXPECT_FALSE(w.physics.addBody(square, playerBody()));  // already has one
+    ObjectId flat = w.display.newRect({}, 0, 0, 10, 0);
+    EXPECT_FALSE(w.physics.addBody(flat, solidBody("flat")));
+    ObjectId gone = w.display.newRect({}, 0, 0, 10, 10);
+    w.display.remove(gone);
+    EXPECT_FALSE(w.physics.addBody(gone, solidBody("gone")));
+    EXPECT_FALSE(w.physics.onCollision(gone, [](const CollisionEvent&) {}));
+    BodyDef negative = solidBody("odd");
+    negative.density = -1;
+    ObjectId odd = w.display.newRect({}, 0, 0, 10, 10);
+    EXPECT_TRUE(w.physics.addBody(odd, negative));
+    EXPECT_EQ(w.physics.bodyDef(odd)->density, 0);
+    EXPECT_EQ(w.physics.bodyCount(), 2u);
+}
+
+}  // namespace
+}  // namespace vx
