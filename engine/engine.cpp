@@ -31,9 +31,10 @@ void Engine::advanceMs(double ms) {
 void Engine::step() {
     ++frame_;
     const double now = timeMs();
-    // Code run by input handlers sees this frame's time too.
+    // Code run by input handlers sees this frame's time too, audio requests included.
     timers.setNow(now);
     tweens.setNow(now);
+    audio.update(now);
 
     input.dispatchQueued();
     timers.runDue(now);
