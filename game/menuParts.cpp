@@ -1,5 +1,7 @@
 #include "game/menuParts.h"
 
+#include <algorithm>
+
 #include "game/Game.h"
 #include "game/insertInto.h"
 
@@ -18,6 +20,23 @@ vx::DisplayObject& named(vx::Display& display, vx::ObjectId id, const char* name
 }
 
 vx::ObjectId content(Game& game) { return game.groupInserting().content(); }
+
+constexpr float kCharWidthPerSize = 0.6f;
+
+// Characters of the widest line and the number of lines, counting UTF-8 code points.
+void textExtent(const std::string& text, int& widest, int& lines) {
+    widest = 0;
+    lines = 1;
+    int line = 0;
+    for (unsigned char c : text) {
+        if (c == '\n') {
+            ++lines;
+            line = 0;
+        } else if ((c & 0xC0) != 0x80) {
+            widest = std::max(widest, ++line);
+        }
+    }
+}
 
 }  // namespace
 
@@ -42,6 +61,10 @@ vx::ObjectId twinText(Game& game, const char* name, const std::string& text, flo
     vx::Display& display = game.engine.display;
     vx::ObjectId id = display.newText({}, text, x, y, kMenuFont, size);
     vx::DisplayObject& twin = named(display, id, name);
+    int widest, lines;
+    textExtent(text, widest, lines);
+    twin.width = widest * size * kCharWidthPerSize;
+    twin.height = lines * size;
     twin.fill = kGrey;
     twin.visible = false;
     twin.hitTestable = true;
@@ -54,6 +77,7 @@ vx::ObjectId twinRect(Game& game, const char* name, float x, float y, float w, f
     vx::DisplayObject& twin = named(display, id, name);
     fill.a = 0;
     twin.fill = fill;
+    twin.visible = false;
     twin.hitTestable = true;
     return id;
 }
