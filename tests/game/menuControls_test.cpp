@@ -52,7 +52,7 @@ TEST_F(MenuControls, WithNoChoiceSavedTheNoteShowsAndTheMenuTrackFadesIn) {
     EXPECT_FALSE(active("soundSwitch2"));
     engine.advanceFrames(1);
     ASSERT_EQ(plays("MenuSong.mp3").size(), 1u);
-    const vx::AudioRequest& play = plays("MenuSong.mp3")[0];
+    const vx::AudioRequest play = plays("MenuSong.mp3")[0];
     EXPECT_EQ(play.channel, 1);
     EXPECT_EQ(play.volume, 0.5f);
     EXPECT_EQ(play.loops, vx::Audio::kForever);
