@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "game/menuParts.h"
+#include "game/player.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ constexpr std::array<WorldPalette, kCyclingPalettes> kPalettes{{
 }};
 constexpr int kOrange = 2;
 constexpr double kCycleTweenMs = 2000;
+constexpr float kGravityY = 20;
+constexpr float kSquareX = 158, kSquareY = 390;
 
 enum class Tint { Background, Structure };
 
@@ -70,6 +73,18 @@ void MenuLevel::ChangeColors() {
     for (const FramePart& part : kParts)
         game_.engine.tweens.to(frame_.*part.slot, {.fill = colourOf(palette, part.tint)}, kCycleTweenMs,
                                vx::Ease::InCubic);
+}
+
+void MenuLevel::startPhysics(Game& game) {
+    game.engine.physics.start();
+    game.engine.physics.setGravity(0, kGravityY);
+}
+
+void MenuLevel::createSquare(Game& game) {
+    Player& player = game.player();
+    player.createPlayer(kSquareX, kSquareY);
+    player.createPhysicsObject();
+    player.createControlls();
 }
 
 void MenuLevel::destroyAll() {

@@ -32,6 +32,11 @@ public:
 
     const TowerFrame& frame() const { return frame_; }
 
+    // The room's physics: started, with the normal gravity of (0, 20) m/s^2.
+    static void startPhysics(Game& game);
+    // The square at its start in the room, with its body and its controls.
+    static void createSquare(Game& game);
+
 private:
     Game& game_;
     TowerFrame frame_;

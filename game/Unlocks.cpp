@@ -8,7 +8,6 @@
 #include "game/menuGates.h"
 #include "game/menuParts.h"
 #include "game/menuTitle.h"
-#include "game/player.h"
 #include "game/soundHandler.h"
 
 namespace game {
@@ -40,17 +39,13 @@ private:
 };
 
 Unlocks::Unlocks(Game& game) : game_(game), colision_(game), level_(game), climbGate_(game), againGate_(game) {
-    game_.engine.physics.start();
-    game_.engine.physics.setGravity(0, 20);
+    MenuLevel::startPhysics(game_);
 }
 
 void Unlocks::show(vx::ScenePhase phase) {
     if (phase != vx::ScenePhase::Will) return;
     level_.CreateLevelBase();
-    Player& player = game_.player();
-    player.createPlayer(158, 390);
-    player.createPhysicsObject();
-    player.createControlls();
+    MenuLevel::createSquare(game_);
     colision_.AddListeners(level_.frame());
     title_ = drawTitle(game_, "  Unlocks");
     sign_ = drawSign(game_, {"climbTextBoard", "climbTextPart", "climbText"}, 260, 300, "The Climb");

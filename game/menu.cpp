@@ -22,8 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr float kSquareX = 158, kSquareY = 390;
-constexpr float kGravityY = 20;
 constexpr double kColorEveryMs = 2000, kGateDelayMs = 1000, kInfoDelayMs = 200;
 constexpr float kRevealY = 250;
 constexpr float kGateY = 470, kLockedGateY = 770;
@@ -71,8 +69,7 @@ Menu::Menu(Game& game)
       climbGate_(game),
       descendGate_(game) {
     game_.lifes();
-    game_.engine.physics.start();
-    game_.engine.physics.setGravity(0, kGravityY);
+    MenuLevel::startPhysics(game_);
     game_.engine.scenes.removeScene("menuLoad");
     game_.engine.scenes.removeScene("info");
     game_.data().loadUnlockedLevel();
@@ -84,10 +81,7 @@ void Menu::show(vx::ScenePhase phase) {
 
 void Menu::build() {
     level_.CreateLevelBase();
-    Player& player = game_.player();
-    player.createPlayer(kSquareX, kSquareY);
-    player.createPhysicsObject();
-    player.createControlls();
+    MenuLevel::createSquare(game_);
     colision_.AddListeners(level_.frame());
     soundToggle_.build();
     colortimer_ = game_.engine.timers.after(

@@ -112,13 +112,17 @@ TEST_F(Info, BothTitlesBobInStepTheSecondThirtyUnits) {
 }
 
 TEST_F(Info, LinksOpenTheConfiguredAddressesWithTheButtonSound) {
+    game::Settings settings;
+    settings.privacyUrl = "https://example.org/privacy-test";
+    settings.storeUrl = "https://example.org/store-test";
+    game = std::make_unique<game::Game>(engine, settings);
     openInfo();
     int presses = static_cast<int>(plays("ButtonPress.wav").size());
     tap(160, 500);
-    EXPECT_EQ(engine.platform.openedUrls, std::vector<std::string>{game->settings.privacyUrl});
+    EXPECT_EQ(engine.platform.openedUrls, std::vector<std::string>{"https://example.org/privacy-test"});
     tap(160, 420);
     EXPECT_EQ(engine.platform.openedUrls,
-              (std::vector<std::string>{game->settings.privacyUrl, game->settings.storeUrl}));
+              (std::vector<std::string>{"https://example.org/privacy-test", "https://example.org/store-test"}));
     engine.advanceFrames(1);
     EXPECT_EQ(static_cast<int>(plays("ButtonPress.wav").size()), presses + 2);
     EXPECT_EQ(engine.scenes.current(), "info");
