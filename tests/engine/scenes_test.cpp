@@ -286,8 +286,8 @@ TEST(ScenesInTheEngine, FadesAndTimersRunOnGameTime) {
     struct Splash : Timed {
         using Timed::Timed;
         void create() override {
-            engine.timers.after(5000, [self = shared_from_this(), this] {
-                engine.scenes.gotoScene("menu", fade(0));
+            engine.timers.after(5000, [self = shared_from_this(), &scenes = engine.scenes] {
+                scenes.gotoScene("menu", fade(0));  // the menu's module removes us meanwhile
             });
         }
     };
