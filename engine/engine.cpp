@@ -31,9 +31,11 @@ void Engine::advanceMs(double ms) {
 void Engine::step() {
     ++frame_;
     const double now = timeMs();
-    // Code run by input handlers sees this frame's time too, audio requests included.
+    // Code run by input handlers sees this frame's time too.
     timers.setNow(now);
     tweens.setNow(now);
+    // Audio moves first so sounds that ended by now free their channels and
+    // requests made during this frame are logged at this frame's time.
     audio.update(now);
 
     input.dispatchQueued();
@@ -50,7 +52,6 @@ void Engine::step() {
     }
 
     physics.step();  // including the removals deferred during it
-    audio.update(now);
 }
 
 }  // namespace vx
