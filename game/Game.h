@@ -47,6 +47,9 @@ public:
     Data& data();
     ClimbDone& climbDone();
 
+    // The root content group once insertInto exists, else {}; never initialises it.
+    vx::ObjectId rootContentGroup() const;
+
     // Module names in the order they were initialised.
     const std::vector<std::string>& initialisedModules() const { return initialised_; }
 
