@@ -16,6 +16,13 @@ std::vector<ScriptCommand> script(const std::string& text) {
 
 TEST(Runner, AdvancesTimeDeliversTapsAndWritesSnapshots) {
     Engine engine;
+    const auto docs = std::filesystem::temp_directory_path() / "vx_runner_docs";
+    std::filesystem::create_directories(docs);
+    engine.storage.setDocumentsDir(docs);
+    {
+        std::ofstream junk(docs / "junk.json", std::ios::binary);
+        junk << "\xfc\xfd not text";  // a damaged file must not break the snapshot
+    }
     ObjectId button = engine.display.newRect({}, 100, 100, 40, 40);
     int taps = 0;
     engine.input.onTap(button, [&](const TapEvent&) { return ++taps > 0; });
@@ -30,7 +37,9 @@ TEST(Runner, AdvancesTimeDeliversTapsAndWritesSnapshots) {
     EXPECT_EQ(snap["frame"], 19);
     EXPECT_TRUE(snap["player"].is_null());
     EXPECT_EQ(snap["stage"].size(), 1u);
+    EXPECT_TRUE(snap["files"].contains("junk.json"));
     std::filesystem::remove(path);
+    std::filesystem::remove_all(docs);
 }
 
 TEST(Runner, AnUnwritableSnapshotOrAMissingRendererStopsWithTheLineNumber) {
