@@ -31,7 +31,7 @@ void Engine::advanceMs(double ms) {
 void Engine::step() {
     ++frame_;
     const double now = timeMs();
-    // Code run by input handlers sees this frame's time too, audio requests included.
+    // Code run by input handlers sees this frame's time too.
     timers.setNow(now);
     tweens.setNow(now);
     // Audio moves first so sounds that ended by now free their channels and

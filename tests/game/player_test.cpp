@@ -308,6 +308,7 @@ TEST_F(PlayerTest, TapToPlayCardShowsOnceAndGoes) {
     EXPECT_EQ(text.font, "vornelfont.ttf");
     EXPECT_EQ(text.fontSize, 15);
     EXPECT_EQ(text.fill, vx::grey(0.3f));
+    EXPECT_EQ(text.align, vx::TextAlign::Left);
     EXPECT_EQ(text.x, 160);
     EXPECT_EQ(text.y, 220);
 
