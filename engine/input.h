@@ -42,6 +42,8 @@ public:
     ListenerId onTouch(ObjectId object, std::function<bool(const TouchEvent&)> fn);
     ListenerId onTap(ObjectId object, std::function<bool(const TapEvent&)> fn);
     ListenerId onKey(std::function<bool(const KeyEvent&)> fn);
+    // Sees every touch event wherever it lands, after the objects under it.
+    ListenerId onAnyTouch(std::function<void(const TouchEvent&)> fn);
     void remove(ListenerId id);  // stale handles do nothing
 
     // A touch with focus goes only to its focus object until it ends; an empty

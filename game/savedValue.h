@@ -1,0 +1,38 @@
+// The saved-value idiom: one global mirrored in one JSON file of the documents
+// directory, a bare whole number while set and an empty table ([]) while not.
+// Each file accepts only its own range; anything else in it reads as not set.
+#pragma once
+#include <limits>
+#include <optional>
+
+#include "engine/storage.h"
+
+namespace game {
+
+struct SavedFile {
+    const char* name;
+    int min, max;  // the whole numbers the file may hold
+};
+
+namespace savedFiles {
+inline constexpr SavedFile UnlockedLevels{"UnlockedLevels.json", 0, 49};
+inline constexpr SavedFile UnlockedLevelsDec{"UnlockedLevelsDec.json", 0, 22};
+inline constexpr SavedFile numberOfCoins{"numberOfCoins.json", 0, 9};
+inline constexpr SavedFile numberOfLifes{"numberOfLifes.json", std::numeric_limits<int>::min(),
+                                         std::numeric_limits<int>::max()};
+inline constexpr SavedFile coinCheck{"coinCheck.json", 1, 1};
+inline constexpr SavedFile Climbdone{"Climbdone.json", 1, 1};
+inline constexpr SavedFile firstPlay{"firstPlay.json", 22, 22};
+inline constexpr SavedFile soundChoice{"soundChoice.json", 1, 2};
+inline constexpr SavedFile colorCheck{"colorCheck.json", 1, 2};
+}  // namespace savedFiles
+
+// A missing file, or one that cannot be read or decoded, leaves `global` as it
+// was; an empty table or a value out of the file's range makes it not set.
+// Every file that is there but wrong prints one stderr line; a missing one none.
+void loadSavedValue(const vx::Storage& storage, const SavedFile& file, std::optional<int>& global);
+
+// Replaces the file atomically; false (and one stderr line) if it could not.
+bool saveSavedValue(vx::Storage& storage, const SavedFile& file, std::optional<int> value);
+
+}  // namespace game
