@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "backend/sdl/audio_assets.h"
+#include "backend/sdl/quiet_stderr.h"
 
 namespace vx::sdl {
 namespace {
@@ -25,7 +26,12 @@ void reportSilent(const std::string& why) { std::fprintf(stderr, "no sound devic
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    int initResult = 0;
+    {
+        QuietStderr quiet;
+        initResult = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (initResult != 0) {
         reportSilent(SDL_GetError());
         return nullptr;
     }
@@ -43,7 +49,10 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
     want.callback = &AudioDevice::callback;
     std::unique_ptr<AudioDevice> device(new AudioDevice(0));
     want.userdata = device.get();
-    device->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    {
+        QuietStderr quiet;
+        device->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    }
     if (device->device_ == 0) {
         reportSilent(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 
+#include "backend/sdl/quiet_stderr.h"
+
 namespace vx::sdl {
 
 std::unique_ptr<GlWindow> GlWindow::create(const GlWindowOptions& options, std::string& error) {
     std::unique_ptr<GlWindow> w(new GlWindow);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!startVideo()) {
         error = SDL_GetError();
         return nullptr;
     }
@@ -43,6 +45,11 @@ GlWindow::~GlWindow() {
 void GlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+bool startVideo() {
+    QuietStderr quiet;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
 
 std::string currentVideoDriver() {
     const char* name = SDL_GetCurrentVideoDriver();

@@ -34,6 +34,8 @@ private:
     bool videoStarted_ = false;
 };
 
+// Starts SDL's video (reference-counted; SDL_GetError says why it failed).
+bool startVideo();
 // The video driver SDL is using, or "" before video starts.
 std::string currentVideoDriver();
 // True when SDL fell back to a driver without a screen although none was asked for.

@@ -94,7 +94,7 @@ private:
 
 int runWindow(Engine& engine, const std::function<void()>& startGame) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!startVideo()) {
         reportNoDisplay(SDL_GetError());
         return 1;
     }
