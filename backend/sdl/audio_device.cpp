@@ -73,6 +73,7 @@ void AudioDevice::callback(void* self, std::uint8_t* stream, int bytes) {
 }
 
 void AudioDevice::loadAssets(const std::filesystem::path& assetsDir, Audio& audio) {
+    assetsDir_ = assetsDir;
     AudioAssets assets = loadAudioAssets(assetsDir, audio);
     DeviceLock lock(device_);
     mixer_.stopAll();
@@ -83,14 +84,22 @@ void AudioDevice::loadAssets(const std::filesystem::path& assetsDir, Audio& audi
 void AudioDevice::started(int channel, const std::string& file, int loops) {
     // The model sends the starting gain right after; rising from silence avoids a click.
     const float gain = 0;
+    const auto track = tracks_.find(file);
+    const auto clip = clips_.find(file);
+    if (track == tracks_.end() && clip == clips_.end()) {
+        // Unreadable files were reported while loading; one that is not there at all is reported here, once.
+        std::error_code error;
+        if (!std::filesystem::exists(assetsDir_ / file, error) && reported_.insert(file).second)
+            std::fprintf(stderr, "sound %s is not in the asset folder: it stays silent\n", file.c_str());
+    }
     DeviceLock lock(device_);
-    if (auto track = tracks_.find(file); track != tracks_.end()) {
+    if (track != tracks_.end()) {
         mixer_.forget(track->second.get());  // one stream plays on one channel at a time
         mixer_.start(channel, track->second.get(), loops, gain);
-    } else if (auto clip = clips_.find(file); clip != clips_.end()) {
+    } else if (clip != clips_.end()) {
         mixer_.start(channel, std::make_unique<ClipPlayer>(clip->second), loops, gain);
     } else {
-        mixer_.stop(channel);  // unknown or unreadable file: silence, reported when loading
+        mixer_.stop(channel);
     }
 }
 

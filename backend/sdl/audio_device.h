@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,8 @@ private:
     Mixer mixer_;
     std::map<std::string, std::shared_ptr<const SoundClip>> clips_;
     std::map<std::string, std::unique_ptr<Mp3Stream>> tracks_;
+    std::filesystem::path assetsDir_;
+    std::set<std::string> reported_;  // files asked for that are not there, each told once
 };
 
 }  // namespace vx::sdl
