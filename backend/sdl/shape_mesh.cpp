@@ -37,6 +37,10 @@ void ShapeMesh::outline(std::vector<Point>& out, float halfW, float halfH, float
                               {-halfW + radius, -halfH + radius}};
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -kPi / 2 + corner * kPi / 2;  // top-right arc starts pointing up
+        if (segments == 0) {  // a sharp corner
+            out.push_back(centres[corner]);
+            continue;
+        }
         for (int i = 0; i <= segments; ++i) {
             const float angle = start + (kPi / 2) * float(i) / float(segments);
             out.push_back({centres[corner].x + radius * std::cos(angle),
@@ -62,12 +66,12 @@ void ShapeMesh::push(const Affine& m, Point p, float u, float v, const Paint& pa
 void ShapeMesh::fillRoundedRect(const Affine& m, float halfW, float halfH, float radius,
                                 const Paint& paint) {
     if (halfW <= 0 || halfH <= 0) return;
-    outline(outer_, halfW, halfH, radius, radius > 0 ? cornerSegments(m, radius) : 1);
-    const std::size_t n = outer_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        push(m, {0, 0}, flatU_, flatV_, paint, -halfH, 2 * halfH);
+    outline(outer_, halfW, halfH, radius, radius > 0 ? cornerSegments(m, radius) : 0);
+    // A fan from the first point: the outline is convex, and colour varies linearly, so any fan is exact.
+    for (std::size_t i = 1; i + 1 < outer_.size(); ++i) {
+        push(m, outer_[0], flatU_, flatV_, paint, -halfH, 2 * halfH);
         push(m, outer_[i], flatU_, flatV_, paint, -halfH, 2 * halfH);
-        push(m, outer_[(i + 1) % n], flatU_, flatV_, paint, -halfH, 2 * halfH);
+        push(m, outer_[i + 1], flatU_, flatV_, paint, -halfH, 2 * halfH);
     }
 }
 
@@ -76,7 +80,7 @@ void ShapeMesh::strokeRoundedRect(const Affine& m, float halfW, float halfH, flo
     if (width <= 0 || halfW < 0 || halfH < 0) return;
     const float half = width / 2;
     const float outerRadius = radius > 0 ? radius + half : 0;
-    const int segments = outerRadius > 0 ? cornerSegments(m, outerRadius) : 1;
+    const int segments = outerRadius > 0 ? cornerSegments(m, outerRadius) : 0;
     outline(outer_, halfW + half, halfH + half, outerRadius, segments);
     outline(inner_, halfW - half, halfH - half, std::max(radius - half, 0.0f), segments);
     const std::size_t n = outer_.size();
