@@ -6,7 +6,8 @@
 #include "game/MenuLevel.h"
 #include "game/colision.h"
 #include "game/menuGates.h"
-#include "game/menuParts.h"
+#include "game/menuLeaveGuard.h"
+#include "game/menuWhiteSheets.h"
 #include "game/menuTitle.h"
 #include "game/soundHandler.h"
 

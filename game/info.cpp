@@ -4,7 +4,9 @@
 
 #include "game/Game.h"
 #include "game/insertInto.h"
+#include "game/menuLeaveGuard.h"
 #include "game/menuParts.h"
+#include "game/menuWhiteSheets.h"
 #include "game/menuTitle.h"
 #include "game/soundHandler.h"
 

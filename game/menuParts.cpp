@@ -9,10 +9,6 @@ namespace game {
 
 namespace {
 
-constexpr float kCollapsedScale = 0.000001f;
-constexpr float kStripX = 160, kStripY = 450, kStripW = 1000, kStripH = 10, kStripGrownScale = 600;
-constexpr double kWipeMs = 2200;
-
 vx::DisplayObject& named(vx::Display& display, vx::ObjectId id, const char* name) {
     vx::DisplayObject& object = *display.get(id);
     object.name = name;
@@ -93,26 +89,5 @@ void setHitTestable(vx::Display& display, vx::ObjectId id, bool hitTestable) {
 void setAlpha(vx::Display& display, vx::ObjectId id, float alpha) {
     if (vx::DisplayObject* o = display.get(id)) o->alpha = alpha;
 }
-
-void whiteReveal(Game& game, float centreY, double ms) {
-    vx::ObjectId reveal = contentRect(game, "whiteReveal", 160, centreY, 1000, 1000);
-    vx::Display& display = game.engine.display;
-    game.engine.tweens.to(reveal, {.yScale = kCollapsedScale}, ms, vx::Ease::Linear,
-                          [&display, reveal] { display.remove(reveal); });
-}
-
-vx::ObjectId exitWipe(Game& game) {
-    vx::ObjectId wipe = contentRect(game, "exitWipe", kStripX, kStripY, kStripW, kStripH);
-    game.engine.tweens.to(wipe, {.yScale = kStripGrownScale}, kWipeMs);
-    return wipe;
-}
-
-vx::ObjectId whiteStripCover(Game& game) {
-    vx::ObjectId cover = contentRect(game, "whiteCover", kStripX, kStripY, kStripW, kStripH);
-    game.engine.display.get(cover)->yScale = kStripGrownScale;
-    return cover;
-}
-
-vx::ObjectId whiteCover(Game& game) { return contentRect(game, "whiteCover", 160, 160, 1000, 1000); }
 
 }  // namespace game
