@@ -7,8 +7,8 @@
 #include "game/colision.h"
 #include "game/menuGates.h"
 #include "game/menuLeaveGuard.h"
-#include "game/menuWhiteSheets.h"
 #include "game/menuTitle.h"
+#include "game/menuWhiteSheets.h"
 #include "game/soundHandler.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "game/insertInto.h"
 #include "game/menuLeaveGuard.h"
 #include "game/menuParts.h"
-#include "game/menuWhiteSheets.h"
 #include "game/menuTitle.h"
+#include "game/menuWhiteSheets.h"
 #include "game/soundHandler.h"
 
 namespace game {
