@@ -1,7 +1,5 @@
 #include "game/menuParts.h"
 
-#include <algorithm>
-
 #include "game/Game.h"
 #include "game/insertInto.h"
 

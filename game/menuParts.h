@@ -21,9 +21,7 @@ vx::ObjectId contentRect(Game& game, const char* name, float x, float y, float w
 vx::ObjectId contentText(Game& game, const char* name, const std::string& text, float x, float y, float size,
                          vx::Color fill = kGrey);
 
-// The tap-taking twin of a text: the same text on the display stage, hidden and
-// hit-testable. Texts are measured only where they are drawn, so the twin
-// carries a box of its own: about 0.6 of the size per character, one size per line.
+// The tap-taking twin of a text: the same text on the display stage, hidden and hit-testable.
 vx::ObjectId twinText(Game& game, const char* name, const std::string& text, float x, float y, float size);
 // The tap-taking twin of an icon: a rectangle over it on the display stage,
 // fill alpha 0 and hidden, so that its hit-testability alone decides whether
