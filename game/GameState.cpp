@@ -38,6 +38,7 @@ nlohmann::json GameState::snapshot() const {
         {"coinCounter", object(coinCounter)},
         {"box2", object(box2)},
         {"coinCounterLife", object(coinCounterLife)},
+        {"looseText", object(looseText)},
     };
 }
 

@@ -37,6 +37,9 @@ struct GameState {
     vx::ObjectId box1, coinCounter;      // diamond toast
     vx::ObjectId box2, coinCounterLife;  // extra-life toast
 
+    // The "Game over" text a level scene leaves for "menuLoad" to remove.
+    vx::ObjectId looseText;
+
     // Every value above by its name: numbers, null while not set, and objects
     // by their display name (null once gone).
     nlohmann::json snapshot() const;

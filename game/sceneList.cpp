@@ -1,10 +1,11 @@
 #include "game/sceneList.h"
 
+#include "game/FloorPlay.h"
 #include "game/Game.h"
 
 namespace game {
 
 // The front end and the floors define theirs here as they come.
-void defineScenes(Game&) {}
+void defineScenes(Game& game) { defineFloorPlayScenes(game); }
 
 }  // namespace game

@@ -1,0 +1,55 @@
+#include "engine/engine.h"
+
+#include <cmath>
+
+namespace vx {
+
+Engine::Engine() : tweens(display), input(display), physics(display), scenes(timers) {
+    scenes.setFallback("menu");
+}
+
+ListenerId Engine::onFrame(std::function<void()> fn) {
+    ListenerId id = frameListeners_.insert(std::move(fn));
+    frameOrder_.push_back(id);
+    return id;
+}
+
+void Engine::removeFrameListener(ListenerId id) {
+    if (frameListeners_.erase(id)) std::erase(frameOrder_, id);
+}
+
+void Engine::advanceFrames(int frames) {
+    for (int i = 0; i < frames; ++i) step();
+}
+
+void Engine::advanceMs(double ms) {
+    // Tolerates rounding in ms computed from frame times (1000 / 60 * n).
+    const double frames = std::ceil(ms * kFramesPerSecond / 1000.0 - 1e-9);
+    for (double i = 0; i < frames; ++i) step();
+}
+
+void Engine::step() {
+    ++frame_;
+    const double now = timeMs();
+    // Code run by input handlers sees this frame's time too.
+    timers.setNow(now);
+    tweens.setNow(now);
+
+    input.dispatchQueued();
+    timers.runDue(now);
+    tweens.update(now);
+
+    // Listeners added now wait for the next frame; removed ones stop at once.
+    const std::vector<ListenerId> listeners = frameOrder_;
+    for (ListenerId id : listeners) {
+        const std::function<void()>* fn = frameListeners_.get(id);
+        if (!fn) continue;
+        std::function<void()> run = *fn;  // a listener added by it may move the slots
+        run();
+    }
+
+    physics.step();  // including the removals deferred during it
+    audio.update(now);
+}
+
+}  // namespace vx

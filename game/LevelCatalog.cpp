@@ -1,0 +1,18 @@
+#include "game/LevelCatalog.h"
+
+#include "game/ClimbStart.h"
+#include "game/Levels/Levels.h"
+
+namespace game {
+
+std::vector<LevelRecord> levelRecords() {
+    return {ClimbStartRecord(), Level1Record(), Level2Record(), Level3Record(), Level4Record()};
+}
+
+std::optional<LevelRecord> levelRecord(const std::string& sceneName) {
+    for (LevelRecord& record : levelRecords())
+        if (record.sceneName == sceneName) return std::move(record);
+    return std::nullopt;
+}
+
+}  // namespace game

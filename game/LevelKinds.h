@@ -1,0 +1,91 @@
+// The kind rules: what every kind of level object is (fill, body, label) and
+// which of a floor's four lists it joins (listeners, tint, game-over fade,
+// teardown). The template reads these rules and never asks for a kind by name,
+// so a new kind is one new rule.
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "engine/color.h"
+
+namespace game {
+
+enum class KindShape { Rect, RoundedRect, Text };
+enum class KindLayer { Content, Stage };  // root content group, or the display stage
+enum class KindBody { None, Static, KinematicSensor };
+// The template's handler that the listener list attaches; None leaves the
+// object to a mechanic (or to nothing).
+enum class KindHandler { None, AutoBounce, Walljump, Death, Exit, Diamond };
+enum class KindTint { None, Background, Structure, Deadly };
+enum class KindFade { None, ToWhite, Remove };
+
+struct KindRule {
+    std::string_view name;
+    KindShape shape = KindShape::Rect;
+    float cornerRadius = 0;
+    std::optional<vx::Color> fill = std::nullopt;  // none: the display's white
+    KindBody body = KindBody::None;
+    // The body's myName: nullptr means the object's own name, "" no label.
+    const char* label = nullptr;
+    KindHandler handler = KindHandler::None;
+    KindTint tint = KindTint::None;
+    KindFade gameOverFade = KindFade::None;
+    KindLayer layer = KindLayer::Content;
+    bool hitTestable = false;
+    bool coversVisibleScreen = false;  // size and centre follow the visible window
+};
+
+inline constexpr const char* kGameFont = "vornelfont.ttf";
+inline constexpr vx::Color kDarkGrey{0.3f, 0.3f, 0.3f, 1};
+inline constexpr vx::Color kDiamondCyan{0, 0.921f, 0.86f, 1};
+inline constexpr vx::Color kDeadlyRed{0.8f, 0.2f, 0.2f, 1};
+inline constexpr vx::Color kFirstWorldBackground{0.63f, 0.84f, 0.06f, 1};
+
+namespace kinds {
+
+// The tower frame.
+inline constexpr KindRule background{.name = "background", .fill = kFirstWorldBackground,
+                                     .tint = KindTint::Background, .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule wall{.name = "wall", .body = KindBody::Static, .handler = KindHandler::Walljump,
+                               .tint = KindTint::Structure, .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule deadlyWall{.name = "deadly wall", .body = KindBody::Static,
+                                     .handler = KindHandler::Death, .tint = KindTint::Deadly,
+                                     .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule roof{.name = "roof", .body = KindBody::Static, .label = "",
+                               .tint = KindTint::Structure, .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule ground{.name = "ground", .body = KindBody::Static, .handler = KindHandler::AutoBounce,
+                                 .tint = KindTint::Structure, .gameOverFade = KindFade::ToWhite};
+
+// The common level objects.
+inline constexpr KindRule platform{.name = "platform", .body = KindBody::Static,
+                                   .handler = KindHandler::AutoBounce, .tint = KindTint::Structure,
+                                   .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule strip{.name = "underside strip", .body = KindBody::Static,
+                                .tint = KindTint::Structure, .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule spike{.name = "spike", .fill = kDarkGrey, .body = KindBody::Static, .label = "spike",
+                                .handler = KindHandler::Death, .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule gatePart{.name = "exit gate part", .fill = kDarkGrey,
+                                   .body = KindBody::KinematicSensor, .label = "gate",
+                                   .handler = KindHandler::Exit, .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule diamond{.name = "diamond", .fill = kDiamondCyan, .body = KindBody::KinematicSensor,
+                                  .label = "", .handler = KindHandler::Diamond,
+                                  .gameOverFade = KindFade::Remove};
+
+// The top bar's pill behind the lives counter.
+inline constexpr KindRule box{.name = "box", .shape = KindShape::RoundedRect, .cornerRadius = 12,
+                              .fill = vx::Color{1, 1, 1, 1}, .tint = KindTint::Background,
+                              .gameOverFade = KindFade::ToWhite};
+// The floor label: built from the record's label, moved (not faded) at game over.
+inline constexpr KindRule floorLabel{.name = "floor label", .shape = KindShape::Text, .fill = kDarkGrey};
+
+// An invisible tap target over the whole visible screen ("Floor 1"'s card).
+inline constexpr KindRule fullScreenTarget{.name = "full-screen tap target", .fill = vx::Color{0.3f, 0.3f, 0.3f, 0},
+                                           .layer = KindLayer::Stage, .hitTestable = true,
+                                           .coversVisibleScreen = true};
+
+}  // namespace kinds
+
+// The colour a tinted kind is brought to by the world palette tween.
+std::optional<vx::Color> tintTarget(KindTint tint, const vx::Color& background, const vx::Color& structure);
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// The names of the level scenes, climb and descend, built or not yet.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace game {
+
+inline constexpr int kClimbLevels = 50;    // "ClimbStart" and "Levels.Level1" to "Levels.Level49"
+inline constexpr int kDescendLevels = 24;  // "LevelDec.Level1Dec" to "LevelDec.Level24Dec"
+
+std::string climbSceneName(int levelNumber);    // 0: "ClimbStart", n: "Levels.Leveln"
+std::string descendSceneName(int levelNumber);  // n: "LevelDec.LevelnDec"
+std::string climbFloorLabel(int levelNumber);   // "Floor 1" ... "Floor 49", "Top Floor"
+std::string descendFloorLabel(int levelNumber); // "Floor 0" ... "Floor -21", "Bottom floor"
+
+// Every level scene a road can reach, in the order "menuLoad" unloads them:
+// "ClimbStart", the climb levels, the descend levels down to the Bottom floor.
+std::vector<std::string> reachableLevelSceneNames();
+
+}  // namespace game
