@@ -34,6 +34,9 @@ void Engine::step() {
     // Code run by input handlers sees this frame's time too.
     timers.setNow(now);
     tweens.setNow(now);
+    // Audio moves first so sounds that ended by now free their channels and
+    // requests made during this frame are logged at this frame's time.
+    audio.update(now);
 
     input.dispatchQueued();
     timers.runDue(now);
@@ -49,7 +52,6 @@ void Engine::step() {
     }
 
     physics.step();  // including the removals deferred during it
-    audio.update(now);
 }
 
 }  // namespace vx

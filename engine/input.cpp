@@ -29,9 +29,11 @@ constexpr float kTapSlop = 10;
 template <class Event>
 using Handler = std::shared_ptr<const std::function<bool(const Event&)>>;
 
+using TouchObserver = std::shared_ptr<const std::function<void(const TouchEvent&)>>;
+
 struct Listener {
-    ObjectId object;  // empty for key listeners
-    std::variant<Handler<TouchEvent>, Handler<TapEvent>, Handler<KeyEvent>> handler;
+    ObjectId object;  // empty for key listeners and touch observers
+    std::variant<Handler<TouchEvent>, Handler<TapEvent>, Handler<KeyEvent>, TouchObserver> handler;
 };
 
 struct ActiveTouch {
@@ -58,6 +60,7 @@ struct Input::Impl {
     SlotMap<ListenerTag, Listener> listeners;
     std::unordered_map<ObjectId, std::vector<ListenerId>> byObject;  // registration order
     std::vector<ListenerId> keyListeners;                           // registration order
+    std::vector<ListenerId> touchObservers;                         // registration order
     std::map<int, ActiveTouch> touches;
     std::vector<Queued> queue;
 
@@ -86,6 +89,7 @@ struct Input::Impl {
             if (it->second.empty()) byObject.erase(it);
         } else {
             std::erase(keyListeners, id);
+            std::erase(touchObservers, id);
         }
         listeners.erase(id);
     }
@@ -130,11 +134,34 @@ struct Input::Impl {
             if (deliverTo(object, event)) return;
     }
 
+    ListenerId observe(std::function<void(const TouchEvent&)> fn) {
+        if (!fn) {
+            std::fprintf(stderr, "input: empty touch observer ignored\n");
+            return {};
+        }
+        ListenerId id = listeners.insert(
+            Listener{{}, std::make_shared<const std::function<void(const TouchEvent&)>>(std::move(fn))});
+        touchObservers.push_back(id);
+        return id;
+    }
+
+    void notifyObservers(const TouchEvent& event) {
+        std::vector<ListenerId> ids = touchObservers;
+        for (ListenerId id : ids) {
+            const Listener* l = listeners.get(id);
+            if (!l) continue;
+            TouchObserver keep = std::get<TouchObserver>(l->handler);
+            (*keep)(event);
+        }
+    }
+
     void began(int id, float x, float y, bool multitouch) {
         if (!multitouch && !touches.empty() && !touches.contains(id)) return;
         std::vector<ObjectId> hits = objectsAt(display, x, y);
         touches[id] = ActiveTouch{x, y, x, y, {}, hits};
-        deliverThrough(hits, TouchEvent{TouchPhase::Began, id, x, y, x, y, {}});
+        const TouchEvent event{TouchPhase::Began, id, x, y, x, y, {}};
+        deliverThrough(hits, event);
+        notifyObservers(event);
     }
 
     void continued(TouchPhase phase, int id, float x, float y) {
@@ -146,6 +173,7 @@ struct Input::Impl {
             deliverTo(it->second.focus, event);
         else
             deliverThrough(objectsAt(display, x, y), event);
+        notifyObservers(event);
         if (phase == TouchPhase::Moved) return;
 
         // Handlers may have moved things, so the touch is looked up again.
@@ -214,6 +242,8 @@ ListenerId Input::onTap(ObjectId object, std::function<bool(const TapEvent&)> fn
 ListenerId Input::onKey(std::function<bool(const KeyEvent&)> fn) {
     return impl_->add(ObjectId{}, std::move(fn), "key");
 }
+
+ListenerId Input::onAnyTouch(std::function<void(const TouchEvent&)> fn) { return impl_->observe(std::move(fn)); }
 
 void Input::remove(ListenerId id) { impl_->remove(id); }
 

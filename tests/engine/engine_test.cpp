@@ -184,5 +184,13 @@ TEST(Engine, AudioFollowsFrameTime) {
     EXPECT_EQ(e.audio.state(1), ChannelState::Free);
 }
 
+TEST(Engine, SoundsRequestedByTimersAreLoggedAtTheirFrameTime) {
+    Engine e;
+    e.timers.after(100, [&] { e.audio.play(2, "beep.wav"); });
+    e.advanceFrames(6);
+    ASSERT_FALSE(e.audio.log().empty());
+    EXPECT_DOUBLE_EQ(e.audio.log().back().timeMs, 100);
+}
+
 }  // namespace
 }  // namespace vx
