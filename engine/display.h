@@ -17,6 +17,8 @@ namespace vx {
 enum class Kind { Group, Rect, RoundedRect, Circle, Line, Text, Image };
 const char* kindName(Kind kind);
 
+enum class TextAlign { Center, Left, Right };
+
 struct Gradient {  // vertical, two stops
     Color top, bottom;
 };
@@ -43,6 +45,7 @@ struct DisplayObject {
     bool hitTestable = false;  // receives touches even while invisible
 
     std::string text, font;  // Text
+    TextAlign align = TextAlign::Center;  // Text: how its lines line up within its box
     float fontSize = 0;
     std::string imageFile;   // Image
 

@@ -2,7 +2,6 @@
 
 #include <box2d/box2d.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <numbers>

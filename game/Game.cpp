@@ -56,6 +56,7 @@ Module& Game::module(std::unique_ptr<Module>& slot, const char* name) {
 
 SoundHandler& Game::soundHandler() { return module(soundHandler_, "soundHandler"); }
 InsertInto& Game::groupInserting() { return module(insertInto_, "insertInto"); }
+vx::ObjectId Game::rootContentGroup() const { return insertInto_ ? insertInto_->content() : vx::ObjectId{}; }
 Player& Game::player() { return module(player_, "player"); }
 CoinCounter& Game::coinCounter() { return module(coinCounter_, "coinCounter"); }
 Lifes& Game::lifes() { return module(lifes_, "lifes"); }

@@ -1,7 +1,9 @@
 // The running game: the engine it runs on, the shared state, the settings and
 // the runtime modules. Each module is made on first use and kept for the run;
 // a module that needs another asks for it first, so the order in which they
-// come into being follows from their needs and is recorded.
+// come into being follows from their needs and is recorded. A module's first
+// use resets the values it owns to not set (then reads its files, if any).
+// The engine must outlive the game.
 #pragma once
 #include <memory>
 #include <string>
@@ -44,6 +46,9 @@ public:
     Lifes& lifes();
     Data& data();
     ClimbDone& climbDone();
+
+    // The root content group once insertInto exists, else {}; never initialises it.
+    vx::ObjectId rootContentGroup() const;
 
     // Module names in the order they were initialised.
     const std::vector<std::string>& initialisedModules() const { return initialised_; }

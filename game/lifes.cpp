@@ -56,11 +56,10 @@ void Lifes::change(int lives) {
     GameState& s = game_.state;
     s.numberOfLifes = countOf(s.numberOfLifes) + lives;
     drawCounter();
+    // The way back starts as the fade ends, 1000 ms after the change.
     vx::Tweens& tweens = game_.engine.tweens;
-    tweens.to(s.lifeCounter, toAlpha(kBlinkAlpha), kBlinkMs);
-    game_.engine.timers.after(kBlinkMs, [&tweens, counter = s.lifeCounter] {
-        tweens.to(counter, toAlpha(1), kBlinkMs);
-    });
+    tweens.to(s.lifeCounter, toAlpha(kBlinkAlpha), kBlinkMs, vx::Ease::Linear,
+              [&tweens, counter = s.lifeCounter] { tweens.to(counter, toAlpha(1), kBlinkMs); });
     JUSTsaveLifes();
 }
 

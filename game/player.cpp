@@ -194,6 +194,7 @@ void Player::TextBubbles(int n) {
     vx::DisplayObject* text = display.get(s.text1);
     text->name = "text1";
     text->fill = vx::grey(0.3f);
+    text->align = vx::TextAlign::Left;
 }
 
 }  // namespace game

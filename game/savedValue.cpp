@@ -26,31 +26,21 @@ std::string expected(const SavedFile& file) {
 }  // namespace
 
 void loadSavedValue(const vx::Storage& storage, const SavedFile& file, std::optional<int>& global) {
+    // A file not there yet is the usual first launch, not worth a line.
     if (!std::filesystem::exists(storage.documentsDir() / file.name)) return;
-    std::optional<std::string> text = storage.readText(file.name);
-    if (!text) {
-        std::cerr << file.name << ": cannot be read; keeping the value in memory\n";
-        return;
-    }
-    nlohmann::json v = nlohmann::json::parse(*text, nullptr, false);
-    if (v.is_discarded()) {
-        std::cerr << file.name << ": not valid JSON; keeping the value in memory\n";
-        return;
-    }
-    if (isEmptyTable(v)) {
+    std::optional<nlohmann::json> v = storage.load(file.name);  // reports what it cannot read
+    if (!v) return;
+    if (isEmptyTable(*v)) {
         global.reset();
         return;
     }
-    global = wholeNumberIn(v, file);
+    global = wholeNumberIn(*v, file);
     if (!global)
-        std::cerr << file.name << ": holds " << v.dump() << ", not " << expected(file)
-                  << "; treated as not set\n";
+        std::cerr << file.name << ": holds " << v->dump() << ", not " << expected(file) << "; treated as not set\n";
 }
 
 bool saveSavedValue(vx::Storage& storage, const SavedFile& file, std::optional<int> value) {
-    bool saved = storage.save(file.name, value ? nlohmann::json(*value) : nlohmann::json::array());
-    if (!saved) std::cerr << file.name << ": could not be saved; the value holds only until the app ends\n";
-    return saved;
+    return storage.save(file.name, value ? nlohmann::json(*value) : nlohmann::json::array());  // reports a failure
 }
 
 }  // namespace game

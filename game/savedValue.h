@@ -29,7 +29,7 @@ inline constexpr SavedFile colorCheck{"colorCheck.json", 1, 2};
 
 // A missing file, or one that cannot be read or decoded, leaves `global` as it
 // was; an empty table or a value out of the file's range makes it not set.
-// Every file that is there but wrong prints one stderr line.
+// Every file that is there but wrong prints one stderr line; a missing one none.
 void loadSavedValue(const vx::Storage& storage, const SavedFile& file, std::optional<int>& global);
 
 // Replaces the file atomically; false (and one stderr line) if it could not.

@@ -8,7 +8,8 @@ namespace {
 bool writeSnapshot(const Engine& engine, const GameView& view, const std::string& path) {
     std::ofstream out(path, std::ios::trunc);
     if (!out) return false;
-    out << takeSnapshot(engine, view).dump(1) << '\n';
+    // Saved files are the player's: bytes that are not UTF-8 are replaced, never fatal.
+    out << takeSnapshot(engine, view).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     out.flush();
     return bool(out);
 }

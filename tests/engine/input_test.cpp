@@ -1,5 +1,7 @@
 #include "engine/input.h"
 
+#include "engine/engine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -340,6 +342,30 @@ TEST(InputLifetime, DisplayMayOutliveInput) {
     }
     display.remove(object);  // the observer finds the input gone and does nothing
     EXPECT_FALSE(display.exists(object));
+}
+
+TEST(InputInTheEngine, QueuedEventsRunAtTheNextFrameStartBeforeItsTimers) {
+    Engine engine;
+    Log log;
+    ObjectId zone = engine.display.newRect({}, 160, 240, 320, 480);
+    engine.display.get(zone)->alpha = 0;
+    engine.display.get(zone)->hitTestable = true;
+    engine.input.onTouch(zone, [&](const TouchEvent& e) {
+        log.push_back(std::string(phaseName(e.phase)) + " at " + std::to_string(int(engine.timeMs())));
+        return false;
+    });
+    engine.input.onKey([&](const KeyEvent& e) {
+        log.push_back(e.name + " at " + std::to_string(int(engine.timeMs())));
+        return false;
+    });
+    engine.timers.after(50, [&] { log.push_back("timer at " + std::to_string(int(engine.timeMs()))); });
+
+    engine.advanceFrames(2);
+    engine.input.queueTouch(TouchPhase::Began, 1, 100, 100);
+    engine.input.queueKey(true, "left");
+    EXPECT_TRUE(log.empty());
+    engine.advanceFrames(1);  // frame 3, 50 ms
+    EXPECT_EQ(log, (Log{"began at 50", "left at 50", "timer at 50"}));
 }
 
 }  // namespace

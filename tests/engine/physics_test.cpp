@@ -350,6 +350,9 @@ TEST(Physics, RemovedListenerIsNotCalledAndRemovingTwiceIsHarmless) {
     w.physics.removeBody(square);
     EXPECT_EQ(w.physics.bodyCount(), 1u);
     EXPECT_FALSE(w.physics.bodyDef(square));
+    w.display.remove(ground);  // outside a step: its body goes at once
+    EXPECT_EQ(w.physics.bodyCount(), 0u);
+    EXPECT_FALSE(w.physics.hasBody(ground));
 }
 
 TEST(Physics, MovingAStaticObjectMovesItsBodyButAGroupOffsetDoesNot) {

@@ -1,5 +1,7 @@
 #include "engine/scenes.h"
 
+#include "engine/engine.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -266,6 +268,46 @@ TEST(ScenesLifetime, APendingFadeOutlivingTheScenesDoesNothing) {
     }
     timers.runDue(500);
     EXPECT_EQ(timers.pendingCount(), 0u);
+}
+
+TEST(ScenesInTheEngine, FadesAndTimersRunOnGameTime) {
+    Engine engine;
+    Log log;
+    struct Timed : Scene {
+        Timed(Engine& e, Log& l, std::string n) : engine(e), log(l), name(std::move(n)) {}
+        void show(ScenePhase phase) override {
+            log.push_back(name + (phase == ScenePhase::Will ? " will " : " did ") +
+                          std::to_string(int(engine.timeMs())));
+        }
+        Engine& engine;
+        Log& log;
+        std::string name;
+    };
+    struct Splash : Timed {
+        using Timed::Timed;
+        void create() override {
+            engine.timers.after(5000, [self = shared_from_this(), &scenes = engine.scenes] {
+                scenes.gotoScene("menu", fade(0));  // the menu's module removes us meanwhile
+            });
+        }
+    };
+    engine.scenes.define("splashScreen", [&] { return std::make_shared<Splash>(engine, log, "splash"); });
+    engine.scenes.define("menu", [&] {
+        engine.scenes.removeScene("splashScreen");
+        return std::make_shared<Timed>(engine, log, "menu");
+    });
+    engine.scenes.define("info", [&] { return std::make_shared<Timed>(engine, log, "info"); });
+
+    engine.scenes.gotoScene("splashScreen");
+    engine.advanceMs(5000);
+    EXPECT_EQ(engine.scenes.current(), "menu");
+    EXPECT_EQ(engine.scenes.loaded(), std::vector<std::string>{"menu"});
+    engine.scenes.gotoScene("info", fade(500));
+    engine.advanceFrames(29);  // 5483 ms
+    EXPECT_EQ(engine.scenes.current(), "menu");
+    engine.advanceFrames(1);
+    EXPECT_EQ(log, (Log{"splash will 0", "splash did 0", "menu will 5000", "menu did 5000", "info will 5000",
+                        "info did 5500"}));
 }
 
 }  // namespace

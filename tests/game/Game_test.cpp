@@ -35,9 +35,9 @@ TEST_F(GameLaunch, ImmersiveModeIsReappliedEverySecondOnAndroid) {
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
 
-    engine.advanceMs(990);
+    engine.advanceFrames(59);  // 983 ms
     EXPECT_TRUE(engine.platform.systemUiRequests.empty()) << "not during the first second";
-    engine.advanceMs(20);
+    engine.advanceFrames(1);  // 1000 ms
     EXPECT_EQ(engine.platform.systemUiRequests, std::vector<std::string>{"lowProfile"});
     engine.platform.version = "4.4.2";
     engine.advanceMs(1000);

@@ -9,6 +9,10 @@ namespace {
 class CoinCounterTest : public gametest::GameTest {
 protected:
     game::CoinCounter& coins() { return game->coinCounter(); }
+    void initialiseModules() {  // their first use resets the counts
+        coins();
+        game->lifes();
+    }
     int plays(int channel) {
         int n = 0;
         for (const vx::AudioRequest& r : engine.audio.log())
@@ -40,6 +44,7 @@ TEST_F(CoinCounterTest, StartsNotSetAndReadsTheDiamondFlag) {
 }
 
 TEST_F(CoinCounterTest, DiamondToastSlidesUpHoldsSlidesBackAndGoes) {
+    initialiseModules();
     state().numberOfCoins = 3;
     coins().loadCoins(2);
     vx::ObjectId box = state().box1, text = state().coinCounter;
@@ -97,6 +102,7 @@ TEST_F(CoinCounterTest, ToastColoursFollowThePaletteIndex) {
 }
 
 TEST_F(CoinCounterTest, NinthDiamondShowsNineAndSetsTheFlag) {
+    initialiseModules();
     state().numberOfCoins = 8;
     takeDiamond(1);
     EXPECT_EQ(object(state().coinCounter).text, "Diamonds:9");
@@ -108,6 +114,7 @@ TEST_F(CoinCounterTest, NinthDiamondShowsNineAndSetsTheFlag) {
 }
 
 TEST_F(CoinCounterTest, TenthDiamondGivesFiveLivesZeroDiamondsAndLeavesTheFlagUnset) {
+    initialiseModules();
     state().numberOfCoins = 9;
     state().numberOfLifes = 2;
     takeDiamond(1);
@@ -158,6 +165,7 @@ TEST_F(CoinCounterTest, OverlappingToastsEachRunTheirOwnCourse) {
 }
 
 TEST_F(CoinCounterTest, ToastShowsTheCountInMemoryWhenTheSaveFailed) {
+    initialiseModules();
     state().numberOfCoins = 4;
     coins().JUSTsaveCoins();
     breakDocumentsDir();

@@ -17,6 +17,7 @@ TEST_F(DataTest, ProgressStartsNotSetAndReadsNoFile) {
 }
 
 TEST_F(DataTest, ClimbAndDescendProgressPersistInTheirOwnFiles) {
+    game->data();  // its first use resets the progress
     state().UnlockedLevels = 49;
     game->data().saveUnlockedLevel();
     state().UnlockedLevelsDec = 22;
@@ -33,6 +34,7 @@ TEST_F(DataTest, ClimbAndDescendProgressPersistInTheirOwnFiles) {
 }
 
 TEST_F(DataTest, FirstDescendFloorAgainCreatesTheFileWithZero) {
+    game->data();  // its first use resets the progress
     ASSERT_FALSE(fileExists("UnlockedLevelsDec.json"));
     state().UnlockedLevelsDec = 9;
     game->data().loadUnlockedLevelFirstDec();
@@ -41,6 +43,7 @@ TEST_F(DataTest, FirstDescendFloorAgainCreatesTheFileWithZero) {
 }
 
 TEST_F(DataTest, FailedSaveKeepsTheValueInMemory) {
+    game->data();  // its first use resets the progress
     breakDocumentsDir();
     state().UnlockedLevels = 5;
     testing::internal::CaptureStderr();

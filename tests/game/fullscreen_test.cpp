@@ -9,6 +9,8 @@ struct VersionCase {
     const char* mode;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << '"' << c.version << '"'; }
+
 class ImmersiveMode : public testing::TestWithParam<VersionCase> {};
 
 TEST_P(ImmersiveMode, FollowsTheLeadingMajorMinor) {
@@ -24,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                     VersionCase{"4.10", "immersiveSticky"}, VersionCase{"5-beta", "immersiveSticky"},
                     VersionCase{"4.4-rc1", "immersiveSticky"}, VersionCase{"4.1a", "lowProfile"},
                     VersionCase{"R", "immersiveSticky"}, VersionCase{"", "immersiveSticky"},
-                    VersionCase{"99999999999999999999", "immersiveSticky"}));
+                    VersionCase{"99999999999999999999", "immersiveSticky"}),
+    [](const testing::TestParamInfo<VersionCase>& info) { return gametest::testName(info.param.version, info.index); });
 
 TEST(Fullscreen, DoesNothingOffAndroid) {
     vx::Platform platform;

@@ -42,6 +42,7 @@ TEST_F(LifesTest, DisplayLifesDrawsTheSavedCountInTheTopBar) {
 }
 
 TEST_F(LifesTest, DisplayLifesReplacesTheCounterItDrewBefore) {
+    lifes();  // its first use resets the lives
     state().numberOfLifes = 3;
     for (int floor = 0; floor < 4; ++floor) {
         game->groupInserting().Insert(engine.display.newRect({}, 160, 240, 320, 480));  // a floor's background
@@ -52,6 +53,7 @@ TEST_F(LifesTest, DisplayLifesReplacesTheCounterItDrewBefore) {
 }
 
 TEST_F(LifesTest, LosingALifeReplacesBlinksAndSavesTheCounter) {
+    lifes();  // its first use resets the lives
     state().numberOfLifes = 1;
     lifes().DisplayLifes();
     vx::ObjectId old = state().lifeCounter;
@@ -73,6 +75,7 @@ TEST_F(LifesTest, LosingALifeReplacesBlinksAndSavesTheCounter) {
 }
 
 TEST_F(LifesTest, PlusFiveAddsFiveWithABlinkAndNoBound) {
+    lifes();  // its first use resets the lives
     state().numberOfLifes = 97;
     lifes().plus5();
     EXPECT_EQ(counter().text, "🖤 :102");
@@ -82,6 +85,7 @@ TEST_F(LifesTest, PlusFiveAddsFiveWithABlinkAndNoBound) {
 }
 
 TEST_F(LifesTest, AnOlderBlinkLeavesANewerCounterAlone) {
+    lifes();  // its first use resets the lives
     state().numberOfLifes = 5;
     lifes().loadLifes();
     engine.advanceMs(500);
@@ -113,6 +117,7 @@ TEST_F(LifesTest, NewRunAndMenuSavesRoundTrip) {
 }
 
 TEST_F(LifesTest, InvalidLivesFileReadsAsNotSet) {
+    lifes();  // its first use resets the lives
     state().numberOfLifes = 4;
     writeFile("numberOfLifes.json", "\"many\"");
     testing::internal::CaptureStderr();

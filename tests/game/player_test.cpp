@@ -11,6 +11,7 @@ constexpr float kStartX = 158, kStartY = 390;
 
 class PlayerTest : public gametest::GameTest {
 protected:
+    PlayerTest() { engine.input.setMultitouch(true); }  // as the launch does
     game::Player& player() { return game->player(); }
     void createWithControls() {
         player().createPlayer(kStartX, kStartY);
@@ -66,6 +67,8 @@ struct ColourCase {
     float grey;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << (c.file ? c.file : "no file"); }
+
 class PlayerColour : public PlayerTest, public testing::WithParamInterface<ColourCase> {};
 
 TEST_P(PlayerColour, FollowsTheColourVariant) {
@@ -79,7 +82,10 @@ TEST_P(PlayerColour, FollowsTheColourVariant) {
 INSTANTIATE_TEST_SUITE_P(Variants, PlayerColour,
                          testing::Values(ColourCase{"1", 0.9f}, ColourCase{"2", 0.3f}, ColourCase{nullptr, 0.3f},
                                          ColourCase{"[]", 0.3f}, ColourCase{"7", 0.3f}, ColourCase{"\"red\"", 0.3f},
-                                         ColourCase{"{", 0.3f}));
+                                         ColourCase{"{", 0.3f}),
+                         [](const testing::TestParamInfo<ColourCase>& info) {
+                             return gametest::testName(info.param.file ? info.param.file : "noFile", info.index);
+                         });
 
 TEST_F(PlayerTest, ZonesAreInvisibleHitTestableAndLeaveTheMiddleStrip) {
     createWithControls();
@@ -302,6 +308,7 @@ TEST_F(PlayerTest, TapToPlayCardShowsOnceAndGoes) {
     EXPECT_EQ(text.font, "vornelfont.ttf");
     EXPECT_EQ(text.fontSize, 15);
     EXPECT_EQ(text.fill, vx::grey(0.3f));
+    EXPECT_EQ(text.align, vx::TextAlign::Left);
     EXPECT_EQ(text.x, 160);
     EXPECT_EQ(text.y, 220);
 

@@ -66,6 +66,8 @@ struct InvalidCase {
     const char* text;
 };
 
+void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.file.name << " holding " << c.text; }
+
 class InvalidContent : public SavedValueTest, public testing::WithParamInterface<InvalidCase> {};
 
 TEST_P(InvalidContent, ReadsAsNotSetWithOneLine) {
@@ -89,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                     InvalidCase{files::firstPlay, "21"}, InvalidCase{files::firstPlay, "1"},
                     InvalidCase{files::soundChoice, "0"}, InvalidCase{files::soundChoice, "3"},
                     InvalidCase{files::soundChoice, "\"off\""}, InvalidCase{files::colorCheck, "0"},
-                    InvalidCase{files::colorCheck, "3"}));
+                    InvalidCase{files::colorCheck, "3"}),
+    [](const testing::TestParamInfo<InvalidCase>& info) {
+        return gametest::testName(std::string(info.param.file.name) + "_" + info.param.text, info.index);
+    });
 
 TEST_F(SavedValueTest, WholeNumbersWrittenAsDecimalsStillCount) {
     writeFile("numberOfLifes.json", "-3.0");

@@ -55,7 +55,7 @@ TEST_F(SoundTest, EveryPlayUsesItsChannelVolumeLoopsAndFadeTenMillisecondsLater)
         engine.advanceMs(10);
         EXPECT_EQ(engine.audio.state(c.channel), ChannelState::Playing);
         EXPECT_EQ(engine.audio.file(c.channel), c.file);
-        const vx::AudioRequest& play = requests("play").back();
+        const vx::AudioRequest play = requests("play").back();
         EXPECT_EQ(play.channel, c.channel);
         EXPECT_EQ(play.file, c.file);
         EXPECT_EQ(play.loops, c.loops);
@@ -164,7 +164,10 @@ TEST_P(StoredSoundChoice, AnythingButOneOrTwoCountsAsSoundOnWithOneLine) {
     EXPECT_EQ(engine.audio.state(20), ChannelState::Playing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Invalid, StoredSoundChoice, testing::Values("0", "3", "1.5", "\"off\"", "true", "{"));
+INSTANTIATE_TEST_SUITE_P(Invalid, StoredSoundChoice, testing::Values("0", "3", "1.5", "\"off\"", "true", "{"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return gametest::testName(info.param, info.index);
+                         });
 
 TEST_F(SoundTest, AFailedChoiceSaveStillHoldsForTheRun) {
     sound();

@@ -1,0 +1,46 @@
+#include "app/options.h"
+
+#include <cstdlib>
+
+namespace app {
+
+const char* const kUsage =
+    "usage: vexabit-climb [--docs DIR] [--seed N]\n"
+    "       vexabit-climb --headless --script FILE [--docs DIR] [--seed N]\n";
+
+std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string seed;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return OptionsError{"--script needs a file"};
+        } else if (a == "--docs") {
+            if (!value(o.docs)) return OptionsError{"--docs needs a directory"};
+        } else if (a == "--seed") {
+            if (!value(seed) || seed.find_first_not_of("0123456789") != std::string::npos || seed.size() > 19)
+                return OptionsError{"--seed needs a whole number"};
+            o.seed = std::stoull(seed);
+        } else {
+            return OptionsError{"unknown option " + a};
+        }
+    }
+    if (o.headless && o.script.empty()) return OptionsError{"--headless needs --script FILE"};
+    if (!o.headless && !o.script.empty()) return OptionsError{"--script runs only with --headless"};
+    return o;
+}
+
+std::string defaultDocumentsDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/vexabit-climb";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vexabit-climb";
+    return "vexabit-climb-data";
+}
+
+}  // namespace app
