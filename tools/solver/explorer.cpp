@@ -7,6 +7,7 @@
 #include "tools/solver/attempt.h"
 #include "tools/solver/floor_map.h"
 #include "tools/solver/parallel.h"
+#include "tools/solver/simplify.h"
 
 namespace solver {
 namespace {
@@ -185,7 +186,10 @@ SearchReport searchFloor(const game::LevelRecord& record, const SearchOptions& o
             options.progress(progressLine(report, archive));
         }
     }
-    if (report.won) report.framesToWin += floor.openingFrames;
+    if (report.won) {
+        report.plan = simplified(record, documents[0], report.plan);
+        report.framesToWin = floor.openingFrames + frameCount(report.plan.segments);
+    }
     report.statesFound = archive.size();
     report.seconds = elapsed();
     return report;

@@ -5,6 +5,7 @@
 // attempts, plays random held directions on from there, and archives what the
 // square reaches. Rounds run their attempts in parallel, one engine and game
 // per attempt; the order of results is fixed, so a seed gives one answer.
+// A win is then played with as few key presses as still win.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -29,7 +30,7 @@ struct SearchOptions {
 
 struct SearchReport {
     bool won = false;
-    InputPlan plan;        // when won: up to the frame that wins
+    InputPlan plan;        // when won: up to the frame that wins, simplified
     int framesToWin = 0;   // from the floor's start, opening included
     double seconds = 0;
     long long attempts = 0, framesPlayed = 0;
