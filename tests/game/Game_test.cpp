@@ -23,7 +23,8 @@ TEST_F(GameLaunch, SetsThePlatformUpAndAsksForTheSplash) {
     EXPECT_EQ(console, "succes\n");
     EXPECT_TRUE(engine.input.multitouch());
     EXPECT_TRUE(engine.platform.statusBarHidden);
-    EXPECT_NE(errors.find("splashScreen"), std::string::npos) << "no splash yet: the engine reports it";
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(engine.scenes.current(), "splashScreen");
 }
 
 TEST_F(GameLaunch, ImmersiveModeIsReappliedEverySecondOnAndroid) {
