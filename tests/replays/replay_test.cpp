@@ -1,6 +1,8 @@
-// Every committed replay still wins its floor from the start: progress saved,
-// the next floor entered, no life lost. And every floor in the catalogue has a
-// replay, so a floor nobody can win does not get in unnoticed.
+// Every committed replay still wins: each floor's own replay wins that floor
+// from its start (progress saved, the next floor entered, no life lost), and
+// the climb's run goes from the first floor's dispatcher through every climb
+// floor in turn. Every floor in the catalogue has a replay, so a floor nobody
+// can win does not get in unnoticed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "game/LevelCatalog.h"
+#include "tools/solver/floor_session.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/scratch_dir.h"
 
@@ -50,6 +53,20 @@ TEST_P(Replay, WinsItsFloorFromTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, Replay, testing::ValuesIn(replayedScenes()), testName);
+
+TEST(ClimbRun, WinsEveryClimbFloorInTurnFromTheDispatcherWithoutADeath) {
+    const std::vector<game::LevelRecord> floors = solver::climbFloors();
+    ASSERT_FALSE(floors.empty());
+    std::ifstream script(kReplays / "climb.run");
+    ASSERT_TRUE(script) << "no climb.run: run tools/solver --run --write tests/replays";
+    const solver::ScratchDir documents;
+    const solver::RunResult run = solver::replayRun(floors.front(), documents.path(), script);
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.scenesShown, solver::scenesOfAWonRun(floors))
+        << "if a floor was added or the run broke: tools/solver --run --write tests/replays";
+    EXPECT_EQ(run.savedProgress, floors.back().unlockNumber);
+    EXPECT_EQ(run.lowestLives, solver::kStartLives);
+}
 
 TEST(Replays, EveryFloorInTheCatalogueHasOne) {
     const std::vector<std::string> replayed = replayedScenes();

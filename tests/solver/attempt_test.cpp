@@ -27,14 +27,13 @@ TEST_F(AttemptTest, AFloorStartsWithItsProgressFullLivesAndTheSquareAtTheStart) 
     ASSERT_NE(session.square(), nullptr);
     EXPECT_EQ(session.square()->x, 160);
     EXPECT_EQ(session.square()->y, 480);
-    EXPECT_FALSE(session.won());
-    EXPECT_FALSE(session.lostLife());
-    EXPECT_EQ(session.nextScene(), "Levels.Level2");
+    EXPECT_EQ(session.standing().lives, kStartLives);
+    EXPECT_EQ(nextScene(step), "Levels.Level2");
 }
 
 TEST_F(AttemptTest, AStartUndoesWhatAnEarlierAttemptLeftInTheDocuments) {
     {
-        Attempt dying(step, documents.path(), {});
+        Attempt dying(floorStart(step), documents.path());
         ASSERT_EQ(dying.play({{Hold::Right, 120}}), Outcome::Died);
     }
     FloorSession again(step, documents.path());
@@ -42,7 +41,7 @@ TEST_F(AttemptTest, AStartUndoesWhatAnEarlierAttemptLeftInTheDocuments) {
 }
 
 TEST_F(AttemptTest, AnAttemptEndsAtADeathAndSeesEveryFrameBeforeIt) {
-    Attempt attempt(step, documents.path(), {});
+    Attempt attempt(floorStart(step), documents.path());
     int seen = 0;
     float lastX = 0;
     EXPECT_EQ(attempt.play({{Hold::Right, 120}, {Hold::Left, 50}},
@@ -59,7 +58,7 @@ TEST_F(AttemptTest, AnAttemptEndsAtADeathAndSeesEveryFrameBeforeIt) {
 }
 
 TEST_F(AttemptTest, StandingStillKeepsBouncingInPlay) {
-    Attempt attempt(step, documents.path(), {});
+    Attempt attempt(floorStart(step), documents.path());
     float highest = 480;
     EXPECT_EQ(attempt.play({{Hold::None, 200}}, [&](const FrameState& s) { highest = std::min(highest, s.y); }),
               Outcome::Playing);
@@ -72,15 +71,17 @@ TEST_F(AttemptTest, TheFirstFloorsOpeningTapsTheCardAwayAndOthersHaveNone) {
     std::ostringstream err;
     const std::optional<game::LevelRecord> first = game::levelRecord("ClimbStart");
     ASSERT_TRUE(first);
-    const auto opening = findOpening(*first, documents.path(), err);
+    FloorStart start = floorStart(*first);
+    const auto opening = findOpening(start, documents.path(), err);
     ASSERT_TRUE(opening) << err.str();
     ASSERT_EQ(opening->size(), 3u);
     EXPECT_EQ((*opening)[1].type, vx::headless::ScriptCommand::Type::Tap);
-    Attempt attempt(*first, documents.path(), *opening);
+    start.opening = *opening;
+    Attempt attempt(start, documents.path());
     EXPECT_EQ(attempt.play({{Hold::Right, 10}}), Outcome::Playing);
     EXPECT_GT(attempt.session().square()->x, first->start.x) << "the keys steer again after the tap";
 
-    const auto none = findOpening(step, documents.path(), err);
+    const auto none = findOpening(floorStart(step), documents.path(), err);
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
 }

@@ -21,7 +21,7 @@ SearchReport search(const game::LevelRecord& record, int threads, int rounds, co
     options.maxRounds = rounds;
     options.timeLimitSeconds = 1e9;  // the rounds decide
     options.workDir = work.path();
-    return searchFloor(record, options);
+    return searchFloor(floorStart(record), options);
 }
 
 TEST(Search, WinsAReachableGateWithAPlanThatReplaysAsAWin) {
@@ -32,7 +32,7 @@ TEST(Search, WinsAReachableGateWithAPlanThatReplaysAsAWin) {
     EXPECT_EQ(frameCount(report.plan.segments), report.framesToWin);
     EXPECT_GT(report.attempts, 0);
 
-    const std::optional<int> tail = framesAfterWin(floor, work.path() / "replay", report.plan);
+    const std::optional<int> tail = framesAfterWin(floorStart(floor), work.path() / "replay", report.plan);
     ASSERT_TRUE(tail);
     std::istringstream script(replayScript(floor, report.plan, report.framesToWin, *tail));
     const ReplayResult replay = replayFloor(floor, work.path() / "replay", script);

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     Clock::duration setup{}, play{};
     while (frames < target) {
         const Clock::time_point t0 = Clock::now();
-        solver::Attempt attempt(*record, documents, {});
+        solver::Attempt attempt(solver::floorStart(*record), documents);
         const Clock::time_point t1 = Clock::now();
         attempt.play(holds);
         play += Clock::now() - t1;

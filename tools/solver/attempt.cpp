@@ -16,30 +16,33 @@ bool controlsOn(FloorSession& session) {
     return session.engine.display.exists(session.game->state.buttonRights);
 }
 
-std::vector<ScriptCommand> tapAfter(int frames) {
-    ScriptCommand wait{}, tap{}, settle{};
-    wait.type = settle.type = ScriptCommand::Type::Frames;
-    wait.frames = frames;
-    settle.frames = 1;
+std::vector<ScriptCommand> tapAfter(std::vector<ScriptCommand> opening, int wait) {
+    ScriptCommand tap{};
     tap.type = ScriptCommand::Type::Tap;
     tap.x = kTapX;
     tap.y = kTapY;
-    return {wait, tap, settle};
+    opening.push_back(framesCommand(wait));
+    opening.push_back(tap);
+    opening.push_back(framesCommand(1));
+    return opening;
 }
 
 }  // namespace
 
-Attempt::Attempt(const game::LevelRecord& record, const std::filesystem::path& documents,
-                 const std::vector<ScriptCommand>& opening)
-    : session_(record, documents) {
+FloorStart floorStart(const game::LevelRecord& floor) { return {floor, floor, Entry::Floor, {}}; }
+
+Attempt::Attempt(const FloorStart& start, const std::filesystem::path& documents)
+    : session_(start.session, documents, start.entry) {
     std::ostringstream ignored;
-    vx::headless::runScript(session_.engine, opening, {}, ignored);
+    vx::headless::runScript(session_.engine, start.opening, {}, ignored);
+    atOpeningEnd_ = session_.standing();
     outcome_ = status();
 }
 
 Outcome Attempt::status() const {
-    if (session_.won()) return Outcome::Won;
-    if (session_.lostLife() || !session_.square()) return Outcome::Died;
+    const Standing now = session_.standing();
+    if (now.progressedFrom(atOpeningEnd_)) return Outcome::Won;
+    if (now.lives < atOpeningEnd_.lives || !session_.square()) return Outcome::Died;
     return Outcome::Playing;
 }
 
@@ -66,20 +69,34 @@ Outcome Attempt::play(const Segments& segments, const std::function<void(const F
     return outcome_;
 }
 
-std::optional<std::vector<ScriptCommand>> findOpening(const game::LevelRecord& record,
-                                                      const std::filesystem::path& documents, std::ostream& err) {
-    FloorSession session(record, documents);
+std::optional<std::vector<ScriptCommand>> findOpening(const FloorStart& start, const std::filesystem::path& documents,
+                                                      std::ostream& err) {
+    Attempt look(start, documents);
+    FloorSession& session = look.session();
     for (int frame = 1; frame <= kCardLookFrames; ++frame) {
         session.engine.advanceFrames(1);
         if (!session.square()) break;
         if (controlsOn(session)) continue;
-        std::vector<ScriptCommand> opening = tapAfter(frame);
-        Attempt check(record, documents, opening);
-        if (check.outcome() == Outcome::Playing && controlsOn(check.session())) return opening;
-        err << record.sceneName << ": the controls went at frame " << frame << " and a tap did not bring them back\n";
+        FloorStart tapped = start;
+        tapped.opening = tapAfter(start.opening, frame);
+        Attempt check(tapped, documents);
+        if (check.outcome() == Outcome::Playing && controlsOn(check.session())) return tapped.opening;
+        err << start.floor.sceneName << ": the controls went " << frame
+            << " frames in and a tap did not bring them back\n";
         return std::nullopt;
     }
-    return std::vector<ScriptCommand>{};
+    return start.opening;
+}
+
+std::optional<int> framesUntilScene(const FloorStart& start, const std::filesystem::path& documents,
+                                    const std::string& scene, int most) {
+    Attempt attempt(start, documents);
+    vx::Engine& engine = attempt.session().engine;
+    for (int n = 0; n <= most; ++n) {
+        if (engine.scenes.current() == scene) return n;
+        engine.advanceFrames(1);
+    }
+    return std::nullopt;
 }
 
 }  // namespace solver

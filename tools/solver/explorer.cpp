@@ -41,19 +41,16 @@ struct JobResult {
     float highestY = kUnreachable, nearestGap = kUnreachable;
 };
 
-// What the search needs to know of the floor, fixed before the first round.
+// What the search needs to know of the floor, fixed before the first round:
+// its start with the whole opening, and the map of the floor it opens on.
 struct Floor {
-    const game::LevelRecord& record;
-    std::vector<ScriptCommand> opening;
-    int openingFrames = 0;
+    FloorStart start;
     FloorMap map;
 };
 
-int openingFrames(const std::vector<ScriptCommand>& opening) {
-    int frames = 0;
-    for (const ScriptCommand& c : opening)
-        if (c.type == ScriptCommand::Type::Frames) frames += c.frames;
-    return frames;
+FloorMap mapAfterOpening(const FloorStart& start, const std::filesystem::path& documents) {
+    Attempt attempt(start, documents);
+    return FloorMap(attempt.session());
 }
 
 Segments randomHolds(std::mt19937_64& rng) {
@@ -74,7 +71,7 @@ Segments randomHolds(std::mt19937_64& rng) {
 JobResult runJob(const Floor& floor, const std::filesystem::path& documents, const Segments& prefix,
                  const Segments& explore) {
     JobResult result;
-    Attempt attempt(floor.record, documents, floor.opening);
+    Attempt attempt(floor.start, documents);
     attempt.play(prefix);
     std::uint64_t lastKey = ~std::uint64_t(0);
     attempt.play(explore, [&](const FrameState& s) {
@@ -87,7 +84,7 @@ JobResult runJob(const Floor& floor, const std::filesystem::path& documents, con
     });
     result.outcome = attempt.outcome();
     result.endFrame = attempt.frame();
-    result.framesPlayed = floor.openingFrames + attempt.frame();
+    result.framesPlayed = frameCount(floor.start.opening) + attempt.frame();
     return result;
 }
 
@@ -99,7 +96,7 @@ Segments joined(const Segments& prefix, const Segments& explore, int frames) {
 
 // The square where the opening leaves it: the state every plan starts from.
 void seed(const Floor& floor, const std::filesystem::path& documents, Archive& archive, SearchReport& report) {
-    Attempt attempt(floor.record, documents, floor.opening);
+    Attempt attempt(floor.start, documents);
     const vx::DisplayObject* square = attempt.session().square();
     if (!square || attempt.outcome() != Outcome::Playing) return;
     float vx = 0, vy = 0;
@@ -131,7 +128,7 @@ void merge(const Floor& floor, const Job& job, const JobResult& r, Archive& arch
             archive.offer(o.key, joined(job.prefix, job.explore, o.frame), o.frame, o.distance);
     if (r.outcome == Outcome::Won && (!report.won || r.endFrame < report.framesToWin)) {
         report.won = true;
-        report.plan = {floor.opening, joined(job.prefix, job.explore, r.endFrame)};
+        report.plan = {floor.start.opening, joined(job.prefix, job.explore, r.endFrame)};
         report.framesToWin = r.endFrame;
     }
 }
@@ -145,7 +142,7 @@ std::string progressLine(const SearchReport& r, const Archive& archive) {
 
 }  // namespace
 
-SearchReport searchFloor(const game::LevelRecord& record, const SearchOptions& options) {
+SearchReport searchFloor(const FloorStart& start, const SearchOptions& options) {
     const Clock::time_point started = Clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
     SearchReport report;
@@ -154,14 +151,16 @@ SearchReport searchFloor(const game::LevelRecord& record, const SearchOptions& o
     for (int w = 0; w < threads; ++w) documents.push_back(options.workDir / ("worker" + std::to_string(w)));
 
     std::ostringstream why;
-    std::optional<std::vector<ScriptCommand>> opening = findOpening(record, documents[0], why);
+    std::optional<std::vector<ScriptCommand>> opening = findOpening(start, documents[0], why);
     if (!opening) {
         report.failure = why.str();
         return report;
     }
-    const Floor floor{record, *opening, openingFrames(*opening), FloorMap(FloorSession(record, documents[0]))};
+    FloorStart opened = start;
+    opened.opening = *opening;
+    const Floor floor{opened, mapAfterOpening(opened, documents[0])};
     if (!floor.map.hasGoal()) {
-        report.failure = record.sceneName + ": the floor has no exit gate to aim for";
+        report.failure = start.floor.sceneName + ": the floor has no exit gate to aim for";
         return report;
     }
 
@@ -187,8 +186,9 @@ SearchReport searchFloor(const game::LevelRecord& record, const SearchOptions& o
         }
     }
     if (report.won) {
-        report.plan = simplified(record, documents[0], report.plan);
-        report.framesToWin = floor.openingFrames + frameCount(report.plan.segments);
+        report.plan = simplified(start, documents[0], report.plan);
+        report.framesToWin =
+            frameCount(opened.opening) - frameCount(start.opening) + frameCount(report.plan.segments);
     }
     report.statesFound = archive.size();
     report.seconds = elapsed();

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "game/LevelRecord.h"
+#include "tools/solver/attempt.h"
 #include "tools/solver/input_plan.h"
 
 namespace solver {
@@ -30,8 +30,8 @@ struct SearchOptions {
 
 struct SearchReport {
     bool won = false;
-    InputPlan plan;        // when won: up to the frame that wins, simplified
-    int framesToWin = 0;   // from the floor's start, opening included
+    InputPlan plan;        // when won: the whole opening, then held directions up to the frame that wins
+    int framesToWin = 0;   // from the floor's start: what the opening adds for the card, and the held directions
     double seconds = 0;
     long long attempts = 0, framesPlayed = 0;
     std::size_t statesFound = 0;
@@ -40,6 +40,6 @@ struct SearchReport {
     std::string failure;     // why the search could not run at all
 };
 
-SearchReport searchFloor(const game::LevelRecord& record, const SearchOptions& options);
+SearchReport searchFloor(const FloorStart& start, const SearchOptions& options);
 
 }  // namespace solver

@@ -1,5 +1,6 @@
 #include "tools/solver/floor_session.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "game/LevelCatalog.h"
@@ -38,7 +39,16 @@ std::optional<game::LevelRecord> catalogueFloor(const std::string& sceneName) {
     return record;
 }
 
-FloorSession::FloorSession(const game::LevelRecord& record, const std::filesystem::path& documents)
+std::vector<game::LevelRecord> climbFloors() {
+    std::vector<game::LevelRecord> floors;
+    for (game::LevelRecord& r : game::levelRecords())
+        if (r.mode == LevelMode::Climb) floors.push_back(std::move(r));
+    std::stable_sort(floors.begin(), floors.end(),
+                     [](const auto& a, const auto& b) { return a.levelNumber < b.levelNumber; });
+    return floors;
+}
+
+FloorSession::FloorSession(const game::LevelRecord& record, const std::filesystem::path& documents, Entry entry)
     : record_(record) {
     engine.storage.setDocumentsDir(documents);
     saveStartValues();
@@ -62,13 +72,10 @@ FloorSession::FloorSession(const game::LevelRecord& record, const std::filesyste
                                 {game::savedFiles::numberOfCoins, &s.numberOfCoins},
                                 {game::savedFiles::coinCheck, &s.coinCheck}})
         game::loadSavedValue(engine.storage, file, *global);
-    startClimb_ = s.UnlockedLevels;
-    startDescend_ = s.UnlockedLevelsDec;
-    startClimbDone_ = s.Climbdone;
     // As the menu leaves it: the world started, with the dispatchers' gravity.
     engine.physics.start();
     engine.physics.setGravity(0, 20);
-    engine.scenes.gotoScene(record_.sceneName);
+    engine.scenes.gotoScene(entry == Entry::Floor ? record_.sceneName : dispatcherScene(record_));
 }
 
 FloorSession::~FloorSession() = default;
@@ -90,28 +97,32 @@ void FloorSession::saveStartValues() {
 }
 
 // Scenes the game does not have yet are stood in for by empty scenes, so the
-// roads out of a floor end somewhere: the menu's, and the next floor's.
+// roads out of a floor end somewhere: the menu's, and the floors that the
+// dispatchers would open next.
 void FloorSession::standInForMissingScenes() {
-    for (const std::string& name : {std::string("menu"), std::string("menuLoad"), std::string("splashScreen"),
-                                    nextScene()})
-        if (!name.empty() && !engine.scenes.isDefined(name))
-            engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
+    std::vector<std::string> names{"menu", "menuLoad", "splashScreen"};
+    for (const game::DispatcherForm& form : {game::levelChanger(), game::levelChanger2()})
+        for (const game::DispatchEntry& entry : form.table) names.push_back(entry.scene);
+    for (const std::string& name : names)
+        if (!engine.scenes.isDefined(name)) engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
 }
 
-bool FloorSession::won() const {
+Standing FloorSession::standing() const {
     const game::GameState& s = game->state;
-    return s.UnlockedLevels != startClimb_ || s.UnlockedLevelsDec != startDescend_ || s.Climbdone != startClimbDone_;
+    return {s.UnlockedLevels, s.UnlockedLevelsDec, s.Climbdone, game::countOf(s.numberOfLifes)};
 }
-
-bool FloorSession::lostLife() const { return game::countOf(game->state.numberOfLifes) < kStartLives; }
 
 const vx::DisplayObject* FloorSession::square() const { return engine.display.get(game->state.player); }
 
-std::string FloorSession::nextScene() const {
-    if (!record_.unlockNumber) return "";
-    const game::DispatcherForm dispatcher = dispatcherOf(record_);
-    const game::DispatchEntry* entry = game::dispatchEntry(dispatcher, record_.unlockNumber);
+std::string nextScene(const game::LevelRecord& record) {
+    if (!record.unlockNumber) return "";
+    const game::DispatcherForm dispatcher = dispatcherOf(record);
+    const game::DispatchEntry* entry = game::dispatchEntry(dispatcher, record.unlockNumber);
     return entry ? entry->scene : "";
+}
+
+const char* dispatcherScene(const game::LevelRecord& record) {
+    return record.mode == LevelMode::Climb ? "levelChanger" : "levelChanger2";
 }
 
 }  // namespace solver

@@ -17,18 +17,25 @@ ScriptCommand key(bool down, Hold hold) {
     return c;
 }
 
-ScriptCommand frames(int n) {
+}  // namespace
+
+ScriptCommand framesCommand(int frames) {
     ScriptCommand c{};
     c.type = ScriptCommand::Type::Frames;
-    c.frames = n;
+    c.frames = frames;
     return c;
 }
-
-}  // namespace
 
 int frameCount(const Segments& segments) {
     int total = 0;
     for (const Segment& s : segments) total += s.frames;
+    return total;
+}
+
+int frameCount(const std::vector<ScriptCommand>& commands) {
+    int total = 0;
+    for (const ScriptCommand& c : commands)
+        if (c.type == ScriptCommand::Type::Frames) total += c.frames;
     return total;
 }
 
@@ -69,10 +76,10 @@ std::vector<ScriptCommand> planCommands(const InputPlan& plan, int tailFrames) {
     for (const Segment& s : plan.segments) {
         for (ScriptCommand& c : keyChange(held, s.hold)) out.push_back(std::move(c));
         held = s.hold;
-        out.push_back(frames(s.frames));
+        out.push_back(framesCommand(s.frames));
     }
     for (ScriptCommand& c : keyChange(held, Hold::None)) out.push_back(std::move(c));
-    if (tailFrames > 0) out.push_back(frames(tailFrames));
+    if (tailFrames > 0) out.push_back(framesCommand(tailFrames));
     return out;
 }
 

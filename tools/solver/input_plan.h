@@ -26,10 +26,13 @@ struct InputPlan {
 };
 
 int frameCount(const Segments& segments);
+int frameCount(const std::vector<vx::headless::ScriptCommand>& commands);  // what `frames` lines add up to
 // The first `frames` frames of the segments.
 Segments truncated(const Segments& segments, int frames);
 // Adds a segment, merged into the last one when it holds the same direction.
 void append(Segments& segments, Segment segment);
+
+vx::headless::ScriptCommand framesCommand(int frames);
 
 // The key events that change what is held, as the player would press them.
 std::vector<vx::headless::ScriptCommand> keyChange(Hold from, Hold to);

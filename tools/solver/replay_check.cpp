@@ -1,5 +1,6 @@
 #include "tools/solver/replay_check.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "backend/headless/runner.h"
@@ -7,6 +8,38 @@
 #include "tools/solver/floor_session.h"
 
 namespace solver {
+namespace {
+
+using vx::headless::ScriptCommand;
+
+// The commands, or the parse error as text.
+std::variant<std::vector<ScriptCommand>, std::string> parse(std::istream& script) {
+    vx::headless::ParsedScript parsed = vx::headless::parseScript(script);
+    if (const auto* bad = std::get_if<vx::headless::ScriptError>(&parsed))
+        return "line " + std::to_string(bad->line) + ": " + bad->message;
+    return std::get<std::vector<ScriptCommand>>(std::move(parsed));
+}
+
+// Runs the script on the session; "" or what went wrong.
+std::string run(FloorSession& session, std::istream& script, int& frames) {
+    auto parsed = parse(script);
+    if (const std::string* error = std::get_if<std::string>(&parsed)) return *error;
+    std::ostringstream err;
+    const std::uint64_t startFrame = session.engine.frame();
+    const int status = vx::headless::runScript(session.engine, std::get<std::vector<ScriptCommand>>(parsed), {}, err);
+    frames = int(session.engine.frame() - startFrame);
+    return status == 0 ? "" : err.str();
+}
+
+std::optional<int> savedProgress(const FloorSession& session, const game::LevelRecord& record) {
+    std::optional<int> progress;
+    const bool climb = record.mode == game::LevelMode::Climb;
+    game::loadSavedValue(session.engine.storage,
+                         climb ? game::savedFiles::UnlockedLevels : game::savedFiles::UnlockedLevelsDec, progress);
+    return progress;
+}
+
+}  // namespace
 
 bool ReplayResult::won() const {
     return error.empty() && savedProgress == expectedProgress && scene == expectedScene && lives == kStartLives;
@@ -23,33 +56,44 @@ std::string ReplayResult::describe() const {
 }
 
 ReplayResult replayFloor(const game::LevelRecord& record, const std::filesystem::path& documents,
-                         const std::vector<vx::headless::ScriptCommand>& script) {
+                         std::istream& script) {
     ReplayResult result;
     FloorSession session(record, documents);
-    std::ostringstream err;
-    const std::uint64_t startFrame = session.engine.frame();
-    if (vx::headless::runScript(session.engine, script, {}, err) != 0) result.error = err.str();
-    result.frames = int(session.engine.frame() - startFrame);
-    const bool climb = record.mode == game::LevelMode::Climb;
-    game::loadSavedValue(session.engine.storage,
-                         climb ? game::savedFiles::UnlockedLevels : game::savedFiles::UnlockedLevelsDec,
-                         result.savedProgress);
+    result.error = run(session, script, result.frames);
+    result.savedProgress = savedProgress(session, record);
     result.expectedProgress = record.unlockNumber;
     result.scene = session.engine.scenes.current();
-    result.expectedScene = session.nextScene();
-    result.lives = game::countOf(session.game->state.numberOfLifes);
+    result.expectedScene = nextScene(record);
+    result.lives = session.standing().lives;
     return result;
 }
 
-ReplayResult replayFloor(const game::LevelRecord& record, const std::filesystem::path& documents,
-                         std::istream& script) {
-    vx::headless::ParsedScript parsed = vx::headless::parseScript(script);
-    if (const auto* bad = std::get_if<vx::headless::ScriptError>(&parsed)) {
-        ReplayResult result;
-        result.error = "line " + std::to_string(bad->line) + ": " + bad->message;
-        return result;
+RunResult replayRun(const game::LevelRecord& first, const std::filesystem::path& documents, std::istream& script) {
+    RunResult result;
+    FloorSession session(first, documents, Entry::Dispatcher);
+    result.scenesShown.push_back(session.engine.scenes.current());
+    result.lowestLives = session.standing().lives;
+    session.engine.onFrame([&] {
+        const std::string& now = session.engine.scenes.current();
+        if (result.scenesShown.back() != now) result.scenesShown.push_back(now);
+        result.lowestLives = std::min(result.lowestLives, session.standing().lives);
+    });
+    result.error = run(session, script, result.frames);
+    result.savedProgress = savedProgress(session, first);
+    return result;
+}
+
+std::vector<std::string> scenesOfAWonRun(const std::vector<game::LevelRecord>& floors) {
+    std::vector<std::string> scenes;
+    for (const game::LevelRecord& floor : floors) {
+        scenes.push_back(dispatcherScene(floor));
+        scenes.push_back(floor.sceneName);
     }
-    return replayFloor(record, documents, std::get<std::vector<vx::headless::ScriptCommand>>(parsed));
+    if (!floors.empty()) {
+        scenes.push_back(dispatcherScene(floors.back()));
+        scenes.push_back(nextScene(floors.back()));
+    }
+    return scenes;
 }
 
 }  // namespace solver

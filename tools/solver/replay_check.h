@@ -1,7 +1,8 @@
-// Replays a runner script on a floor from its start and tells how the floor
-// ended: whether the progress was saved and the next floor entered with no
-// life lost. The replay tests assert on it; the solver checks its own scripts
-// with it before writing them.
+// Replays a runner script and tells how it ended. A floor's replay starts at
+// the floor; it wins if the progress was saved and the next floor entered with
+// no life lost. A run's replay starts at the first floor's dispatcher and
+// plays floor after floor. The replay tests assert on these; the solver checks
+// its own scripts with them before writing them.
 #pragma once
 #include <filesystem>
 #include <istream>
@@ -26,8 +27,21 @@ struct ReplayResult {
 };
 
 ReplayResult replayFloor(const game::LevelRecord& record, const std::filesystem::path& documents,
-                         const std::vector<vx::headless::ScriptCommand>& script);
-ReplayResult replayFloor(const game::LevelRecord& record, const std::filesystem::path& documents,
                          std::istream& script);
+
+struct RunResult {
+    std::string error;
+    std::vector<std::string> scenesShown;  // in order, each once per visit
+    std::optional<int> savedProgress;
+    int lowestLives = 0;
+    int frames = 0;
+};
+
+// `first` is the floor the run starts at, entered through its dispatcher.
+RunResult replayRun(const game::LevelRecord& first, const std::filesystem::path& documents, std::istream& script);
+
+// The scenes a run shows that wins `floors` in their order: each floor's
+// dispatcher, then the floor, and at the end the dispatcher and the floor after.
+std::vector<std::string> scenesOfAWonRun(const std::vector<game::LevelRecord>& floors);
 
 }  // namespace solver

@@ -2,27 +2,18 @@
 
 #include <sstream>
 
-#include "tools/solver/attempt.h"
-
 namespace solver {
 namespace {
 
 constexpr int kMostFramesToNextFloor = 60 * 5;
-constexpr int kSettleFrames = 10;  // the next floor stays entered, not just passed through
 
 }  // namespace
 
-std::optional<int> framesAfterWin(const game::LevelRecord& record, const std::filesystem::path& documents,
+std::optional<int> framesAfterWin(const FloorStart& start, const std::filesystem::path& documents,
                                   const InputPlan& plan) {
-    Attempt attempt(record, documents, plan.opening);
-    if (attempt.play(plan.segments) != Outcome::Won) return std::nullopt;
-    vx::Engine& engine = attempt.session().engine;
-    const std::string next = attempt.session().nextScene();
-    for (int frames = 1; frames <= kMostFramesToNextFloor; ++frames) {
-        engine.advanceFrames(1);
-        if (engine.scenes.current() == next) return frames + kSettleFrames;
-    }
-    return std::nullopt;
+    FloorStart won = start;
+    won.opening = planCommands(plan, 0);
+    return framesUntilScene(won, documents, nextScene(start.floor), kMostFramesToNextFloor);
 }
 
 std::string replayScript(const game::LevelRecord& record, const InputPlan& plan, int framesToWin, int tailFrames) {

@@ -5,16 +5,21 @@
 #include <optional>
 #include <string>
 
-#include "game/LevelRecord.h"
+#include "tools/solver/attempt.h"
 #include "tools/solver/input_plan.h"
 
 namespace solver {
 
-// Frames from the win to a little after the next floor is entered; nullopt
-// if the plan does not win or the next floor never comes.
-std::optional<int> framesAfterWin(const game::LevelRecord& record, const std::filesystem::path& documents,
+// A replay stays a little in the floor it ends in, so it shows that floor was
+// entered and not just passed through.
+inline constexpr int kSettleFrames = 10;
+
+// Frames from the win until the next floor is shown; nullopt if the plan
+// (with its whole opening) does not win from `start` or the next floor never comes.
+std::optional<int> framesAfterWin(const FloorStart& start, const std::filesystem::path& documents,
                                   const InputPlan& plan);
 
+// The script of a single floor: the plan, then `tailFrames` more.
 std::string replayScript(const game::LevelRecord& record, const InputPlan& plan, int framesToWin, int tailFrames);
 
 }  // namespace solver

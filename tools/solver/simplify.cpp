@@ -2,15 +2,14 @@
 
 #include <optional>
 
-#include "tools/solver/attempt.h"
 
 namespace solver {
 namespace {
 
 // The frames the plan takes to win, or nullopt if it does not.
-std::optional<int> winningFrames(const game::LevelRecord& record, const std::filesystem::path& documents,
-                                 const InputPlan& plan) {
-    Attempt attempt(record, documents, plan.opening);
+std::optional<int> winningFrames(FloorStart start, const std::filesystem::path& documents, const InputPlan& plan) {
+    start.opening = plan.opening;
+    Attempt attempt(start, documents);
     if (attempt.play(plan.segments) != Outcome::Won) return std::nullopt;
     return attempt.frame();
 }
@@ -23,7 +22,7 @@ Segments merged(const Segments& segments) {
 
 }  // namespace
 
-InputPlan simplified(const game::LevelRecord& record, const std::filesystem::path& documents, InputPlan plan) {
+InputPlan simplified(const FloorStart& start, const std::filesystem::path& documents, InputPlan plan) {
     for (bool changed = true; changed;) {
         changed = false;
         for (std::size_t i = 0; i < plan.segments.size(); ++i) {
@@ -33,7 +32,7 @@ InputPlan simplified(const game::LevelRecord& record, const std::filesystem::pat
                 InputPlan candidate = plan;
                 candidate.segments[i].hold = instead;
                 candidate.segments = merged(candidate.segments);
-                if (const std::optional<int> frames = winningFrames(record, documents, candidate)) {
+                if (const std::optional<int> frames = winningFrames(start, documents, candidate)) {
                     candidate.segments = truncated(candidate.segments, *frames);
                     plan = std::move(candidate);
                     changed = true;

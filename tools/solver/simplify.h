@@ -4,12 +4,13 @@
 #pragma once
 #include <filesystem>
 
-#include "game/LevelRecord.h"
+#include "tools/solver/attempt.h"
 #include "tools/solver/input_plan.h"
 
 namespace solver {
 
-// `plan` must win; the result wins too, cut at its winning frame.
-InputPlan simplified(const game::LevelRecord& record, const std::filesystem::path& documents, InputPlan plan);
+// `plan` (with its whole opening) must win from `start`; the result wins too,
+// cut at its winning frame.
+InputPlan simplified(const FloorStart& start, const std::filesystem::path& documents, InputPlan plan);
 
 }  // namespace solver
