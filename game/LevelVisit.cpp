@@ -20,6 +20,7 @@ constexpr double kGameOverFadeMs = 2000;
 constexpr double kRespawnMs = 200;
 constexpr double kGameOverWaitMs = 4000;
 constexpr Point kQuitButton{300, -20};
+constexpr float kQuitSize = 20;
 
 }  // namespace
 
@@ -103,16 +104,18 @@ void LevelVisit::placeWhiteReveal() {
 
 void LevelVisit::createQuitButton() {
     vx::Display& display = game_.engine.display;
-    quit_ = display.newText({}, "X", kQuitButton.x, kQuitButton.y, kGameFont, 20);
+    quit_ = display.newText({}, "X", kQuitButton.x, kQuitButton.y, kGameFont, kQuitSize);
     display.get(quit_)->name = "quit";
     display.get(quit_)->fill = kLightGrey;
     game_.groupInserting().Insert(quit_);
-    quit2_ = display.newText({}, "X", kQuitButton.x, kQuitButton.y, kGameFont, 20);
+    quit2_ = display.newText({}, "X", kQuitButton.x, kQuitButton.y, kGameFont, kQuitSize);
     vx::DisplayObject& twin = *display.get(quit2_);
     twin.name = "quit2";
     twin.fill = kDarkGrey;
     twin.visible = false;
     twin.hitTestable = true;
+    // The glyph's box, so the twin takes taps wherever texts are not measured.
+    twin.width = twin.height = kQuitSize;
     game_.engine.input.onTap(quit2_, guarded([](LevelVisit& visit, const vx::TapEvent&) {
         visit.quit();
         return true;
