@@ -36,9 +36,9 @@ protected:
     FloorTest() {
         engine.storage.setDocumentsDir(documents.path);
         game = std::make_unique<game::Game>(engine, game::Settings{});
+        // Stand-ins for the front end, so a floor's roads end where they lead.
         for (const char* name : {"menu", "menuLoad", "splashScreen"})
-            if (!engine.scenes.isDefined(name))
-                engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
+            engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
         // The runtime modules come up with the menu, before any floor.
         game->soundHandler();
         game->player();

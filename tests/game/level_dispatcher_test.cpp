@@ -138,18 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.dispatcher) + "_" + std::to_string(info.param.progress); });
 
 TEST_F(Dispatcher, ModuleLoadUnloadsTheMenuScenesAndResetsGravity) {
-    engine.scenes.gotoScene("menu");
-    engine.scenes.gotoScene("menuLoad");
-    ASSERT_TRUE(engine.scenes.isLoaded("menu"));
-    engine.physics.setGravity(0, -30);
     setClimb(1);
-    engine.scenes.gotoScene("levelChanger");
-    EXPECT_FALSE(engine.scenes.isLoaded("menu"));
-    EXPECT_FALSE(engine.scenes.isLoaded("menuLoad"));
-    float gx, gy;
-    engine.physics.gravity(gx, gy);
-    EXPECT_EQ(gx, 0);
-    EXPECT_EQ(gy, 20);
+    for (const char* from : {"menu", "menuLoad"}) {
+        SCOPED_TRACE(from);
+        engine.scenes.removeScene("levelChanger");
+        engine.scenes.gotoScene(from);
+        ASSERT_TRUE(engine.scenes.isLoaded(from));
+        engine.physics.setGravity(0, -30);
+        engine.scenes.gotoScene("levelChanger");
+        EXPECT_FALSE(engine.scenes.isLoaded("menu"));
+        EXPECT_FALSE(engine.scenes.isLoaded("menuLoad"));
+        float gx, gy;
+        engine.physics.gravity(gx, gy);
+        EXPECT_EQ(gx, 0);
+        EXPECT_EQ(gy, 20);
+    }
 }
 
 TEST_F(Dispatcher, WithinAWorldTheTrackPlaysOnWithoutANewFadeIn) {

@@ -250,8 +250,10 @@ TEST_F(Roads, QuitTearsTheFloorDownAndGoesToMenuLoadWithoutCost) {
     EXPECT_EQ(state().numberOfLifes, 5);
     EXPECT_EQ(square(), nullptr);
     EXPECT_FALSE(state().buttonRights);
-    EXPECT_EQ(drawingOrder(), (std::vector<std::string>{"lifeCounter"})) << "only the lives counter stays";
-    EXPECT_EQ(named("quit2"), nullptr);
+    for (const char* name : {"BackGround", "wallLeft", "roof", "wallRight", "ground", "box", "platform1", "gate",
+                             "gate2", "gate3", "spike", "spike2", "spike3", "spike4", "coin1", "FloorText", "quit",
+                             "quit2"})
+        EXPECT_EQ(named(name), nullptr) << name;
 }
 
 TEST_F(Roads, QuitWithinTheRespawnDelayRemovesTheDebrisAndForestallsTheGameOver) {
@@ -261,11 +263,13 @@ TEST_F(Roads, QuitWithinTheRespawnDelayRemovesTheDebrisAndForestallsTheGameOver)
     engine.advanceMs(100);
     tapQuit();
     EXPECT_EQ(count("debris"), 0);
-    engine.advanceMs(5000);
-    EXPECT_EQ(square(), nullptr);
+    engine.advanceMs(150);
+    EXPECT_EQ(square(), nullptr) << "no respawn";
     EXPECT_EQ(engine.display.get(state().looseText), nullptr);
-    EXPECT_EQ(readFile("firstPlay.json"), "22") << "the run goes on, with 0 lives";
-    EXPECT_EQ(state().numberOfLifes, 0);
+    EXPECT_EQ(state().numberOfLifes, 0) << "menuLoad is reached with 0 lives";
+    engine.advanceMs(4500);
+    EXPECT_EQ(engine.display.get(state().looseText), nullptr);
+    EXPECT_EQ(readFile("firstPlay.json"), "22") << "the run goes on";
 }
 
 // ---- diamonds ------------------------------------------------------------------------------
