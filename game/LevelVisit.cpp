@@ -1,6 +1,5 @@
 #include "game/LevelVisit.h"
 
-#include "game/ClimbDone.h"
 #include "game/Game.h"
 #include "game/coinCounter.h"
 #include "game/data.h"
@@ -9,6 +8,7 @@
 #include "game/player.h"
 #include "game/savedValue.h"
 #include "game/soundHandler.h"
+#include "game/tweenTo.h"
 
 namespace game {
 namespace {
@@ -272,9 +272,7 @@ void LevelVisit::gameOver() {
             objects_.remove(placed.name);
         }
     }
-    vx::TweenTarget labelDown;
-    labelDown.y = 100;
-    engine.tweens.to(objects_["FloorText"], labelDown, 1000);
+    engine.tweens.to(objects_["FloorText"], toY(100), 1000);
     removeQuitButton();
     game_.player().removeEventListeners();
 
@@ -285,9 +283,7 @@ void LevelVisit::gameOver() {
     text.fill = kDarkGrey;
     text.alpha = 0;
     game_.groupInserting().Insert(looseText);
-    vx::TweenTarget shown;
-    shown.alpha = 1;
-    engine.tweens.to(looseText, shown, 500);
+    engine.tweens.to(looseText, toAlpha(1), 500);
     gameOverWait_ = engine.timers.after(kGameOverWaitMs, guarded([](LevelVisit& visit) { visit.endGameOver(); }));
 }
 
