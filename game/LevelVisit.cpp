@@ -114,8 +114,6 @@ void LevelVisit::createQuitButton() {
     twin.fill = kDarkGrey;
     twin.visible = false;
     twin.hitTestable = true;
-    // The glyph's box, so the twin takes taps wherever texts are not measured.
-    twin.width = twin.height = kQuitSize;
     game_.engine.input.onTap(quit2_, guarded([](LevelVisit& visit, const vx::TapEvent&) {
         visit.quit();
         return true;

@@ -21,23 +21,6 @@ vx::DisplayObject& named(vx::Display& display, vx::ObjectId id, const char* name
 
 vx::ObjectId content(Game& game) { return game.groupInserting().content(); }
 
-constexpr float kCharWidthPerSize = 0.6f;
-
-// Characters of the widest line and the number of lines, counting UTF-8 code points.
-void textExtent(const std::string& text, int& widest, int& lines) {
-    widest = 0;
-    lines = 1;
-    int line = 0;
-    for (unsigned char c : text) {
-        if (c == '\n') {
-            ++lines;
-            line = 0;
-        } else if ((c & 0xC0) != 0x80) {
-            widest = std::max(widest, ++line);
-        }
-    }
-}
-
 }  // namespace
 
 vx::ObjectId contentRect(Game& game, const char* name, float x, float y, float w, float h,
@@ -61,10 +44,6 @@ vx::ObjectId twinText(Game& game, const char* name, const std::string& text, flo
     vx::Display& display = game.engine.display;
     vx::ObjectId id = display.newText({}, text, x, y, kMenuFont, size);
     vx::DisplayObject& twin = named(display, id, name);
-    int widest, lines;
-    textExtent(text, widest, lines);
-    twin.width = widest * size * kCharWidthPerSize;
-    twin.height = lines * size;
     twin.fill = kGrey;
     twin.visible = false;
     twin.hitTestable = true;
