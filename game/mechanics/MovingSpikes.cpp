@@ -8,9 +8,26 @@
 #include "game/tweenTo.h"
 
 namespace game {
+namespace {
+
+constexpr double kDefaultPeriodMs = 2000;
+
+// One return timer at a time is all the leave actions cancel, so a return
+// must come before the next move step.
+MovingSpikesTiming checked(MovingSpikesTiming timing) {
+    const bool sound = timing.periodMs > 0 && timing.tweenMs >= 0 && timing.returnDelayMs >= 0 &&
+                       timing.returnDelayMs < timing.periodMs;
+    if (sound) return timing;
+    const double period = timing.periodMs > 0 ? timing.periodMs : kDefaultPeriodMs;
+    std::cerr << "moving spikes: period " << timing.periodMs << " ms with return delay " << timing.returnDelayMs
+              << " ms cannot run; using half of " << period << " ms for both\n";
+    return MovingSpikesTiming::halves(period);
+}
+
+}  // namespace
 
 MovingSpikes::MovingSpikes(std::vector<MovingSpike> spikes, MovingSpikesTiming timing)
-    : spikes_(std::move(spikes)), timing_(timing) {}
+    : spikes_(std::move(spikes)), timing_(checked(timing)) {}
 
 void MovingSpikes::showActions(LevelVisit& visit) {
     spikeTime_ = visit.game().engine.timers.after(

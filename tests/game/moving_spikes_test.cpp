@@ -246,4 +246,24 @@ TEST_F(MovingSpikes, ASpikeTheObjectListLacksIsNamedOnceAndTheOthersMove) {
     EXPECT_NEAR(y("spike2"), 200, kTurn);
 }
 
+TEST_F(MovingSpikes, TimingThatCannotRunIsNamedOnceAndRunsInHalvesOfItsPeriod) {
+    game::LevelRecord r = game::climbLevel(7);
+    r.start = {160, 500};
+    r.respawn = {160, 490};
+    r.objects = {game::spike("spike2", {10, 3}, {100, 300})};
+    r.mechanics = {game::movingSpikes({{"spike2", 200, 300}}, {2000, 1000, 2500})};  // returns after the next move
+    game::defineLevelScene(*game, r);
+    ::testing::internal::CaptureStderr();
+    enterFloor("Levels.Level7");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    at(4000);
+    EXPECT_NEAR(y("spike2"), 300, kTurn) << "home again after half the period";
+    at(4500);
+    game::LevelVisit& left = visit();
+    tap(300, -20);
+    EXPECT_FALSE(left.objects()["spike2"]);
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+}
+
 }  // namespace
