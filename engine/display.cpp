@@ -1,5 +1,7 @@
 #include "engine/display.h"
 
+#include "engine/text_metrics.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -69,6 +71,8 @@ ObjectId Display::newText(ObjectId parent, const std::string& text, float x, flo
     DisplayObject o;
     o.kind = Kind::Text;
     o.x = x, o.y = y, o.text = text, o.font = font, o.fontSize = size;
+    const TextBox box = estimateTextBox(text, size);
+    o.width = box.width, o.height = box.height;
     return create(parent, std::move(o));
 }
 

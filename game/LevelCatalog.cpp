@@ -6,7 +6,8 @@
 namespace game {
 
 std::vector<LevelRecord> levelRecords() {
-    return {ClimbStartRecord(), Level1Record(), Level2Record(), Level3Record(), Level4Record()};
+    return {ClimbStartRecord(), Level1Record(), Level2Record(), Level3Record(), Level4Record(),
+            Level5Record(),     Level6Record(), Level7Record(), Level8Record(), Level9Record()};
 }
 
 std::optional<LevelRecord> levelRecord(const std::string& sceneName) {

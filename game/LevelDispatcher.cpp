@@ -66,15 +66,14 @@ void LevelDispatcher::show(vx::ScenePhase phase) {
     });
 }
 
-// Entering the level scene unloads this dispatcher on the way, so the music
-// request must not need it.
+// Entering the level scene unloads this dispatcher on the way; the timer's
+// hold on it keeps it alive for the music request.
 void LevelDispatcher::dispatch(const DispatchEntry& entry) {
     if (leaveGuard_ != 1) return;
     leaveGuard_ = 2;
     game_.engine.display.remove(whiteCover_);
-    Game& game = game_;
-    game.engine.scenes.gotoScene(entry.scene);
-    playWorldTrack(game.soundHandler(), entry.track);
+    game_.engine.scenes.gotoScene(entry.scene);
+    playWorldTrack(game_.soundHandler(), entry.track);
 }
 
 void defineLevelDispatcher(Game& game, DispatcherForm form) {

@@ -15,13 +15,13 @@ std::string climbFloorLabel(int levelNumber) {
 }
 
 std::string descendFloorLabel(int levelNumber) {
-    return levelNumber >= 23 ? "Bottom floor" : "Floor " + std::to_string(1 - levelNumber);
+    return levelNumber >= kBottomFloor ? "Bottom floor" : "Floor " + std::to_string(1 - levelNumber);
 }
 
 std::vector<std::string> reachableLevelSceneNames() {
     std::vector<std::string> names;
     for (int n = 0; n < kClimbLevels; ++n) names.push_back(climbSceneName(n));
-    for (int n = 1; n <= 23; ++n) names.push_back(descendSceneName(n));
+    for (int n = 1; n <= kBottomFloor; ++n) names.push_back(descendSceneName(n));
     return names;
 }
 

@@ -38,13 +38,13 @@ LevelRecord descendLevel(int n) {
     record.mode = LevelMode::Descend;
     record.levelNumber = n;
     record.label.text = descendFloorLabel(n);
-    const bool bottomFloor = n >= 23;  // the Bottom floor and its unused copy
+    const bool bottomFloor = n >= kBottomFloor;  // and its unused copy
     if (n == 22) record.label.size = 33;
     if (bottomFloor) record.label = {record.label.text, 30, 162};
     if (!bottomFloor) record.unlockNumber = n;
     record.gateDelayMs = (n >= 20 && n <= 22) ? 2000 : 1000;
     record.musicFadeAtExit = n == 11;
-    record.revealTowardY = n >= 22 ? 500 : 0;
+    record.revealTowardY = n >= kBottomFloor - 1 ? 500 : 0;  // "Floor -21" on
     record.unloadsLevelChanger2 = !bottomFloor;
     return record;
 }

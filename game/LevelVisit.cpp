@@ -1,6 +1,5 @@
 #include "game/LevelVisit.h"
 
-#include "game/ClimbDone.h"
 #include "game/Game.h"
 #include "game/coinCounter.h"
 #include "game/data.h"
@@ -9,6 +8,7 @@
 #include "game/player.h"
 #include "game/savedValue.h"
 #include "game/soundHandler.h"
+#include "game/tweenTo.h"
 
 namespace game {
 namespace {
@@ -20,6 +20,7 @@ constexpr double kGameOverFadeMs = 2000;
 constexpr double kRespawnMs = 200;
 constexpr double kGameOverWaitMs = 4000;
 constexpr Point kQuitButton{300, -20};
+constexpr float kQuitSize = 20;
 
 }  // namespace
 
@@ -103,11 +104,11 @@ void LevelVisit::placeWhiteReveal() {
 
 void LevelVisit::createQuitButton() {
     vx::Display& display = game_.engine.display;
-    quit_ = display.newText({}, "X", kQuitButton.x, kQuitButton.y, kGameFont, 20);
+    quit_ = display.newText({}, "X", kQuitButton.x, kQuitButton.y, kGameFont, kQuitSize);
     display.get(quit_)->name = "quit";
     display.get(quit_)->fill = kLightGrey;
     game_.groupInserting().Insert(quit_);
-    quit2_ = display.newText({}, "X", kQuitButton.x, kQuitButton.y, kGameFont, 20);
+    quit2_ = display.newText({}, "X", kQuitButton.x, kQuitButton.y, kGameFont, kQuitSize);
     vx::DisplayObject& twin = *display.get(quit2_);
     twin.name = "quit2";
     twin.fill = kDarkGrey;
@@ -269,9 +270,7 @@ void LevelVisit::gameOver() {
             objects_.remove(placed.name);
         }
     }
-    vx::TweenTarget labelDown;
-    labelDown.y = 100;
-    engine.tweens.to(objects_["FloorText"], labelDown, 1000);
+    engine.tweens.to(objects_["FloorText"], toY(100), 1000);
     removeQuitButton();
     game_.player().removeEventListeners();
 
@@ -282,9 +281,7 @@ void LevelVisit::gameOver() {
     text.fill = kDarkGrey;
     text.alpha = 0;
     game_.groupInserting().Insert(looseText);
-    vx::TweenTarget shown;
-    shown.alpha = 1;
-    engine.tweens.to(looseText, shown, 500);
+    engine.tweens.to(looseText, toAlpha(1), 500);
     gameOverWait_ = engine.timers.after(kGameOverWaitMs, guarded([](LevelVisit& visit) { visit.endGameOver(); }));
 }
 

@@ -6,8 +6,9 @@
 #include "game/MenuLevel.h"
 #include "game/colision.h"
 #include "game/menuGates.h"
-#include "game/menuParts.h"
+#include "game/menuLeaveGuard.h"
 #include "game/menuTitle.h"
+#include "game/menuWhiteSheets.h"
 #include "game/soundHandler.h"
 
 namespace game {

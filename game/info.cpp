@@ -4,8 +4,10 @@
 
 #include "game/Game.h"
 #include "game/insertInto.h"
+#include "game/menuLeaveGuard.h"
 #include "game/menuParts.h"
 #include "game/menuTitle.h"
+#include "game/menuWhiteSheets.h"
 #include "game/soundHandler.h"
 
 namespace game {

@@ -5,10 +5,10 @@
 
 namespace game {
 
-// Progress runs to 22, the Bottom floor; its unused copy is never entered.
+// The Bottom floor's unused copy is never entered.
 DispatcherForm levelChanger2() {
     DispatcherForm form{"levelChanger2", &GameState::UnlockedLevelsDec, &Data::loadUnlockedLevelDec, {}};
-    for (int k = 0; k <= 22; ++k)
+    for (int k = 0; k < kBottomFloor; ++k)
         form.table.push_back({k, descendSceneName(k + 1), descendFloorLabel(k + 1), k <= 12 ? 300.0 : 1000.0,
                               descendWorld(k + 1).track});
     return form;

@@ -10,11 +10,12 @@
 #include "game/menuClapper.h"
 #include "game/menuGates.h"
 #include "game/menuInfoButton.h"
+#include "game/menuLeaveGuard.h"
 #include "game/menuNewRun.h"
-#include "game/menuParts.h"
 #include "game/menuSoundToggle.h"
 #include "game/menuTitle.h"
 #include "game/menuTouchHints.h"
+#include "game/menuWhiteSheets.h"
 #include "game/player.h"
 #include "game/soundHandler.h"
 

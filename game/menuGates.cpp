@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/menuParts.h"
+#include "game/menuWhiteSheets.h"
 #include "game/player.h"
 #include "game/soundHandler.h"
 

@@ -2,7 +2,8 @@
 
 #include "game/Game.h"
 #include "game/LevelNames.h"
-#include "game/menuParts.h"
+#include "game/menuLeaveGuard.h"
+#include "game/menuWhiteSheets.h"
 #include "game/player.h"
 #include "game/soundHandler.h"
 

@@ -1,17 +1,11 @@
 #include "game/menuParts.h"
 
-#include <algorithm>
-
 #include "game/Game.h"
 #include "game/insertInto.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kCollapsedScale = 0.000001f;
-constexpr float kStripX = 160, kStripY = 450, kStripW = 1000, kStripH = 10, kStripGrownScale = 600;
-constexpr double kWipeMs = 2200;
 
 vx::DisplayObject& named(vx::Display& display, vx::ObjectId id, const char* name) {
     vx::DisplayObject& object = *display.get(id);
@@ -20,23 +14,6 @@ vx::DisplayObject& named(vx::Display& display, vx::ObjectId id, const char* name
 }
 
 vx::ObjectId content(Game& game) { return game.groupInserting().content(); }
-
-constexpr float kCharWidthPerSize = 0.6f;
-
-// Characters of the widest line and the number of lines, counting UTF-8 code points.
-void textExtent(const std::string& text, int& widest, int& lines) {
-    widest = 0;
-    lines = 1;
-    int line = 0;
-    for (unsigned char c : text) {
-        if (c == '\n') {
-            ++lines;
-            line = 0;
-        } else if ((c & 0xC0) != 0x80) {
-            widest = std::max(widest, ++line);
-        }
-    }
-}
 
 }  // namespace
 
@@ -61,10 +38,6 @@ vx::ObjectId twinText(Game& game, const char* name, const std::string& text, flo
     vx::Display& display = game.engine.display;
     vx::ObjectId id = display.newText({}, text, x, y, kMenuFont, size);
     vx::DisplayObject& twin = named(display, id, name);
-    int widest, lines;
-    textExtent(text, widest, lines);
-    twin.width = widest * size * kCharWidthPerSize;
-    twin.height = lines * size;
     twin.fill = kGrey;
     twin.visible = false;
     twin.hitTestable = true;
@@ -93,26 +66,5 @@ void setHitTestable(vx::Display& display, vx::ObjectId id, bool hitTestable) {
 void setAlpha(vx::Display& display, vx::ObjectId id, float alpha) {
     if (vx::DisplayObject* o = display.get(id)) o->alpha = alpha;
 }
-
-void whiteReveal(Game& game, float centreY, double ms) {
-    vx::ObjectId reveal = contentRect(game, "whiteReveal", 160, centreY, 1000, 1000);
-    vx::Display& display = game.engine.display;
-    game.engine.tweens.to(reveal, {.yScale = kCollapsedScale}, ms, vx::Ease::Linear,
-                          [&display, reveal] { display.remove(reveal); });
-}
-
-vx::ObjectId exitWipe(Game& game) {
-    vx::ObjectId wipe = contentRect(game, "exitWipe", kStripX, kStripY, kStripW, kStripH);
-    game.engine.tweens.to(wipe, {.yScale = kStripGrownScale}, kWipeMs);
-    return wipe;
-}
-
-vx::ObjectId whiteStripCover(Game& game) {
-    vx::ObjectId cover = contentRect(game, "whiteCover", kStripX, kStripY, kStripW, kStripH);
-    game.engine.display.get(cover)->yScale = kStripGrownScale;
-    return cover;
-}
-
-vx::ObjectId whiteCover(Game& game) { return contentRect(game, "whiteCover", 160, 160, 1000, 1000); }
 
 }  // namespace game

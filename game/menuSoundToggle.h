@@ -17,7 +17,9 @@ public:
     // Draws both pictures and the tap areas, then follows the sound choice:
     // the menu music starts, or with sound off all audio stops.
     void build();
-    void remove();  // both pictures, both tap areas with their handlers
+    // Both pictures, both tap areas with their handlers. The handlers reach
+    // this toggle, so its owner removes it before letting it go.
+    void remove();
 
 private:
     void turnOff();

@@ -35,7 +35,6 @@ private:
     vx::ObjectId content_, effect_;
     vx::FilterId filter_;
     std::vector<vx::ObjectId> logo_;
-    vx::TimerId gotomenuTimer_;
 };
 
 SplashScreen::SplashScreen(Game& game) : game_(game) {
@@ -71,8 +70,9 @@ void SplashScreen::create() {
 
     vx::Tweens& tweens = game_.engine.tweens;
     game_.engine.timers.after(kRevealAtMs, [&tweens, sun] { tweens.to(sun, {.alpha = 1}, kRevealMs); });
-    gotomenuTimer_ = game_.engine.timers.after(kGotoMenuAtMs, [self = std::static_pointer_cast<SplashScreen>(
-                                                                   shared_from_this())] { self->gotoMenu(); });
+    game_.engine.timers.after(kGotoMenuAtMs, [self = std::static_pointer_cast<SplashScreen>(shared_from_this())] {
+        self->gotoMenu();
+    });
 }
 
 // All in one step, so no frame shows the logo without its filter.

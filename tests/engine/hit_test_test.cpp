@@ -67,7 +67,8 @@ TEST(HitTest, ShapesVisibilityAndFilterContent) {
              d.get(t)->width = 12, d.get(t)->height = 16;
              return t;
          }, 305, -13, true},
-        {"text without a box", [](Display& d) { return d.newText({}, "X", 0, 0, "font", 13); }, 0, 0, false},
+        {"text keeps its estimated box", [](Display& d) { return d.newText({}, "XX\nX", 0, 0, "font", 10); }, 5.5f, 9.5f, true},
+        {"just outside the estimated box", [](Display& d) { return d.newText({}, "XX\nX", 0, 0, "font", 10); }, 6.5f, 0, false},
         {"line", [](Display& d) { return d.newLine({}, 0, 0, 10, 0); }, 0, 0, false},
         {"group's offset applies", [](Display& d) {
              ObjectId g = d.newGroup();

@@ -104,6 +104,22 @@ TEST_F(MenuExit, OpenDescendGateLeadsToTheDescendDispatcher) {
     EXPECT_EQ(partsLeft(), 0);
 }
 
+TEST_F(MenuExit, OnceOneGateIsTouchedTheOtherNoLongerListens) {
+    writeFile("Climbdone.json", "1");
+    showMenu();
+    ASSERT_GT(walkIntoGate("right"), 0);
+    releaseKey("right");
+    // Something else drops into the open Descend gate during the delay.
+    vx::ObjectId crate = engine.display.newRect(content(), 60, 440, 7, 7);
+    engine.physics.addBody(crate, {.type = vx::BodyType::Dynamic, .myName = "crate"});
+    engine.advanceMs(500);
+    EXPECT_EQ(allNamed("exitWipe").size(), 1u);
+    ASSERT_GT(advanceUntil([&] { return engine.scenes.current() != "menu"; }, 40), 0);
+    EXPECT_EQ(engine.scenes.current(), "levelChanger");
+    engine.advanceFrames(1);
+    EXPECT_EQ(plays("gateSound.wav").size(), 1u);
+}
+
 TEST_F(MenuExit, InfoButtonOpensTheInfoScreenAfter200MsUnderACover) {
     showMenu();
     engine.advanceMs(500);  // before the first title bob

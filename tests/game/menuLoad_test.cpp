@@ -41,7 +41,9 @@ TEST_F(MenuLoad, QuitCoversTheScreenForTwoSecondsAndReturnsToTheMenu) {
     ASSERT_TRUE(exists("lifeCounter"));
     ASSERT_FALSE(levelScenesLoaded().empty());
     int presses = static_cast<int>(plays("ButtonPress.wav").size());
-    engine.scenes.gotoScene("menuLoad");
+    tap(160, 240);  // away with the tap-to-play card
+    tap(300, -20);  // the floor's quit button
+    ASSERT_EQ(engine.scenes.current(), "menuLoad");
 
     EXPECT_EQ(levelScenesLoaded(), std::vector<std::string>{}) << "every level scene and both dispatchers";
     EXPECT_FALSE(exists("lifeCounter"));

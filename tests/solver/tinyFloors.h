@@ -1,0 +1,43 @@
+// Floors made up for the solver's tests, small enough to search in a moment.
+#pragma once
+#include "game/LevelRecord.h"
+
+namespace solvertest {
+
+// A step left of the start, a gate standing on it, and a spike column to the
+// right that kills a square walking into it.
+inline game::LevelRecord stepFloor() {
+    game::LevelRecord r = game::climbLevel(1);
+    r.sceneName = "SolverTest.Step";
+    r.start = {160, 480};
+    r.respawn = {160, 480};
+    r.objects = {
+        game::platform("platform1", {60, 10}, {100, 455}),
+        game::gatePart("gate", {10, 40}, {90, 430}),
+        game::gatePart("gate2", {10, 40}, {110, 430}),
+        game::gatePart("gate3", {40, 10}, {100, 420}),
+        game::spike("spike", {10, 60}, {220, 460}),
+    };
+    r.gateCentre = game::Point{100, 430};
+    return r;
+}
+
+// The gate shut in a box of platforms: there is no way to it.
+inline game::LevelRecord sealedFloor() {
+    game::LevelRecord r = game::climbLevel(1);
+    r.sceneName = "SolverTest.Sealed";
+    r.start = {160, 480};
+    r.objects = {
+        game::platform("platform1", {80, 10}, {160, 170}),
+        game::platform("platform2", {80, 10}, {160, 230}),
+        game::platform("platform3", {10, 70}, {125, 200}),
+        game::platform("platform4", {10, 70}, {195, 200}),
+        game::gatePart("gate", {10, 40}, {150, 200}),
+        game::gatePart("gate2", {10, 40}, {170, 200}),
+        game::gatePart("gate3", {40, 10}, {160, 190}),
+    };
+    r.gateCentre = game::Point{160, 200};
+    return r;
+}
+
+}  // namespace solvertest

@@ -1,0 +1,102 @@
+#include "tools/solver/attempt.h"
+
+#include <sstream>
+
+#include "backend/headless/runner.h"
+
+namespace solver {
+namespace {
+
+using vx::headless::ScriptCommand;
+
+constexpr int kCardLookFrames = 180;  // the card comes a second in
+constexpr float kTapX = 160, kTapY = 240;
+
+bool controlsOn(FloorSession& session) {
+    return session.engine.display.exists(session.game->state.buttonRights);
+}
+
+std::vector<ScriptCommand> tapAfter(std::vector<ScriptCommand> opening, int wait) {
+    ScriptCommand tap{};
+    tap.type = ScriptCommand::Type::Tap;
+    tap.x = kTapX;
+    tap.y = kTapY;
+    opening.push_back(framesCommand(wait));
+    opening.push_back(tap);
+    opening.push_back(framesCommand(1));
+    return opening;
+}
+
+}  // namespace
+
+FloorStart floorStart(const game::LevelRecord& floor) { return {floor, floor, Entry::Floor, {}}; }
+
+Attempt::Attempt(const FloorStart& start, const std::filesystem::path& documents)
+    : session_(start.session, documents, start.entry) {
+    std::ostringstream ignored;
+    vx::headless::runScript(session_.engine, start.opening, {}, ignored);
+    atOpeningEnd_ = session_.standing();
+    outcome_ = status();
+}
+
+Outcome Attempt::status() const {
+    const Standing now = session_.standing();
+    if (now.progressedFrom(atOpeningEnd_)) return Outcome::Won;
+    if (now.lives < atOpeningEnd_.lives || !session_.square()) return Outcome::Died;
+    return Outcome::Playing;
+}
+
+Outcome Attempt::play(const Segments& segments, const std::function<void(const FrameState&)>& observe) {
+    vx::Engine& engine = session_.engine;
+    for (const Segment& segment : segments) {
+        if (outcome_ != Outcome::Playing) break;
+        queueKeyChange(engine.input, held_, segment.hold);
+        held_ = segment.hold;
+        for (int i = 0; i < segment.frames; ++i) {
+            engine.advanceFrames(1);
+            ++frame_;
+            outcome_ = status();
+            if (outcome_ != Outcome::Playing) break;
+            if (observe) {
+                const vx::DisplayObject& square = *session_.square();
+                FrameState state{frame_, square.x, square.y, 0};
+                float vx = 0;
+                engine.physics.linearVelocity(session_.game->state.player, vx, state.vy);
+                observe(state);
+            }
+        }
+    }
+    return outcome_;
+}
+
+std::optional<std::vector<ScriptCommand>> findOpening(const FloorStart& start, const std::filesystem::path& documents,
+                                                      std::ostream& err) {
+    Attempt look(start, documents);
+    FloorSession& session = look.session();
+    for (int frame = 1; frame <= kCardLookFrames; ++frame) {
+        session.engine.advanceFrames(1);
+        if (!session.square()) break;
+        if (controlsOn(session)) continue;
+        FloorStart tapped = start;
+        tapped.opening = tapAfter(start.opening, frame);
+        Attempt check(tapped, documents);
+        if (check.outcome() == Outcome::Playing && controlsOn(check.session())) return tapped.opening;
+        err << start.floor.sceneName << ": the controls went " << frame
+            << " frames in and a tap did not bring them back\n";
+        return std::nullopt;
+    }
+    return start.opening;
+}
+
+std::optional<int> framesUntilScene(const FloorStart& start, const std::filesystem::path& documents,
+                                    const std::string& scene, int most) {
+    Attempt attempt(start, documents);
+    vx::Engine& engine = attempt.session().engine;
+    for (int n = 0; n <= most; ++n) {
+        if (engine.scenes.current() == scene) return n;
+        engine.advanceFrames(1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace solver

@@ -1,0 +1,198 @@
+#include "tools/solver/explorer.h"
+
+#include <chrono>
+#include <sstream>
+
+#include "tools/solver/archive.h"
+#include "tools/solver/attempt.h"
+#include "tools/solver/floor_map.h"
+#include "tools/solver/parallel.h"
+#include "tools/solver/simplify.h"
+
+namespace solver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using vx::headless::ScriptCommand;
+
+constexpr int kJobsPerRound = 64;  // fixed, so the answer does not depend on the thread count
+constexpr int kMinExplore = 30, kMaxExplore = 120;
+constexpr int kMinHold = 2, kMaxHold = 20;
+constexpr double kKeepHoldChance = 0.3;
+
+struct Observation {
+    std::uint64_t key;
+    int frame;
+    float distance;
+};
+
+// The prefix is copied: merging a round's results may shorten the plan of
+// the state the job set out from.
+struct Job {
+    Segments prefix;
+    Segments explore;
+};
+
+struct JobResult {
+    std::vector<Observation> seen;
+    Outcome outcome = Outcome::Playing;
+    int endFrame = 0;
+    long long framesPlayed = 0;
+    float highestY = kUnreachable, nearestGap = kUnreachable;
+};
+
+// What the search needs to know of the floor, fixed before the first round:
+// its start with the whole opening, and the map of the floor it opens on.
+struct Floor {
+    FloorStart start;
+    FloorMap map;
+};
+
+FloorMap mapAfterOpening(const FloorStart& start, const std::filesystem::path& documents) {
+    Attempt attempt(start, documents);
+    return FloorMap(attempt.session());
+}
+
+Segments randomHolds(std::mt19937_64& rng) {
+    std::uniform_int_distribution<int> total(kMinExplore, kMaxExplore), length(kMinHold, kMaxHold), hold(0, 2);
+    std::bernoulli_distribution keep(kKeepHoldChance);
+    Segments out;
+    Hold last = Hold::None;
+    for (int left = total(rng); left > 0;) {
+        const Hold h = !out.empty() && keep(rng) ? last : Hold(hold(rng));
+        const int n = std::min(left, length(rng));
+        append(out, {h, n});
+        last = h;
+        left -= n;
+    }
+    return out;
+}
+
+JobResult runJob(const Floor& floor, const std::filesystem::path& documents, const Segments& prefix,
+                 const Segments& explore) {
+    JobResult result;
+    Attempt attempt(floor.start, documents);
+    attempt.play(prefix);
+    std::uint64_t lastKey = ~std::uint64_t(0);
+    attempt.play(explore, [&](const FrameState& s) {
+        result.highestY = std::min(result.highestY, s.y);
+        result.nearestGap = std::min(result.nearestGap, floor.map.gapToGoal(s.x, s.y));
+        const std::uint64_t key = stateKey(s.x, s.y, s.vy);
+        if (key == lastKey) return;
+        lastKey = key;
+        result.seen.push_back({key, s.frame, floor.map.distanceToGoal(s.x, s.y)});
+    });
+    result.outcome = attempt.outcome();
+    result.endFrame = attempt.frame();
+    result.framesPlayed = frameCount(floor.start.opening) + attempt.frame();
+    return result;
+}
+
+Segments joined(const Segments& prefix, const Segments& explore, int frames) {
+    Segments plan = prefix;
+    for (const Segment& s : truncated(explore, frames - frameCount(prefix))) append(plan, s);
+    return plan;
+}
+
+// The square where the opening leaves it: the state every plan starts from.
+void seed(const Floor& floor, const std::filesystem::path& documents, Archive& archive, SearchReport& report) {
+    Attempt attempt(floor.start, documents);
+    const vx::DisplayObject* square = attempt.session().square();
+    if (!square || attempt.outcome() != Outcome::Playing) return;
+    float vx = 0, vy = 0;
+    attempt.session().engine.physics.linearVelocity(attempt.session().game->state.player, vx, vy);
+    archive.offer(stateKey(square->x, square->y, vy), {}, 0, floor.map.distanceToGoal(square->x, square->y));
+    report.highestY = square->y;
+    report.nearestGap = floor.map.gapToGoal(square->x, square->y);
+}
+
+std::vector<Job> pickJobs(Archive& archive, std::mt19937_64& rng, int maxFrames) {
+    std::vector<Job> jobs;
+    for (int i = 0; i < kJobsPerRound; ++i) {
+        const int from = archive.pick(rng, maxFrames);
+        if (from < 0) break;
+        jobs.push_back({archive.state(from).plan, randomHolds(rng)});
+    }
+    return jobs;
+}
+
+// Every state the job reached goes to the archive; a win that is sooner than
+// the one known becomes the answer (its frames counted from the opening's end).
+void merge(const Floor& floor, const Job& job, const JobResult& r, Archive& archive, SearchReport& report) {
+    report.attempts++;
+    report.framesPlayed += r.framesPlayed;
+    report.highestY = std::min(report.highestY, r.highestY);
+    report.nearestGap = std::min(report.nearestGap, r.nearestGap);
+    for (const Observation& o : r.seen)
+        if (archive.wants(o.key, o.frame))
+            archive.offer(o.key, joined(job.prefix, job.explore, o.frame), o.frame, o.distance);
+    if (r.outcome == Outcome::Won && (!report.won || r.endFrame < report.framesToWin)) {
+        report.won = true;
+        report.plan = {floor.start.opening, joined(job.prefix, job.explore, r.endFrame)};
+        report.framesToWin = r.endFrame;
+    }
+}
+
+std::string progressLine(const SearchReport& r, const Archive& archive) {
+    std::ostringstream line;
+    line << r.seconds << " s: " << r.attempts << " attempts, " << archive.size() << " states, nearest "
+         << archive.bestDistance() << " units by the way round, highest y " << r.highestY;
+    return line.str();
+}
+
+}  // namespace
+
+SearchReport searchFloor(const FloorStart& start, const SearchOptions& options) {
+    const Clock::time_point started = Clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+    SearchReport report;
+    const int threads = std::max(1, options.threads);
+    std::vector<std::filesystem::path> documents;
+    for (int w = 0; w < threads; ++w) documents.push_back(options.workDir / ("worker" + std::to_string(w)));
+
+    std::ostringstream why;
+    std::optional<std::vector<ScriptCommand>> opening = findOpening(start, documents[0], why);
+    if (!opening) {
+        report.failure = why.str();
+        return report;
+    }
+    FloorStart opened = start;
+    opened.opening = *opening;
+    const Floor floor{opened, mapAfterOpening(opened, documents[0])};
+    if (!floor.map.hasGoal()) {
+        report.failure = start.floor.sceneName + ": the floor has no exit gate to aim for";
+        return report;
+    }
+
+    Archive archive;
+    seed(floor, documents[0], archive, report);
+    std::mt19937_64 rng(options.seed);
+    double lastProgress = 0;
+    for (int round = 0; !report.won && elapsed() < options.timeLimitSeconds &&
+                        (options.maxRounds <= 0 || round < options.maxRounds);
+         ++round) {
+        const std::vector<Job> jobs = pickJobs(archive, rng, options.maxFrames);
+        if (jobs.empty()) break;
+        std::vector<JobResult> results(jobs.size());
+        parallelFor(int(jobs.size()), threads, [&](int i, int worker) {
+            const Job& job = jobs[std::size_t(i)];
+            results[std::size_t(i)] = runJob(floor, documents[std::size_t(worker)], job.prefix, job.explore);
+        });
+        for (std::size_t i = 0; i < jobs.size(); ++i) merge(floor, jobs[i], results[i], archive, report);
+        report.seconds = elapsed();
+        if (options.progress && report.seconds - lastProgress >= 1) {
+            lastProgress = report.seconds;
+            options.progress(progressLine(report, archive));
+        }
+    }
+    if (report.won) {
+        report.plan = simplified(start, documents[0], report.plan);
+        report.framesToWin =
+            frameCount(opened.opening) - frameCount(start.opening) + frameCount(report.plan.segments);
+    }
+    report.statesFound = archive.size();
+    report.seconds = elapsed();
+    return report;
+}
+
+}  // namespace solver

@@ -1,0 +1,128 @@
+#include "tools/solver/floor_session.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "game/LevelCatalog.h"
+#include "game/LevelDispatcher.h"
+#include "game/LevelNames.h"
+#include "game/LevelScene.h"
+#include "game/levelChanger.h"
+#include "game/levelChanger2.h"
+#include "game/savedValue.h"
+
+namespace solver {
+namespace {
+
+using game::LevelMode;
+
+// Saves only what differs: attempts start by the thousand, and each save is
+// flushed to the disk.
+void keepSaved(vx::Storage& storage, const game::SavedFile& file, std::optional<int> value) {
+    using Status = vx::SavedNumber::Status;
+    if (std::filesystem::exists(storage.documentsDir() / file.name)) {
+        const vx::SavedNumber now = vx::readSavedNumber(storage, file.name);
+        if (value ? now.status == Status::Number && now.value == *value : now.status == Status::NotSet) return;
+    }
+    game::saveSavedValue(storage, file, value);
+}
+
+game::DispatcherForm dispatcherOf(const game::LevelRecord& record) {
+    return record.mode == LevelMode::Climb ? game::levelChanger() : game::levelChanger2();
+}
+
+}  // namespace
+
+std::optional<game::LevelRecord> catalogueFloor(const std::string& sceneName) {
+    std::optional<game::LevelRecord> record = game::levelRecord(sceneName);
+    if (!record) std::cerr << "solver: no floor has the scene name \"" << sceneName << "\"\n";
+    return record;
+}
+
+std::vector<game::LevelRecord> climbFloors() {
+    std::vector<game::LevelRecord> floors;
+    for (game::LevelRecord& r : game::levelRecords())
+        if (r.mode == LevelMode::Climb) floors.push_back(std::move(r));
+    std::stable_sort(floors.begin(), floors.end(),
+                     [](const auto& a, const auto& b) { return a.levelNumber < b.levelNumber; });
+    return floors;
+}
+
+FloorSession::FloorSession(const game::LevelRecord& record, const std::filesystem::path& documents, Entry entry)
+    : record_(record) {
+    engine.storage.setDocumentsDir(documents);
+    saveStartValues();
+    game = std::make_unique<game::Game>(engine, game::Settings{});
+    if (!engine.scenes.isDefined(record_.sceneName)) game::defineLevelScene(*game, record_);
+    standInForMissingScenes();
+    // The runtime modules exist by the time a floor starts; made later, they
+    // would reset the values read below.
+    game->soundHandler();
+    game->player();
+    game->coinCounter();
+    game->lifes();
+    game->data();
+    game->climbDone();
+    game::GameState& s = game->state;
+    for (auto [file, global] : {std::pair{game::savedFiles::UnlockedLevels, &s.UnlockedLevels},
+                                {game::savedFiles::UnlockedLevelsDec, &s.UnlockedLevelsDec},
+                                {game::savedFiles::Climbdone, &s.Climbdone},
+                                {game::savedFiles::firstPlay, &s.firstPlay},
+                                {game::savedFiles::numberOfLifes, &s.numberOfLifes},
+                                {game::savedFiles::numberOfCoins, &s.numberOfCoins},
+                                {game::savedFiles::coinCheck, &s.coinCheck}})
+        game::loadSavedValue(engine.storage, file, *global);
+    // As the menu leaves it: the world started, with the dispatchers' gravity.
+    engine.physics.start();
+    engine.physics.setGravity(0, 20);
+    engine.scenes.gotoScene(entry == Entry::Floor ? record_.sceneName : dispatcherScene(record_));
+}
+
+FloorSession::~FloorSession() = default;
+
+// A run that reached this floor: its progress, a run in progress, full lives,
+// no diamonds held and this floor's diamond not yet taken.
+void FloorSession::saveStartValues() {
+    namespace files = game::savedFiles;
+    const bool climb = record_.mode == LevelMode::Climb;
+    const std::optional<int> unset;
+    vx::Storage& storage = engine.storage;
+    keepSaved(storage, files::UnlockedLevels, climb ? record_.levelNumber : game::kClimbLevels - 1);
+    keepSaved(storage, files::UnlockedLevelsDec, climb ? unset : record_.levelNumber - 1);
+    keepSaved(storage, files::Climbdone, climb ? unset : 1);
+    keepSaved(storage, files::firstPlay, 22);
+    keepSaved(storage, files::numberOfLifes, kStartLives);
+    keepSaved(storage, files::numberOfCoins, 0);
+    keepSaved(storage, files::coinCheck, unset);
+}
+
+// Scenes the game does not have yet are stood in for by empty scenes, so the
+// roads out of a floor end somewhere: the menu's, and the floors that the
+// dispatchers would open next.
+void FloorSession::standInForMissingScenes() {
+    std::vector<std::string> names{"menu", "menuLoad", "splashScreen"};
+    for (const game::DispatcherForm& form : {game::levelChanger(), game::levelChanger2()})
+        for (const game::DispatchEntry& entry : form.table) names.push_back(entry.scene);
+    for (const std::string& name : names)
+        if (!engine.scenes.isDefined(name)) engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
+}
+
+Standing FloorSession::standing() const {
+    const game::GameState& s = game->state;
+    return {s.UnlockedLevels, s.UnlockedLevelsDec, s.Climbdone, game::countOf(s.numberOfLifes)};
+}
+
+const vx::DisplayObject* FloorSession::square() const { return engine.display.get(game->state.player); }
+
+std::string nextScene(const game::LevelRecord& record) {
+    if (!record.unlockNumber) return "";
+    const game::DispatcherForm dispatcher = dispatcherOf(record);
+    const game::DispatchEntry* entry = game::dispatchEntry(dispatcher, record.unlockNumber);
+    return entry ? entry->scene : "";
+}
+
+const char* dispatcherScene(const game::LevelRecord& record) {
+    return record.mode == LevelMode::Climb ? "levelChanger" : "levelChanger2";
+}
+
+}  // namespace solver

@@ -1,0 +1,71 @@
+// One floor started afresh, as a run that reached it: a new engine and game
+// over a documents directory whose saved values put the run at this floor with
+// five lives, entered straight or through its level dispatcher. The solver's
+// attempts and the replay tests both start here, so a replay sees exactly
+// what the search saw.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "game/Game.h"
+#include "game/LevelRecord.h"
+
+namespace solver {
+
+inline constexpr int kStartLives = 5;
+
+enum class Entry {
+    Floor,       // the floor's scene at once
+    Dispatcher,  // its level dispatcher, which opens the floor after its wait
+};
+
+// What winning and dying change: the progress and the lives.
+struct Standing {
+    std::optional<int> climb, descend, climbDone;
+    int lives = 0;
+
+    bool progressedFrom(const Standing& before) const {
+        return climb != before.climb || descend != before.descend || climbDone != before.climbDone;
+    }
+};
+
+class FloorSession {
+public:
+    // `record` is a catalogue floor or one made up by a test; the scene of a
+    // record the game does not define is defined for this session.
+    FloorSession(const game::LevelRecord& record, const std::filesystem::path& documents,
+                 Entry entry = Entry::Floor);
+    ~FloorSession();
+    FloorSession(const FloorSession&) = delete;
+    FloorSession& operator=(const FloorSession&) = delete;
+
+    vx::Engine engine;
+    std::unique_ptr<game::Game> game;
+
+    const game::LevelRecord& record() const { return record_; }
+    Standing standing() const;
+    // The square, or nullptr while it is gone (after a death or the gate).
+    const vx::DisplayObject* square() const;
+
+private:
+    void saveStartValues();
+    void standInForMissingScenes();
+
+    game::LevelRecord record_;
+};
+
+// The scene the dispatcher goes to once the floor is won and its progress
+// saved; "" for a finale floor.
+std::string nextScene(const game::LevelRecord& record);
+const char* dispatcherScene(const game::LevelRecord& record);
+
+// The catalogue's record of a scene, or nullopt (one stderr line) if none.
+std::optional<game::LevelRecord> catalogueFloor(const std::string& sceneName);
+// The catalogue's climb floors in the order the dispatcher opens them.
+std::vector<game::LevelRecord> climbFloors();
+
+}  // namespace solver

@@ -1,0 +1,163 @@
+// tools/solver: finds, on the real engine running headless, held directions
+// that take the square from a floor's start to its exit gate, and writes them
+// as a replay script.
+//   solver SCENE [options]   one floor; the script goes to stdout (or --write)
+//   solver --all [options]   every floor in the catalogue, then a table
+//   solver --run [options]   the climb in one run, floor after floor from the
+//                            dispatcher (written as climb.run by --write)
+// Options: --threads N (8), --time SECONDS per floor (120), --seed N (1),
+//          --write DIR (write DIR/SCENE.script for every floor won), --quiet
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/LevelCatalog.h"
+#include "tools/solver/climb_run.h"
+#include "tools/solver/explorer.h"
+#include "tools/solver/floor_session.h"
+#include "tools/solver/replay_check.h"
+#include "tools/solver/replay_script.h"
+#include "tools/solver/scratch_dir.h"
+#include "tools/solver/solve_table.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Command {
+    std::vector<std::string> scenes;
+    bool all = false, run = false;
+    solver::SearchOptions search;
+    std::optional<fs::path> writeDir;
+    bool quiet = false;
+};
+
+constexpr const char* kUsage =
+    "usage: solver SCENE...|--all|--run [--threads N] [--time SECONDS] [--seed N] [--write DIR] [--quiet]\n";
+
+std::optional<Command> parse(int argc, char** argv) {
+    Command c;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        auto number = [&](auto& out) {
+            const std::optional<std::string> v = value();
+            if (!v) return false;
+            char* end = nullptr;
+            const double d = std::strtod(v->c_str(), &end);
+            if (end == v->c_str() || *end || d <= 0) return false;
+            out = static_cast<std::remove_reference_t<decltype(out)>>(d);
+            return true;
+        };
+        bool ok = true;
+        if (arg == "--all") c.all = true;
+        else if (arg == "--run") c.run = true;
+        else if (arg == "--quiet") c.quiet = true;
+        else if (arg == "--threads") ok = number(c.search.threads);
+        else if (arg == "--time") ok = number(c.search.timeLimitSeconds);
+        else if (arg == "--seed") ok = number(c.search.seed);
+        else if (arg == "--write") {
+            const std::optional<std::string> v = value();
+            ok = v.has_value();
+            if (v) c.writeDir = *v;
+        } else if (!arg.empty() && arg[0] != '-') c.scenes.push_back(arg);
+        else ok = false;
+        if (!ok) {
+            std::cerr << "solver: bad argument " << arg << "\n" << kUsage;
+            return std::nullopt;
+        }
+    }
+    if (int(c.all) + int(c.run) + int(!c.scenes.empty()) != 1) {
+        std::cerr << kUsage;
+        return std::nullopt;
+    }
+    return c;
+}
+
+solver::SearchOptions searchOptions(const Command& command, const fs::path& workDir) {
+    solver::SearchOptions options = command.search;
+    options.workDir = workDir;
+    if (!command.quiet) options.progress = [](const std::string& line) { std::cerr << "  " << line << "\n"; };
+    return options;
+}
+
+void write(const fs::path& file, const std::string& text, bool quiet) {
+    std::ofstream(file) << text;
+    if (!quiet) std::cerr << "wrote " << file.string() << "\n";
+}
+
+// Searches one floor, checks the answer as the replay test will, and writes it.
+solver::FloorResult solveOne(const game::LevelRecord& record, const Command& command) {
+    const solver::ScratchDir scratch;
+    const solver::SearchOptions options = searchOptions(command, scratch.path());
+    const solver::FloorStart start = solver::floorStart(record);
+    solver::FloorResult result{record, solver::searchFloor(start, options), {}};
+    const fs::path documents = options.workDir / "replay";
+    if (result.search.won) {
+        const std::optional<int> tail = solver::framesAfterWin(start, documents, result.search.plan);
+        const std::string script =
+            tail ? solver::replayScript(record, result.search.plan, result.search.framesToWin,
+                                        *tail + solver::kSettleFrames)
+                 : "";
+        std::istringstream in(script);
+        const solver::ReplayResult replay = solver::replayFloor(record, documents, in);
+        if (!tail || !replay.won()) {
+            result.problem = "the plan won in the search but not as a replay: " + replay.describe();
+        } else if (command.writeDir) {
+            write(*command.writeDir / (record.sceneName + ".script"), script, command.quiet);
+        } else if (!command.all) {
+            std::cout << script;
+        }
+    }
+    return result;
+}
+
+int solveRun(const Command& command) {
+    const solver::ScratchDir scratch;
+    const solver::RunReport run = solver::solveRun(solver::climbFloors(), searchOptions(command, scratch.path()));
+    if (!command.quiet)
+        for (const solver::FloorResult& r : run.floors) std::cerr << solver::summaryLine(r) << "\n";
+    std::cout << solver::resultTable(run.floors, command.search.threads);
+    if (!run.problem.empty()) std::cerr << "solver: " << run.problem << "\n";
+    if (run.script.empty()) return 1;
+    if (command.writeDir)
+        write(*command.writeDir / "climb.run", run.script, command.quiet);
+    else
+        std::cout << run.script;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Command> command = parse(argc, argv);
+    if (!command) return 2;
+    if (command->run) return solveRun(*command);
+    std::vector<game::LevelRecord> floors;
+    if (command->all) {
+        floors = game::levelRecords();
+    } else {
+        for (const std::string& scene : command->scenes) {
+            std::optional<game::LevelRecord> record = solver::catalogueFloor(scene);
+            if (!record) return 2;
+            floors.push_back(std::move(*record));
+        }
+    }
+    std::vector<solver::FloorResult> results;
+    for (const game::LevelRecord& record : floors) {
+        if (!command->quiet) std::cerr << record.label.text << " (" << record.sceneName << ")\n";
+        results.push_back(solveOne(record, *command));
+        if (!command->quiet) std::cerr << solver::summaryLine(results.back()) << "\n";
+    }
+    if (command->all || command->writeDir) std::cout << solver::resultTable(results, command->search.threads);
+    for (const solver::FloorResult& r : results)
+        if (!r.search.won || !r.problem.empty()) return 1;
+    return 0;
+}

@@ -1,0 +1,47 @@
+// Replays a runner script and tells how it ended. A floor's replay starts at
+// the floor; it wins if the progress was saved and the next floor entered with
+// no life lost. A run's replay starts at the first floor's dispatcher and
+// plays floor after floor. The replay tests assert on these; the solver checks
+// its own scripts with them before writing them.
+#pragma once
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/headless/script.h"
+#include "game/LevelRecord.h"
+
+namespace solver {
+
+struct ReplayResult {
+    std::string error;  // the script did not parse or run
+    std::optional<int> savedProgress, expectedProgress;
+    std::string scene, expectedScene;  // where the game is at the end, and where a win leads
+    int lives = 0;
+    int frames = 0;  // frames the script played
+
+    bool won() const;
+    std::string describe() const;
+};
+
+ReplayResult replayFloor(const game::LevelRecord& record, const std::filesystem::path& documents,
+                         std::istream& script);
+
+struct RunResult {
+    std::string error;
+    std::vector<std::string> scenesShown;  // in order, each once per visit
+    std::optional<int> savedProgress;
+    int lowestLives = 0;
+    int frames = 0;
+};
+
+// `first` is the floor the run starts at, entered through its dispatcher.
+RunResult replayRun(const game::LevelRecord& first, const std::filesystem::path& documents, std::istream& script);
+
+// The scenes a run shows that wins `floors` in their order: each floor's
+// dispatcher, then the floor, and at the end the dispatcher and the floor after.
+std::vector<std::string> scenesOfAWonRun(const std::vector<game::LevelRecord>& floors);
+
+}  // namespace solver

@@ -1,0 +1,30 @@
+#include "tools/solver/replay_script.h"
+
+#include <sstream>
+
+namespace solver {
+namespace {
+
+constexpr int kMostFramesToNextFloor = 60 * 5;
+
+}  // namespace
+
+std::optional<int> framesAfterWin(const FloorStart& start, const std::filesystem::path& documents,
+                                  const InputPlan& plan) {
+    FloorStart won = start;
+    won.opening = planCommands(plan, 0);
+    return framesUntilScene(won, documents, nextScene(start.floor), kMostFramesToNextFloor);
+}
+
+std::string replayScript(const game::LevelRecord& record, const InputPlan& plan, int framesToWin, int tailFrames) {
+    std::ostringstream out;
+    const char* goal = record.unlockNumber ? "exit gate" : "finale button";
+    out << "# " << record.label.text << " (" << record.sceneName << "): from the start to the " << goal << " in "
+        << framesToWin << " frames,\n"
+        << "# then " << tailFrames << " frames on into the next floor. Found by tools/solver; the replay\n"
+        << "# tests check that it still wins the floor.\n";
+    for (const vx::headless::ScriptCommand& c : planCommands(plan, tailFrames)) out << scriptLine(c) << '\n';
+    return out.str();
+}
+
+}  // namespace solver

@@ -1,0 +1,40 @@
+#include "tools/solver/scratch_dir.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace solver {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path scratchRoot() {
+    const fs::path memory = "/dev/shm";
+    std::error_code ec;
+    if (fs::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0) return memory;
+    return fs::temp_directory_path();
+}
+
+}  // namespace
+
+ScratchDir::ScratchDir() {
+    std::string pattern = (scratchRoot() / "vx-solver-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+        path_ = pattern;
+    } else {
+        path_ = fs::temp_directory_path() / ("vx-solver-" + std::to_string(::getpid()));
+        std::cerr << "solver: cannot make a scratch directory; using " << path_ << "\n";
+        std::error_code ec;
+        fs::create_directories(path_, ec);
+    }
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+}  // namespace solver

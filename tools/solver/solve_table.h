@@ -1,0 +1,21 @@
+// The solver's answers in words: one line per floor as it finishes, and the
+// table of every floor at the end.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/LevelRecord.h"
+#include "tools/solver/explorer.h"
+
+namespace solver {
+
+struct FloorResult {
+    game::LevelRecord record;
+    SearchReport search;
+    std::string problem;  // set when a won plan failed its replay check
+};
+
+std::string summaryLine(const FloorResult& result);
+std::string resultTable(const std::vector<FloorResult>& results, int threads);
+
+}  // namespace solver
