@@ -115,6 +115,7 @@ int runWindow(Engine& engine, const std::function<void()>& startGame) {
         startGame();
         session.run();
     }
+    window.reset();
     SDL_Quit();
     return 0;
 }
