@@ -27,7 +27,7 @@ void DisplayRenderer::render(const Engine& engine, GLuint framebuffer) {
                 {{framebuffer, true, {0, 0, 0, 1}}}};
     for (const FilterInstance& filter : engine.display.filters()) {
         frame.filtersByEffect[filter.effect] = filter;
-        frame.contentGroups[filter.content] = true;
+        frame.contentGroups.insert(filter.content);
     }
     letterbox_ = Affine::translate(vp.offsetX(), vp.offsetY()) * Affine::scale(vp.scale(), vp.scale());
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "backend/sdl/affine.h"
@@ -37,7 +38,7 @@ private:
         double tSeconds;
         int width, height;
         std::unordered_map<ObjectId, FilterInstance> filtersByEffect;
-        std::unordered_map<ObjectId, bool> contentGroups;
+        std::unordered_set<ObjectId> contentGroups;
         struct Target {
             GLuint framebuffer;
             bool clearPending;  // cleared only once something is drawn that does not cover it all

@@ -65,11 +65,13 @@ std::optional<SongStyle> songStyle(const std::string& name) {
 std::vector<std::string> effectNames() { return {"ButtonPress", "dedSounds", "gateSound", "gateSounds"}; }
 
 std::optional<SoundBuffer> renderEffect(const std::string& name) {
-    if (name == "ButtonPress") return buttonPress();
-    if (name == "dedSounds") return death();
-    if (name == "gateSound") return gate();
-    if (name == "gateSounds") return diamond();
-    return std::nullopt;
+    std::optional<SoundBuffer> sound;
+    if (name == "ButtonPress") sound = buttonPress();
+    if (name == "dedSounds") sound = death();
+    if (name == "gateSound") sound = gate();
+    if (name == "gateSounds") sound = diamond();
+    if (sound) sound->normalise(0.8f);  // effects sound over the music
+    return sound;
 }
 
 }  // namespace vx::synth

@@ -45,7 +45,7 @@ TEST_F(TextBitmapTest, LinesAreLeftAlignedAndLeadingBlanksKept) {
     const auto first = inkColumns(b, 0, line), second = inkColumns(b, line, b.height);
     EXPECT_LT(first.first, 4);
     EXPECT_GT(second.first, first.first + 20);  // four blanks of a 20 px font
-    EXPECT_EQ(b.width, second.second + (b.width - second.second));
+    EXPECT_GE(b.width, second.second);
 }
 
 TEST_F(TextBitmapTest, GlyphsTheFontLacksComeFromTheFallbackFonts) {
