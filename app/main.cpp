@@ -4,6 +4,10 @@
 
 #include "app/options.h"
 #include "backend/headless/runner.h"
+#include "backend/sdl/asset_dir.h"
+#include "backend/sdl/audio_assets.h"
+#include "backend/sdl/picture_taker.h"
+#include "backend/sdl/window_app.h"
 #include "game/Game.h"
 
 namespace {
@@ -23,6 +27,7 @@ int runHeadless(vx::Engine& engine, game::Game& game, const app::Options& option
     hooks.view.globals = [&] { return game.state.snapshot(); };
     hooks.view.rootGroup = [&] { return game.rootContentGroup(); };
     hooks.view.player = [&] { return game.state.player; };
+    hooks.picture = vx::sdl::writePicture;
     game.launch();
     return vx::headless::runScript(engine, std::get<std::vector<vx::headless::ScriptCommand>>(parsed), hooks,
                                    std::cerr);
@@ -41,9 +46,10 @@ int main(int argc, char** argv) {
     vx::Engine engine;
     engine.storage.setDocumentsDir(options.docs.empty() ? app::defaultDocumentsDir() : options.docs);
     if (options.seed) engine.platform.seed(*options.seed);
+    // Sounds last as long as their files in both modes, so channels free up alike.
+    vx::sdl::registerAudioDurations(vx::sdl::findAssetsDir(), engine.audio);
     game::Game game(engine, game::Settings::load(engine.storage));
 
     if (options.headless) return runHeadless(engine, game, options);
-    std::cerr << "the game window is not built yet; run the game with --headless --script FILE\n";
-    return 1;
+    return vx::sdl::runWindow(engine, [&] { game.launch(); });
 }
