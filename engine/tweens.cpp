@@ -46,18 +46,31 @@ struct Tweens::Impl {
         bool started = false;
     };
 
-    void start(TweenId id, const DisplayObject& object);
+    void start(TweenId id, DisplayObject& object, double nowMs);
     void endAll(ObjectId object);
 
     SlotMap<TweenTag, Tween> tweens;
     std::uint64_t nextOrder = 0;
 };
 
-void Tweens::Impl::start(TweenId id, const DisplayObject& object) {
+void Tweens::Impl::start(TweenId id, DisplayObject& object, double nowMs) {
     Tween& t = *tweens.get(id);
     t.started = true;
+    // A property an older tween still animates starts from what that tween shows
+    // now: taking over in the frame where the older one ends starts from its end,
+    // not from the value drawn in the frame before.
+    auto shownAt = [nowMs](const Tween& older, auto targetMember) {
+        const double progress = older.durationMs <= 0 ? 1 : (nowMs - older.startMs) / older.durationMs;
+        return lerp(*(older.from.*targetMember), *(older.target.*targetMember),
+                    eased(older.ease, std::clamp(progress, 0.0, 1.0)));
+    };
     forEachProperty([&](auto targetMember, auto objectMember) {
-        if (t.target.*targetMember) t.from.*targetMember = object.*objectMember;
+        if (!(t.target.*targetMember)) return;
+        tweens.forEach([&](TweenId otherId, const Tween& other) {
+            if (otherId != id && other.object == t.object && other.started && other.target.*targetMember)
+                object.*objectMember = shownAt(other, targetMember);
+        });
+        t.from.*targetMember = object.*objectMember;
     });
     // Property ownership goes to the newest tween that has started.
     tweens.forEach([&](TweenId otherId, Tween& other) {
@@ -88,7 +101,7 @@ Tweens::Tweens(Display& display) : display_(display), impl_(std::make_shared<Imp
 
 TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease ease,
                    std::function<void()> onComplete, double delayMs) {
-    const DisplayObject* o = display_.get(object);
+    DisplayObject* o = display_.get(object);
     if (!o) {
         std::fprintf(stderr, "tweens: the object is gone; no tween started\n");
         return {};
@@ -97,7 +110,7 @@ TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease 
     TweenId id = impl_->tweens.insert(Impl::Tween{object, target, {}, now_ + delayMs,
                                                   std::max(durationMs, 0.0), ease,
                                                   std::move(onComplete), impl_->nextOrder++});
-    if (delayMs == 0) impl_->start(id, *o);
+    if (delayMs == 0) impl_->start(id, *o, now_);
     return id;
 }
 
@@ -127,7 +140,7 @@ void Tweens::update(double nowMs) {
         }
         if (!t->started) {
             if (nowMs + kEpsilonMs < t->startMs) continue;
-            impl_->start(e.id, *object);
+            impl_->start(e.id, *object, nowMs);
         }
         const bool done = nowMs + kEpsilonMs >= t->startMs + t->durationMs;
         const float k = done ? 1.0f : eased(t->ease, (nowMs - t->startMs) / t->durationMs);

@@ -127,6 +127,22 @@ TEST(Tweens, ANewerTweenTakesOverOnlyItsPropertiesFromAnOlderOne) {
     EXPECT_EQ(s.tweens.runningCount(), 0u);
 }
 
+TEST(Tweens, ATakeoverStartsFromWhatTheOlderTweenShowsNow) {
+    // As a moving spike turns: the return trip is asked for by a timer in the
+    // frame where the outward trip ends, before tweens are updated.
+    Stage s;
+    ObjectId r = s.newRect(0, 0);
+    s.tweens.to(r, {.y = 120}, 1000);
+    s.advance(59);  // 983 ms: one frame short of the end
+    s.tweens.setNow(1000);
+    s.tweens.to(r, {.y = 0}, 1000);
+    EXPECT_FLOAT_EQ(s.display.get(r)->y, 120);  // the full trip out, not 118
+    s.advance(1);
+    EXPECT_FLOAT_EQ(s.display.get(r)->y, 120);
+    s.advance(30);  // 1500 ms
+    EXPECT_FLOAT_EQ(s.display.get(r)->y, 60);
+}
+
 TEST(Tweens, ADelayedNewerTweenTakesOverOnlyOnceItStarts) {
     Stage s;
     ObjectId r = s.newRect();

@@ -40,10 +40,8 @@ protected:
     double shownAt = 0;
 };
 
-// Each step starts its tweens before the frame's tween update, so a trip that
-// ends as the next step begins turns from where it stood a frame before its
-// end: within one frame of travel (at most 3 units on these floors).
-constexpr float kTurn = 3;
+// A trip that ends as the next step begins turns from its very end.
+constexpr float kTurn = 0.01f;
 
 struct Sample {
     const char* scene;
