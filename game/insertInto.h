@@ -3,6 +3,7 @@
 // is known to the game as groupInserting.
 #pragma once
 #include "engine/display.h"
+#include "game/crtScreen.h"
 
 namespace game {
 
@@ -17,14 +18,13 @@ public:
     // The death jolt: the death sound, and the picture 10 units down and back in 110 ms.
     void shake();
 
-    vx::ObjectId content() const { return content_; }
-    vx::ObjectId effect() const { return effect_; }
-    vx::FilterId filter() const { return filter_; }
+    vx::ObjectId content() const { return screen_.content; }
+    vx::ObjectId effect() const { return screen_.effect; }
+    vx::FilterId filter() const { return screen_.filter; }
 
 private:
     Game& game_;
-    vx::ObjectId content_, effect_;
-    vx::FilterId filter_;
+    CrtScreen screen_;
 };
 
 }  // namespace game

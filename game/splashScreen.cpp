@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "game/data.h"
+#include "game/crtScreen.h"
 #include "game/menuParts.h"
 
 namespace game {
@@ -32,38 +33,32 @@ private:
     void gotoMenu();
 
     Game& game_;
-    vx::ObjectId content_, effect_;
-    vx::FilterId filter_;
+    CrtScreen screen_;
     std::vector<vx::ObjectId> logo_;
 };
 
 SplashScreen::SplashScreen(Game& game) : game_(game) {
     game_.data();
-    vx::Display& display = game_.engine.display;
-    content_ = display.newGroup();
-    display.get(content_)->name = "splashContent";
-    effect_ = display.newGroup();
-    display.get(effect_)->name = "splashEffect";
-    filter_ = display.addFilter(content_, effect_, 0);
+    screen_ = makeCrtScreen(game_.engine.display, "splashContent", "splashEffect");
 }
 
 void SplashScreen::create() {
     vx::Display& display = game_.engine.display;
-    vx::ObjectId sun = display.newCircle(content_, 160, 120, 50);
+    vx::ObjectId sun = display.newCircle(screen_.content, 160, 120, 50);
     vx::DisplayObject& disc = *display.get(sun);
     disc.name = "sun";
     disc.gradient = kSunGradient;
     disc.alpha = 0;
     logo_.push_back(sun);
     for (const Stripe& s : kStripes) {
-        vx::ObjectId line = display.newLine(content_, s.x1, s.y1, s.x2, s.y2);
+        vx::ObjectId line = display.newLine(screen_.content, s.x1, s.y1, s.x2, s.y2);
         vx::DisplayObject& stripe = *display.get(line);
         stripe.name = "stripe";
         stripe.strokeWidth = s.width;
         stripe.stroke = {0, 0, 0, 1};
         logo_.push_back(line);
     }
-    vx::ObjectId name = display.newText(content_, "dravnik", 160, 150, "gameFont.ttf", 50);
+    vx::ObjectId name = display.newText(screen_.content, "dravnik", 160, 150, "gameFont.ttf", 50);
     display.get(name)->name = "makerName";
     display.get(name)->fill = kGrey;
     logo_.push_back(name);
@@ -78,9 +73,9 @@ void SplashScreen::create() {
 // All in one step, so no frame shows the logo without its filter.
 void SplashScreen::gotoMenu() {
     vx::Display& display = game_.engine.display;
-    display.removeFilter(filter_);
     for (vx::ObjectId id : logo_) display.remove(id);
     logo_.clear();
+    destroyCrtScreen(display, screen_);
     game_.engine.scenes.gotoScene("menu", {.fade = true, .timeMs = 0});
 }
 

@@ -83,7 +83,7 @@ TEST_F(Splash, MenuFollowsAtFiveSecondsWhateverThePlayerDoes) {
     EXPECT_EQ(engine.scenes.current(), "splashScreen");
     engine.advanceFrames(1);  // 5000 ms
     EXPECT_EQ(engine.scenes.current(), "menu");
-    EXPECT_TRUE(engine.display.children(splashContent()).empty()) << "nothing of the splash stays";
+    EXPECT_FALSE(splashContent()) << "nothing of the splash stays, not even its groups";
     std::vector<vx::FilterInstance> filters = engine.display.filters();
     ASSERT_EQ(filters.size(), 1u) << "the splash's filter is gone before the root group's is made";
     EXPECT_EQ(filters[0].content, content());
