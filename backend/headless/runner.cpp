@@ -29,6 +29,16 @@ int runScript(Engine& engine, const std::vector<ScriptCommand>& script, const Ru
                 engine.input.queueTouch(TouchPhase::Ended, kTapTouchId, cmd.x, cmd.y);
                 break;
             case T::Key: engine.input.queueKey(cmd.down, cmd.text); break;
+            case T::Await: {
+                const double until = engine.timeMs() + cmd.ms;
+                while (engine.scenes.current() != cmd.text && engine.timeMs() < until) engine.advanceFrames(1);
+                if (engine.scenes.current() != cmd.text) {
+                    err << "line " << cmd.line << ": scene " << cmd.text << " not shown within " << cmd.ms
+                        << " ms (the scene is " << engine.scenes.current() << ")\n";
+                    return 2;
+                }
+                break;
+            }
             case T::Snapshot:
                 if (!writeSnapshot(engine, hooks.view, cmd.text)) {
                     err << "line " << cmd.line << ": cannot write snapshot " << cmd.text << '\n';

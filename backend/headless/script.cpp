@@ -75,6 +75,11 @@ std::string parseLine(const std::string& text, ScriptCommand& cmd) {
         if ((dir != "down" && dir != "up") || cmd.text.empty()) return "key needs down|up and a key name";
         cmd.type = T::Key;
         cmd.down = dir == "down";
+    } else if (word == "await") {
+        in >> cmd.text;
+        if (cmd.text.empty() || !readNumber(in, a) || a < 0) return "await needs a scene name and a time in ms";
+        cmd.type = T::Await;
+        cmd.ms = a;
     } else if (word == "snapshot" || word == "picture") {
         in >> cmd.text;
         if (cmd.text.empty()) return word + " needs a file name";

@@ -24,10 +24,11 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
         "key down left\n"
         "key up escape\n"
         "snapshot out.json\n"
-        "picture out.png\n");
+        "picture out.png\n"
+        "await Levels.Level1 3000\n");
     ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
     const auto& cmds = std::get<std::vector<ScriptCommand>>(parsed);
-    ASSERT_EQ(cmds.size(), 9u);
+    ASSERT_EQ(cmds.size(), 10u);
     using T = ScriptCommand::Type;
     EXPECT_EQ(cmds[0].type, T::Wait);
     EXPECT_DOUBLE_EQ(cmds[0].ms, 300);
@@ -42,6 +43,9 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_FALSE(cmds[6].down);
     EXPECT_EQ(cmds[7].text, "out.json");
     EXPECT_EQ(cmds[8].type, T::Picture);
+    EXPECT_EQ(cmds[9].type, T::Await);
+    EXPECT_EQ(cmds[9].text, "Levels.Level1");
+    EXPECT_DOUBLE_EQ(cmds[9].ms, 3000);
 }
 
 TEST(Script, ReportsTheFirstBadLineWithItsNumber) {
@@ -62,6 +66,8 @@ TEST(Script, ReportsTheFirstBadLineWithItsNumber) {
         {"key down", 1},
         {"snapshot", 1},
         {"wait 10 20", 1},
+        {"await menu", 1},
+        {"await 5000", 1},
         {"frames 1\n\n# ok\nwait 5x", 4},
     };
     for (const auto& c : cases) {

@@ -96,6 +96,7 @@ std::string scriptLine(const ScriptCommand& c) {
         case T::Key: line << "key " << (c.down ? "down " : "up ") << c.text; break;
         case T::Snapshot: line << "snapshot " << c.text; break;
         case T::Picture: line << "picture " << c.text; break;
+        case T::Await: line << "await " << c.text << ' ' << c.ms; break;
     }
     return line.str();
 }

@@ -1,0 +1,51 @@
+// The whole road a player takes: launch, splash, menu, the Climb gate, and the
+// climb's run up through Floor 10, on the real game as the headless runner
+// plays it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "backend/headless/runner.h"
+#include "game/Game.h"
+#include "tools/solver/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<vx::headless::ScriptCommand> commands(const fs::path& file) {
+    std::ifstream in(file);
+    auto parsed = vx::headless::parseScript(in);
+    if (auto* error = std::get_if<vx::headless::ScriptError>(&parsed)) {
+        ADD_FAILURE() << file << " line " << error->line << ": " << error->message;
+        return {};
+    }
+    return std::get<std::vector<vx::headless::ScriptCommand>>(parsed);
+}
+
+TEST(FromLaunch, TheMenusClimbGateLeadsIntoARunThatWinsFloor1ToFloor10) {
+    const fs::path replays = VX_REPLAYS_DIR;
+    const solver::ScratchDir documents;
+    vx::Engine engine;
+    engine.storage.setDocumentsDir(documents.path());
+    game::Game game(engine, game::Settings{});
+    std::vector<std::string> shown;
+    engine.onFrame([&] {
+        if (shown.empty() || shown.back() != engine.scenes.current()) shown.push_back(engine.scenes.current());
+    });
+    game.launch();
+
+    std::ostringstream err;
+    ASSERT_EQ(vx::headless::runScript(engine, commands(replays / "from_launch.launch"), {}, err), 0) << err.str();
+    ASSERT_EQ(vx::headless::runScript(engine, commands(replays / "climb.run"), {}, err), 0) << err.str();
+    engine.advanceMs(1000);  // Floor 10's gate delay runs out
+
+    EXPECT_EQ(*engine.storage.readText("UnlockedLevels.json"), "10");
+    EXPECT_EQ(*engine.storage.readText("numberOfLifes.json"), "5");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Levels.Level9"), shown.end()) << "Floor 10 was played";
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "menuLoad"), shown.end()) << "no quit, no game over";
+}
+
+}  // namespace
