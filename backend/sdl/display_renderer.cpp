@@ -17,7 +17,10 @@ bool paints(const Paint& p) { return p.alpha > 0 && (p.top.a > 0 || p.bottom.a >
 }  // namespace
 
 DisplayRenderer::DisplayRenderer(const std::filesystem::path& assetsDir)
-    : atlas_([this] { batch_.flush(); }), fonts_(assetsDir), texts_(fonts_, atlas_), images_(assetsDir, atlas_) {
+    : atlas_([this] {
+          batch_.stopRecording();
+          batch_.flush();
+      }), fonts_(assetsDir), texts_(fonts_, atlas_), images_(assetsDir, atlas_) {
     batch_.setFlat(atlas_.texture(), atlas_.whiteU(), atlas_.whiteV());
 }
 
@@ -44,8 +47,7 @@ bool DisplayRenderer::prepareTarget(Frame& frame, const Color* cover) {
     if (!target.clearPending) return false;
     target.clearPending = false;
     const Color& c = cover ? *cover : target.clearColor;
-    glClearColor(c.r, c.g, c.b, cover ? 1.0f : c.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    batch_.clear({c.r, c.g, c.b, cover ? 1.0f : c.a});
     return cover != nullptr;
 }
 
@@ -146,30 +148,53 @@ Affine DisplayRenderer::worldOf(const Display& display, ObjectId id, const Affin
 
 void DisplayRenderer::drawFilter(Frame& frame, const FilterInstance& filter, float opacity) {
     const std::size_t depth = frame.targets.size() - 1;
-    while (filterTargets_.size() <= depth) filterTargets_.push_back(std::make_unique<RenderTarget>());
-    RenderTarget& target = *filterTargets_[depth];
+    while (filterTargets_.size() <= depth) filterTargets_.push_back(std::make_unique<FilterTarget>());
+    FilterTarget& target = *filterTargets_[depth];
+    // Inside another filter's recorded content: what that drew so far goes out first.
+    batch_.stopRecording();
     batch_.flush();
-    if (!target.ensureSize(frame.width, frame.height)) {
+    if (!target.picture.ensureSize(frame.width, frame.height)) {
+        target.holds.reset();
         glBindFramebuffer(GL_FRAMEBUFFER, frame.targets.back().framebuffer);
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, target.picture.framebuffer());
     batch_.begin(frame.width, frame.height);
-    frame.targets.push_back({target.framebuffer(), true, {0, 0, 0, 0}});
+    frame.targets.push_back({target.picture.framebuffer(), true, {0, 0, 0, 0}});
     float contentAlpha = 1;
     const Affine m = worldOf(*frame.display, filter.content, letterbox_, contentAlpha);
+    batch_.startRecording();
     drawObject(frame, filter.content, m, contentAlpha, true);
     prepareTarget(frame);
-    batch_.flush();
+    updatePicture(target, batch_.finishRecording());
     frame.targets.pop_back();
 
     glBindFramebuffer(GL_FRAMEBUFFER, frame.targets.back().framebuffer);
     // Nothing drawn under the filter yet: its picture may replace the target instead of blending.
     const bool first = frame.targets.back().clearPending;
     frame.targets.back().clearPending = false;
-    crt_.draw(target.texture(), frame.width, frame.height, frame.tSeconds, opacity,
+    crt_.draw(target.picture.texture(), frame.width, frame.height, frame.tSeconds, opacity,
               first ? CrtOutput::OverBlack : CrtOutput::OverPicture);
     batch_.begin(frame.width, frame.height);
+}
+
+void DisplayRenderer::updatePicture(FilterTarget& target, std::optional<BatchRecording> drawn) {
+    if (!drawn) {  // already sent, at least in part
+        target.holds.reset();
+        return;
+    }
+    const bool unchanged = target.holds && target.atlasGeneration == atlas_.generation() && *target.holds == *drawn;
+    if (!unchanged) batch_.send(*drawn);
+    // Only the atlas is known to keep what a sprite shows (until it starts over); a texture of
+    // its own may be deleted and its name given to another picture.
+    const bool atlasOnly = std::all_of(drawn->runs.begin(), drawn->runs.end(),
+                                       [&](const BatchRecording::Run& run) { return run.texture == atlas_.texture(); });
+    if (atlasOnly) {
+        target.holds = std::move(drawn);
+        target.atlasGeneration = atlas_.generation();
+    } else {
+        target.holds.reset();
+    }
 }
 
 }  // namespace vx::sdl

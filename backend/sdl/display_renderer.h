@@ -2,9 +2,11 @@
 // the letterbox transform, every object kind, alpha, rotation, scale and
 // groups in drawing order. A filter's content group is drawn only through the
 // CRT filter, whose picture appears at the effect group's place in the order.
+// That content picture is drawn again only when what it shows has changed.
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -33,6 +35,12 @@ public:
     FontChain& fonts() { return fonts_; }
 
 private:
+    // A filter's content picture, and what was last drawn into it, to skip drawing it again.
+    struct FilterTarget {
+        RenderTarget picture;
+        std::optional<BatchRecording> holds;
+        std::uint64_t atlasGeneration = 0;
+    };
     struct Frame {
         const Display* display;
         double tSeconds;
@@ -56,6 +64,8 @@ private:
     // `cover`, an opaque colour the drawing fills the whole target with, is then the
     // clear colour (and the caller skips the fill); returns whether it was used.
     bool prepareTarget(Frame& frame, const Color* cover = nullptr);
+    // Sends a filter's content pass unless its picture already holds exactly that.
+    void updatePicture(FilterTarget& target, std::optional<BatchRecording> drawn);
     bool coversTarget(const Frame& frame, const DisplayObject& rect, const Affine& m, const Paint& fill) const;
     Affine worldOf(const Display& display, ObjectId id, const Affine& base, float& alpha) const;
 
@@ -65,7 +75,7 @@ private:
     TextTextures texts_;
     ImageTextures images_;
     CrtPass crt_;
-    std::vector<std::unique_ptr<RenderTarget>> filterTargets_;  // one per nesting depth
+    std::vector<std::unique_ptr<FilterTarget>> filterTargets_;  // one per nesting depth
     Affine letterbox_;
 };
 

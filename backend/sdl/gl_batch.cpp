@@ -61,8 +61,8 @@ void GlBatch::begin(int width, int height) {
     glViewport(0, 0, width, height);
 }
 
-bool GlBatch::opaqueFlat(const Vertex* triangle) const {
-    if (texture_ != flat_) return false;
+bool GlBatch::opaqueFlat(GLuint texture, const Vertex* triangle) const {
+    if (texture != flat_) return false;
     for (int i = 0; i < 3; ++i)
         if (triangle[i].a < 1 || triangle[i].u != flatU_ || triangle[i].v != flatV_) return false;
     return true;
@@ -85,10 +85,63 @@ void GlBatch::flush() {
         mesh_.clear();
         return;
     }
+    if (recording_) {
+        kept_.runs.push_back({texture_, kept_.vertices.size(), vertices.size()});
+        kept_.vertices.insert(kept_.vertices.end(), vertices.begin(), vertices.end());
+    } else {
+        upload(vertices, width_, height_);
+        draw(texture_, vertices, 0, vertices.size());
+    }
+    mesh_.clear();
+}
+
+void GlBatch::clear(const Color& c) {
+    // A recorded pass starts with its clear; a clear anywhere else is sent as it comes.
+    if (recording_ && !kept_.clear && kept_.runs.empty()) {
+        kept_.clear = c;
+        return;
+    }
+    stopRecording();
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlBatch::startRecording() {
+    flush();
+    recording_ = true;
+    kept_ = BatchRecording{width_, height_, std::nullopt, {}, {}};
+}
+
+void GlBatch::stopRecording() {
+    if (!recording_) return;
+    recording_ = false;
+    send(kept_);
+}
+
+std::optional<BatchRecording> GlBatch::finishRecording() {
+    flush();
+    const bool whole = recording_;
+    recording_ = false;
+    if (!whole) return std::nullopt;
+    return std::move(kept_);
+}
+
+void GlBatch::send(const BatchRecording& recording) {
+    if (recording.clear) {
+        const Color& c = *recording.clear;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (recording.vertices.empty() || !program_.valid()) return;
+    // One upload for the whole pass, then one draw per texture run.
+    upload(recording.vertices, recording.width, recording.height);
+    for (const BatchRecording::Run& run : recording.runs) draw(run.texture, recording.vertices, run.first, run.count);
+}
+
+void GlBatch::upload(const std::vector<Vertex>& vertices, int width, int height) {
     glUseProgram(program_.id());
-    glUniform2f(viewSize_, float(width_), float(height_));
+    glUniform2f(viewSize_, float(width), float(height));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
@@ -99,19 +152,22 @@ void GlBatch::flush() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+}
+
+void GlBatch::draw(GLuint texture, const std::vector<Vertex>& vertices, std::size_t first, std::size_t count) {
+    glBindTexture(GL_TEXTURE_2D, texture);
     // Runs of opaque plain triangles skip blending, which saves reading back every pixel they cover.
-    const std::size_t triangles = vertices.size() / 3;
-    std::size_t start = 0;
-    while (start < triangles) {
-        const bool opaque = opaqueFlat(&vertices[start * 3]);
-        std::size_t end = start + 1;
-        while (end < triangles && opaqueFlat(&vertices[end * 3]) == opaque) ++end;
+    const std::size_t end = (first + count) / 3;
+    std::size_t start = first / 3;
+    while (start < end) {
+        const bool opaque = opaqueFlat(texture, &vertices[start * 3]);
+        std::size_t stop = start + 1;
+        while (stop < end && opaqueFlat(texture, &vertices[stop * 3]) == opaque) ++stop;
         if (opaque) glDisable(GL_BLEND);
         else glEnable(GL_BLEND);
-        glDrawArrays(GL_TRIANGLES, GLint(start * 3), GLsizei((end - start) * 3));
-        start = end;
+        glDrawArrays(GL_TRIANGLES, GLint(start * 3), GLsizei((stop - start) * 3));
+        start = stop;
     }
-    mesh_.clear();
 }
 
 }  // namespace vx::sdl

@@ -1,13 +1,33 @@
 // Draws triangles from ShapeMesh in as few GL calls as possible: vertices are
 // gathered until the texture changes. Plain shapes read a white texel of the
 // "flat" texture (the atlas), so they batch together with texts and images;
-// runs of opaque plain triangles are drawn without blending.
+// runs of opaque plain triangles are drawn without blending. A pass can be
+// recorded instead of sent, so that a picture that has not changed since it
+// was last drawn need not be drawn again.
 #pragma once
+#include <cstddef>
+#include <optional>
+#include <vector>
+
 #include "backend/sdl/gl_program.h"
 #include "backend/sdl/gl_texture.h"
 #include "backend/sdl/shape_mesh.h"
 
 namespace vx::sdl {
+
+// Everything one pass into a framebuffer drew: its clear, then its triangles by texture.
+struct BatchRecording {
+    struct Run {
+        GLuint texture;
+        std::size_t first, count;  // vertices
+        bool operator==(const Run&) const = default;
+    };
+    int width = 0, height = 0;
+    std::optional<Color> clear;
+    std::vector<Vertex> vertices;
+    std::vector<Run> runs;
+    bool operator==(const BatchRecording&) const = default;
+};
 
 class GlBatch {
 public:
@@ -26,10 +46,23 @@ public:
     ShapeMesh& textured(GLuint texture);
     // Sends what has been gathered.
     void flush();
+    // Clears the bound framebuffer to `c` (alpha included).
+    void clear(const Color& c);
+
+    // From now on, clears and flushes are kept instead of sent.
+    void startRecording();
+    // Sends what was kept and goes back to sending at once (nothing if not recording).
+    void stopRecording();
+    // The recording, ending it; nullopt if it was stopped (so part of it is already sent).
+    std::optional<BatchRecording> finishRecording();
+    // Sends a recording into the bound framebuffer.
+    void send(const BatchRecording& recording);
 
 private:
     ShapeMesh& meshFor(GLuint texture);
-    bool opaqueFlat(const Vertex* triangle) const;
+    bool opaqueFlat(GLuint texture, const Vertex* triangle) const;
+    void upload(const std::vector<Vertex>& vertices, int width, int height);
+    void draw(GLuint texture, const std::vector<Vertex>& vertices, std::size_t first, std::size_t count);
 
     GlProgram program_;
     GlTexture white_;
@@ -39,6 +72,8 @@ private:
     float flatU_ = 0, flatV_ = 0;
     int width_ = 1, height_ = 1;
     ShapeMesh mesh_;
+    bool recording_ = false;
+    BatchRecording kept_;
 };
 
 }  // namespace vx::sdl

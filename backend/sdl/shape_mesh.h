@@ -13,6 +13,7 @@ struct Vertex {
     float x, y;  // window pixels
     float u, v;  // texture coordinates
     float r, g, b, a;
+    bool operator==(const Vertex&) const = default;
 };
 
 // A fill: one colour, or a vertical gradient over the shape's local box.

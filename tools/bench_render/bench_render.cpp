@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "backend/sdl/audio_assets.h"
-#include "backend/sdl/gl_batch.h"
+#include "backend/sdl/gl_program.h"
 #include "backend/sdl/picture_taker.h"
 #include "backend/sdl/text_bitmap.h"
 #include "engine/engine.h"
@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kWidth = 1080, kHeight = 1620, kWarmup = 20, kFrames = 300;
 namespace fs = std::filesystem;
-using vx::sdl::GlBatch;
 
 long residentKb() {
     std::ifstream status("/proc/self/status");
@@ -115,6 +114,56 @@ int levelLike(int i) {
 // Every kind equally often, 33 texts and 33 images among them: much more filled area.
 int everyKindEqually(int i) { return i % 6; }
 
+// The yardstick: one full-window quad showing a texture, no blending, no clear
+// (the quad covers every pixel), the least a frame through GL can cost.
+class PlainBlit {
+public:
+    PlainBlit() {
+        glGenBuffers(1, &buffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+    }
+    ~PlainBlit() { glDeleteBuffers(1, &buffer_); }
+    PlainBlit(const PlainBlit&) = delete;
+    PlainBlit& operator=(const PlainBlit&) = delete;
+
+    void draw(GLuint framebuffer, GLuint texture, int width, int height) const {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, width, height);
+        glUseProgram(program_.id());
+        glDisable(GL_BLEND);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        glEnableVertexAttribArray(0);
+        glDisableVertexAttribArray(1);
+        glDisableVertexAttribArray(2);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+
+private:
+    static constexpr float kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    vx::sdl::GlProgram program_{R"(
+attribute vec2 aCorner;
+varying vec2 vUv;
+void main() {
+    vUv = aCorner * 0.5 + 0.5;
+    gl_Position = vec4(aCorner, 0.0, 1.0);
+}
+)",
+                                R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vUv;
+void main() {
+    gl_FragColor = texture2D(uTexture, vUv);
+}
+)",
+                                {"aCorner"}};
+    GLuint buffer_ = 0;
+};
+
 struct Stats {
     double median, p99;
 };
@@ -160,16 +209,8 @@ int main() {
     frame.ensureSize(kWidth, kHeight);
     std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, 0xff3366aau);
     vx::sdl::GlTexture picture(kWidth, kHeight, pixels.data());
-    GlBatch batch;
-    const auto blitFrame = [&] {
-        glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer());
-        glClear(GL_COLOR_BUFFER_BIT);
-        batch.begin(kWidth, kHeight);
-        batch.textured(picture.id())
-            .texturedQuad(vx::sdl::Affine::translate(kWidth / 2.0f, kHeight / 2.0f), kWidth / 2.0f, kHeight / 2.0f,
-                          vx::sdl::Paint::solid({1, 1, 1, 1}, 1));
-        batch.flush();
-    };
+    const PlainBlit blit;
+    const auto blitFrame = [&] { blit.draw(frame.framebuffer(), picture.id(), kWidth, kHeight); };
     for (const auto& [name, kindOf] : {std::pair<const char*, int (*)(int)>{"level-like mix", levelLike},
                                        {"every kind equally", everyKindEqually}}) {
         vx::Engine engine;
