@@ -81,11 +81,13 @@ void reportMemory(const fs::path& assets, const fs::path& longTrack) {
 
 // 200 objects in the root content group, shown through the filter. `kindOf(i)` picks
 // object i's kind: 0 rect, 1 rounded rect, 2 circle, 3 line, 4 text, 5 image.
-void buildScene(vx::Engine& e, const std::function<int(int)>& kindOf) {
+// Returns one object in the middle of the list, the one that moves when something should.
+vx::ObjectId buildScene(vx::Engine& e, const std::function<int(int)>& kindOf) {
     vx::Display& d = e.display;
     const vx::ObjectId content = d.newGroup(), effect = d.newGroup();
     d.addFilter(content, effect, 0);
     d.get(d.newRect(content, 160, 240, 2200, 2200))->fill = {0.63f, 0.84f, 0.06f, 1};
+    vx::ObjectId middle{};
     for (int i = 1; i < 200; ++i) {
         const float x = float(i * 37 % 320), y = float(i * 53 % 520) - 20;
         vx::ObjectId id;
@@ -101,7 +103,9 @@ void buildScene(vx::Engine& e, const std::function<int(int)>& kindOf) {
         o->fill = {0.54f, 0.71f, 0.058f, 1};
         o->rotation = float(i % 4) * 10;
         o->strokeWidth = kindOf(i) == 3 ? 2.0f : 0.0f;
+        if (i == 100) middle = id;
     }
+    return middle;
 }
 
 // Like a floor: mostly platforms and spikes, a few round things, lines, a top bar of texts, one image.
@@ -211,22 +215,28 @@ int main() {
     vx::sdl::GlTexture picture(kWidth, kHeight, pixels.data());
     const PlainBlit blit;
     const auto blitFrame = [&] { blit.draw(frame.framebuffer(), picture.id(), kWidth, kHeight); };
+    // A still scene lets the renderer keep the filter's content picture; one moving
+    // object, as in play, makes it draw the content anew every frame.
     for (const auto& [name, kindOf] : {std::pair<const char*, int (*)(int)>{"level-like mix", levelLike},
-                                       {"every kind equally", everyKindEqually}}) {
-        vx::Engine engine;
-        engine.viewport.setWindowSize(kWidth, kHeight);
-        buildScene(engine, kindOf);
-        const auto [scene, blit] = timeInTurns(
-            [&] {
-                engine.advanceFrames(1);
-                taker->renderer().render(engine, frame.framebuffer());
-            },
-            blitFrame);
-        std::printf("%s:\n", name);
-        std::printf("  (a) 200 objects drawn and filtered:  median %6.2f ms   p99 %6.2f ms\n", scene.median, scene.p99);
-        std::printf("  (b) plain textured blit:             median %6.2f ms   p99 %6.2f ms\n", blit.median, blit.p99);
-        std::printf("  ratio (a)/(b): median %.2f, p99 %.2f (goal <= 1.5)\n", scene.median / blit.median,
-                    scene.p99 / blit.p99);
-    }
+                                       {"every kind equally", everyKindEqually}})
+        for (const bool moving : {false, true}) {
+            vx::Engine engine;
+            engine.viewport.setWindowSize(kWidth, kHeight);
+            vx::DisplayObject* mover = engine.display.get(buildScene(engine, kindOf));
+            const auto [scene, blit] = timeInTurns(
+                [&] {
+                    engine.advanceFrames(1);
+                    if (moving) mover->x = float(int(mover->x + 1) % 320);
+                    taker->renderer().render(engine, frame.framebuffer());
+                },
+                blitFrame);
+            std::printf("%s, %s:\n", name, moving ? "one object moving" : "nothing moving");
+            std::printf("  (a) 200 objects drawn and filtered:  median %6.2f ms   p99 %6.2f ms\n", scene.median,
+                        scene.p99);
+            std::printf("  (b) plain textured blit:             median %6.2f ms   p99 %6.2f ms\n", blit.median,
+                        blit.p99);
+            std::printf("  ratio (a)/(b): median %.2f, p99 %.2f (goal <= 1.5)\n", scene.median / blit.median,
+                        scene.p99 / blit.p99);
+        }
     return 0;
 }
