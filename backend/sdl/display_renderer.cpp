@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/sdl/changed_area.h"
+
 namespace vx::sdl {
 namespace {
 
@@ -183,8 +185,13 @@ void DisplayRenderer::updatePicture(FilterTarget& target, std::optional<BatchRec
         target.holds.reset();
         return;
     }
-    const bool unchanged = target.holds && target.atlasGeneration == atlas_.generation() && *target.holds == *drawn;
-    if (!unchanged) batch_.send(*drawn);
+    // Where the picture already holds an earlier drawing of this pass, only what changed is drawn.
+    const std::optional<PixelBox> changed = target.holds && target.atlasGeneration == atlas_.generation()
+                                                ? changedArea(*target.holds, *drawn)
+                                                : std::nullopt;
+    if (!changed) batch_.send(*drawn);
+    else if (!changed->empty())
+        batch_.send(*drawn, changed->x0, drawn->height - changed->y1, changed->x1 - changed->x0, changed->y1 - changed->y0);
     // Only the atlas is known to keep what a sprite shows (until it starts over); a texture of
     // its own may be deleted and its name given to another picture.
     const bool atlasOnly = std::all_of(drawn->runs.begin(), drawn->runs.end(),

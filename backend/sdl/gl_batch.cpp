@@ -138,6 +138,13 @@ void GlBatch::send(const BatchRecording& recording) {
     for (const BatchRecording::Run& run : recording.runs) draw(run.texture, recording.vertices, run.first, run.count);
 }
 
+void GlBatch::send(const BatchRecording& recording, int x, int y, int w, int h) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    send(recording);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void GlBatch::upload(const std::vector<Vertex>& vertices, int width, int height) {
     glUseProgram(program_.id());
     glUniform2f(viewSize_, float(width), float(height));

@@ -3,7 +3,7 @@
 // "flat" texture (the atlas), so they batch together with texts and images;
 // runs of opaque plain triangles are drawn without blending. A pass can be
 // recorded instead of sent, so that a picture that has not changed since it
-// was last drawn need not be drawn again.
+// was last drawn need not be drawn again, or only where it changed.
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -20,13 +20,11 @@ struct BatchRecording {
     struct Run {
         GLuint texture;
         std::size_t first, count;  // vertices
-        bool operator==(const Run&) const = default;
     };
     int width = 0, height = 0;
     std::optional<Color> clear;
     std::vector<Vertex> vertices;
     std::vector<Run> runs;
-    bool operator==(const BatchRecording&) const = default;
 };
 
 class GlBatch {
@@ -55,8 +53,10 @@ public:
     void stopRecording();
     // The recording, ending it; nullopt if it was stopped (so part of it is already sent).
     std::optional<BatchRecording> finishRecording();
-    // Sends a recording into the bound framebuffer.
+    // Sends a recording into the bound framebuffer; with `x, y, w, h` (GL's scissor box,
+    // y up) only the pixels inside it are drawn.
     void send(const BatchRecording& recording);
+    void send(const BatchRecording& recording, int x, int y, int w, int h);
 
 private:
     ShapeMesh& meshFor(GLuint texture);

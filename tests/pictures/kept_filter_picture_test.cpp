@@ -1,6 +1,6 @@
-// A filter's content picture is kept between frames while nothing in it
-// changed; any change must still show in the very next frame, exactly as a
-// renderer that draws everything anew would show it.
+// A filter's content picture is kept between frames and drawn again only
+// where something changed; a change must still show in the very next frame,
+// exactly as a renderer that draws everything anew would show it.
 #include <functional>
 #include <ostream>
 
@@ -79,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"Nothing", [](Display&, const Scene&) {}},
         Change{"Colour", [](Display& d, const Scene& s) { d.get(s.rect)->fill = {0.2f, 0.2f, 0.8f, 1}; }},
         Change{"Place", [](Display& d, const Scene& s) { d.get(s.rect)->x += 3; }},
+        Change{"HalfSeeThrough", [](Display& d, const Scene& s) { d.get(s.rect)->alpha = 0.5f; }},
+        Change{"TextOntoTheRect",
+               [](Display& d, const Scene& s) {
+                   d.get(s.text)->x = 110;
+                   d.get(s.text)->y = 125;
+               }},
         Change{"Hidden", [](Display& d, const Scene& s) { d.get(s.rect)->visible = false; }},
         Change{"Text", [](Display& d, const Scene& s) { d.get(s.text)->text = "Floor 2"; }},
         Change{"ContentGroupMoves", [](Display& d, const Scene& s) { d.get(s.content)->y = 10; }},
