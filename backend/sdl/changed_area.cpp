@@ -39,6 +39,14 @@ struct Bounds {
     }
 };
 
+bool mayDrawInside(const Vertex* v, const PixelBox& box) {
+    const auto [left, right] = std::minmax({v[0].x, v[1].x, v[2].x});
+    const auto [top, bottom] = std::minmax({v[0].y, v[1].y, v[2].y});
+    // Written so that a coordinate that is not a number keeps the triangle.
+    return !(right + 1 < float(box.x0) || left - 1 > float(box.x1) || bottom + 1 < float(box.y0) ||
+             top - 1 > float(box.y1));
+}
+
 }  // namespace
 
 std::optional<PixelBox> changedArea(const BatchRecording& before, const BatchRecording& after) {
@@ -58,6 +66,18 @@ std::optional<PixelBox> changedArea(const BatchRecording& before, const BatchRec
     const auto w = float(after.width), h = float(after.height);
     return PixelBox{int(std::clamp(std::floor(bounds.x0) - 1, 0.0f, w)), int(std::clamp(std::floor(bounds.y0) - 1, 0.0f, h)),
                     int(std::clamp(std::ceil(bounds.x1) + 1, 0.0f, w)), int(std::clamp(std::ceil(bounds.y1) + 1, 0.0f, h))};
+}
+
+BatchRecording clippedTo(const BatchRecording& recording, const PixelBox& box) {
+    BatchRecording out{recording.width, recording.height, recording.clear, {}, {}};
+    for (const BatchRecording::Run& run : recording.runs) {
+        const std::size_t first = out.vertices.size();
+        for (std::size_t i = run.first; i + 3 <= run.first + run.count; i += 3)
+            if (mayDrawInside(&recording.vertices[i], box))
+                out.vertices.insert(out.vertices.end(), &recording.vertices[i], &recording.vertices[i + 3]);
+        if (out.vertices.size() > first) out.runs.push_back({run.texture, first, out.vertices.size() - first});
+    }
+    return out;
 }
 
 }  // namespace vx::sdl

@@ -18,4 +18,8 @@ struct PixelBox {
 // (another size or another clear).
 std::optional<PixelBox> changedArea(const BatchRecording& before, const BatchRecording& after);
 
+// The same pass with only the triangles that may draw inside `box` (drawing them clipped
+// to it gives the same pixels there, and GL need not set up the others).
+BatchRecording clippedTo(const BatchRecording& recording, const PixelBox& box);
+
 }  // namespace vx::sdl

@@ -191,7 +191,8 @@ void DisplayRenderer::updatePicture(FilterTarget& target, std::optional<BatchRec
                                                 : std::nullopt;
     if (!changed) batch_.send(*drawn);
     else if (!changed->empty())
-        batch_.send(*drawn, changed->x0, drawn->height - changed->y1, changed->x1 - changed->x0, changed->y1 - changed->y0);
+        batch_.send(clippedTo(*drawn, *changed), changed->x0, drawn->height - changed->y1, changed->x1 - changed->x0,
+                    changed->y1 - changed->y0);
     // Only the atlas is known to keep what a sprite shows (until it starts over); a texture of
     // its own may be deleted and its name given to another picture.
     const bool atlasOnly = std::all_of(drawn->runs.begin(), drawn->runs.end(),

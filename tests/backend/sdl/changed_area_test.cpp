@@ -81,5 +81,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NotANumber", [] { return pass({{0, 0}, {NAN, 20}, {40, 10}, {80, 30}}); }, std::nullopt}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+TEST(ClippedTo, KeepsTheTrianglesThatMayDrawInsideInOrderWithTheirTextures) {
+    const BatchRecording all = pass({{0, 0}, {20, 20, kOther}, {40, 10}, {80, 30}, {NAN, 15}});
+    const BatchRecording clipped = clippedTo(all, {25, 15, 45, 25});
+    EXPECT_EQ(clipped.clear, all.clear);
+    EXPECT_EQ(clipped.width, all.width);
+    ASSERT_EQ(clipped.runs.size(), 2u);  // the squares at (20, 20) and (40, 10), and the one at (NAN, 15)
+    EXPECT_EQ(clipped.runs[0].texture, kOther);
+    EXPECT_EQ(clipped.runs[0].count, 6u);
+    EXPECT_EQ(clipped.runs[1].texture, kAtlas);
+    EXPECT_EQ(clipped.runs[1].count, 12u);
+    EXPECT_EQ(clipped.vertices.size(), 18u);
+    EXPECT_EQ(clipped.vertices[0], all.vertices[6]);
+    EXPECT_EQ(clipped.vertices[6], all.vertices[12]);
+    EXPECT_TRUE(std::isnan(clipped.vertices[12].x));
+}
+
+TEST(ClippedTo, KeepsATriangleThatOnlyTouchesTheBoxWithinAPixel) {
+    const BatchRecording clipped = clippedTo(pass({{0, 0}}), {11, 11, 20, 20});
+    EXPECT_EQ(clipped.vertices.size(), 6u);
+    EXPECT_TRUE(clippedTo(pass({{0, 0}}), {12, 12, 20, 20}).vertices.empty());
+}
+
 }  // namespace
 }  // namespace vx::sdl
