@@ -1,6 +1,5 @@
 #include "game/mechanics/PushButton.h"
 
-#include <algorithm>
 #include <iostream>
 
 #include "game/Game.h"
