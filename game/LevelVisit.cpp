@@ -48,7 +48,8 @@ void LevelVisit::build() {
 void LevelVisit::CreateLevelBase() {
     const KindRule& wall = record_->wallMode == WallMode::Deadly ? kinds::deadlyWall : kinds::wall;
     namespace frame = towerFrame;
-    const LevelObject background{"BackGround", &kinds::background, frame::kBackground.size, frame::kBackground.centre};
+    const LevelObject background{"BackGround", &kinds::background, frame::kBackground.size,
+                                 frame::kBackground.centre};
     const LevelObject wallLeft{"wallLeft", &wall, frame::kWallLeft.size, frame::kWallLeft.centre};
     const LevelObject roof{"roof", &kinds::roof, frame::kRoof.size, frame::kRoof.centre};
     // Some floors raise the right wall to line up with the left one.
