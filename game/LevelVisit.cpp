@@ -8,6 +8,7 @@
 #include "game/player.h"
 #include "game/savedValue.h"
 #include "game/soundHandler.h"
+#include "game/towerFrame.h"
 #include "game/tweenTo.h"
 
 namespace game {
@@ -46,16 +47,20 @@ void LevelVisit::build() {
 
 void LevelVisit::CreateLevelBase() {
     const KindRule& wall = record_->wallMode == WallMode::Deadly ? kinds::deadlyWall : kinds::wall;
-    const float rightWallY = record_->towerFrame.rightWallHigh ? 200 : 250;
-    const LevelObject background{"BackGround", &kinds::background, {2000, 2000}, {0, 0}};
-    const LevelObject wallLeft{"wallLeft", &wall, {100, 1000}, {-35, 200}};
-    const LevelObject roof{"roof", &kinds::roof, {1200, 100}, {12, -55}};
-    const LevelObject wallRight{"wallRight", &wall, {100, 1000}, {355, rightWallY}};
-    const LevelObject ground{"ground", &kinds::ground, {1070, 200}, {60, 590}};
-    const std::vector<LevelObject> frame =
+    namespace frame = towerFrame;
+    const LevelObject background{"BackGround", &kinds::background, frame::kBackground.size,
+                                 frame::kBackground.centre};
+    const LevelObject wallLeft{"wallLeft", &wall, frame::kWallLeft.size, frame::kWallLeft.centre};
+    const LevelObject roof{"roof", &kinds::roof, frame::kRoof.size, frame::kRoof.centre};
+    // Some floors raise the right wall to line up with the left one.
+    const Point rightWallCentre{frame::kWallRight.centre.x,
+                                record_->towerFrame.rightWallHigh ? frame::kWallLeft.centre.y : frame::kWallRight.centre.y};
+    const LevelObject wallRight{"wallRight", &wall, frame::kWallRight.size, rightWallCentre};
+    const LevelObject ground{"ground", &kinds::ground, frame::kGround.size, frame::kGround.centre};
+    const std::vector<LevelObject> parts =
         record_->towerFrame.roofAfterWalls ? std::vector{background, wallLeft, wallRight, roof, ground}
                                            : std::vector{background, wallLeft, roof, wallRight, ground};
-    for (const LevelObject& part : frame) objects_.place(part);
+    for (const LevelObject& part : parts) objects_.place(part);
 }
 
 void LevelVisit::CreateLevelN() {

@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/menuParts.h"
 #include "game/player.h"
+#include "game/towerFrame.h"
 
 namespace game {
 
@@ -27,20 +28,19 @@ enum class Tint { Background, Structure };
 struct FramePart {
     const char* name;
     vx::ObjectId TowerFrame::*slot;
-    float w, h, x, y;
+    const towerFrame::Part& geometry;
     bool body;
     const char* myName;
     Tint tint;
 };
 
-// Drawing order, lowest first; the wall faces lie at x 15 and 305, the roof's
-// lower face at y -5 and the ground's top at y 490.
+// Drawing order, lowest first.
 constexpr FramePart kParts[] = {
-    {"BackGround", &TowerFrame::BackGround, 2000, 2000, 0, 0, false, "", Tint::Background},
-    {"wallLeft", &TowerFrame::wallLeft, 100, 1000, -35, 200, true, "wallLeft", Tint::Structure},
-    {"roof", &TowerFrame::roof, 1200, 100, 12, -55, true, "", Tint::Structure},
-    {"wallRight", &TowerFrame::wallRight, 100, 1000, 355, 250, true, "wallRight", Tint::Structure},
-    {"ground", &TowerFrame::ground, 1070, 200, 60, 590, true, "ground", Tint::Structure},
+    {"BackGround", &TowerFrame::BackGround, towerFrame::kBackground, false, "", Tint::Background},
+    {"wallLeft", &TowerFrame::wallLeft, towerFrame::kWallLeft, true, "wallLeft", Tint::Structure},
+    {"roof", &TowerFrame::roof, towerFrame::kRoof, true, "", Tint::Structure},
+    {"wallRight", &TowerFrame::wallRight, towerFrame::kWallRight, true, "wallRight", Tint::Structure},
+    {"ground", &TowerFrame::ground, towerFrame::kGround, true, "ground", Tint::Structure},
 };
 
 const vx::Color& colourOf(const WorldPalette& palette, Tint tint) {
@@ -60,7 +60,9 @@ const WorldPalette& cyclingPalette(int k) {
 void MenuLevel::CreateLevelBase() {
     const WorldPalette& orange = cyclingPalette(kOrange);
     for (const FramePart& part : kParts) {
-        vx::ObjectId id = contentRect(game_, part.name, part.x, part.y, part.w, part.h, colourOf(orange, part.tint));
+        const towerFrame::Part& g = part.geometry;
+        vx::ObjectId id = contentRect(game_, part.name, g.centre.x, g.centre.y, g.size.w, g.size.h,
+                                      colourOf(orange, part.tint));
         if (part.body)
             game_.engine.physics.addBody(id, {.type = vx::BodyType::Static, .friction = 1, .bounce = 0,
                                               .myName = part.myName});

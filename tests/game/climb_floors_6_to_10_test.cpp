@@ -112,9 +112,8 @@ TEST_F(EndOfTheFirstWorld, TheGateOfFloorTenFadesTheMusicAndTheNextWorldsTrackFo
     ASSERT_EQ(engine.scenes.current(), "levelChanger");
     EXPECT_EQ(readFile("UnlockedLevels.json"), "10");
     EXPECT_EQ(engine.audio.state(5), vx::ChannelState::Free) << "the fade ended with the gate delay";
-    ::testing::internal::CaptureStderr();  // "Floor 11" may not be built yet
     engine.advanceMs(300);
-    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(engine.scenes.current(), "Levels.Level10") << "Floor 11 follows";
     const vx::AudioRequest* second = nullptr;
     for (const vx::AudioRequest& r : engine.audio.log())
         if (r.op == "play" && r.file == "second.mp3") second = &r;

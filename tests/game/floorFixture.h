@@ -1,6 +1,7 @@
 // A fresh engine and game with floor play's scenes, over a temporary
-// documents directory, with the physics running as the menu leaves it. Scenes
-// of the front end that are not built yet are stood in for by empty scenes.
+// documents directory, with the physics running as the menu leaves it. The
+// front end's scenes are stood in for by empty scenes, so a floor's roads end
+// where the floor hands over.
 #pragma once
 #include <gtest/gtest.h>
 
