@@ -16,7 +16,8 @@ enum class KindBody { None, Static, KinematicSensor };
 // The template's handler that the listener list attaches; None leaves the
 // object to a mechanic (or to nothing).
 enum class KindHandler { None, AutoBounce, Walljump, Death, Exit, Diamond };
-enum class KindTint { None, Background, Structure, Deadly };
+// Translucent: the structure colour at fill alpha 0.6, so what lies behind shows through.
+enum class KindTint { None, Background, Structure, Translucent, Deadly };
 enum class KindFade { None, ToWhite, Remove };
 
 struct KindRule {
@@ -70,6 +71,9 @@ inline constexpr KindRule gatePart{.name = "exit gate part", .fill = kDarkGrey,
 inline constexpr KindRule diamond{.name = "diamond", .fill = kDiamondCyan, .body = KindBody::KinematicSensor,
                                   .label = "", .handler = KindHandler::Diamond,
                                   .gameOverFade = KindFade::Remove};
+// A deadly strip in its own red, which the world palette leaves alone.
+inline constexpr KindRule lava{.name = "lava", .fill = kDeadlyRed, .body = KindBody::Static,
+                               .handler = KindHandler::Death, .gameOverFade = KindFade::ToWhite};
 
 // The top bar's pill behind the lives counter.
 inline constexpr KindRule box{.name = "box", .shape = KindShape::RoundedRect, .cornerRadius = 12,

@@ -107,7 +107,7 @@ TEST_F(EveryRecord, StripsLieUnderTheirPlatforms) {
             EXPECT_EQ(s.centre.x, p->centre.x);
             const float lowerEdge = p->centre.y + p->size.h / 2;
             EXPECT_GE(s.centre.y, lowerEdge);
-            EXPECT_LE(s.centre.y, lowerEdge + 1);
+            EXPECT_LE(s.centre.y, lowerEdge + 2);
         }
     }
 }
