@@ -1,5 +1,5 @@
-// The water world's last three floors stay out of the catalogue until the
-// climb's run can win "Floor 28"; the tests build them from their records.
+// The water world's last two floors stay out of the catalogue until the
+// climb's run can win them; the tests build them from their records.
 #pragma once
 #include "game/Game.h"
 #include "game/LevelScene.h"
@@ -8,7 +8,7 @@
 namespace floortest {
 
 inline void defineUncataloguedWaterFloors(game::Game& game) {
-    for (game::LevelRecord record : {game::Level27Record(), game::Level28Record(), game::Level29Record()})
+    for (game::LevelRecord record : {game::Level28Record(), game::Level29Record()})
         if (!game.engine.scenes.isDefined(record.sceneName)) game::defineLevelScene(game, std::move(record));
 }
 

@@ -1,5 +1,5 @@
 // The whole road a player takes: launch, splash, menu, the Climb gate, and the
-// climb's run up through Floor 27, on the real game as the headless runner
+// climb's run up through Floor 28, on the real game as the headless runner
 // plays it.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ std::vector<vx::headless::ScriptCommand> commands(const fs::path& file) {
     return std::get<std::vector<vx::headless::ScriptCommand>>(parsed);
 }
 
-TEST(FromLaunch, TheMenusClimbGateLeadsIntoARunThatWinsFloor1ToFloor27) {
+TEST(FromLaunch, TheMenusClimbGateLeadsIntoARunThatWinsFloor1ToFloor28) {
     const fs::path replays = VX_REPLAYS_DIR;
     const solver::ScratchDir documents;
     vx::Engine engine;
@@ -40,11 +40,11 @@ TEST(FromLaunch, TheMenusClimbGateLeadsIntoARunThatWinsFloor1ToFloor27) {
     std::ostringstream err;
     ASSERT_EQ(vx::headless::runScript(engine, commands(replays / "from_launch.launch"), {}, err), 0) << err.str();
     ASSERT_EQ(vx::headless::runScript(engine, commands(replays / "climb.run"), {}, err), 0) << err.str();
-    engine.advanceMs(1000);  // Floor 27's gate delay runs out
+    engine.advanceMs(1000);  // Floor 28's gate delay runs out
 
-    EXPECT_EQ(*engine.storage.readText("UnlockedLevels.json"), "27");
+    EXPECT_EQ(*engine.storage.readText("UnlockedLevels.json"), "28");
     EXPECT_EQ(*engine.storage.readText("numberOfLifes.json"), "5");
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "Levels.Level26"), shown.end()) << "Floor 27 was played";
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Levels.Level27"), shown.end()) << "Floor 28 was played";
     EXPECT_EQ(std::find(shown.begin(), shown.end(), "menuLoad"), shown.end()) << "no quit, no game over";
 }
 
