@@ -5,11 +5,15 @@
 
 #include "game/soundHandler.h"
 #include "tests/game/floorFixture.h"
+#include "tests/game/floorNames.h"
 
 namespace {
 
 using floortest::FloorTest;
-using Names = std::vector<std::string>;
+using floortest::Names;
+using floortest::numbered;
+using floortest::concat;
+using floortest::kGate;
 
 struct FloorCase {
     std::string scene, label;
@@ -20,21 +24,6 @@ struct FloorCase {
 };
 void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
 
-Names numbered(const std::string& stem, int from, int to, bool withStrips = false) {
-    Names names;
-    for (int i = from; i <= to; ++i) {
-        const std::string name = i == 1 && stem == "spike" ? stem : stem + std::to_string(i);
-        names.push_back(name);
-        if (withStrips) names.push_back(name + "U");
-    }
-    return names;
-}
-Names concat(std::initializer_list<Names> parts) {
-    Names all;
-    for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-const Names kGate{"gate", "gate2", "gate3"};
 const Names kGatePlatform{"platform2", "platform2U"};
 
 class YellowFloors : public FloorTest, public ::testing::WithParamInterface<FloorCase> {

@@ -6,12 +6,16 @@
 #include <algorithm>
 
 #include "tests/game/floorFixture.h"
+#include "tests/game/floorNames.h"
 #include "tests/game/waterFloors.h"
 
 namespace {
 
 using floortest::FloorTest;
-using Names = std::vector<std::string>;
+using floortest::Names;
+using floortest::numbered;
+using floortest::concat;
+using floortest::kGate;
 
 struct FloorCase {
     std::string scene, label;
@@ -22,17 +26,6 @@ struct FloorCase {
 };
 void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
 
-Names numbered(const std::string& stem, int from, int to) {
-    Names names;
-    for (int i = from; i <= to; ++i) names.push_back(stem + std::to_string(i));
-    return names;
-}
-Names concat(std::initializer_list<Names> parts) {
-    Names all;
-    for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-const Names kGate{"gate", "gate2", "gate3"};
 const Names kFrame{"BackGround", "wallLeft", "roof", "wallRight", "ground"};
 const Names kDeadlyFrame{"BackGround", "wallLeft", "wallRight", "roof", "ground"};
 const Names kSquareFirst{"player", "box"};

@@ -4,11 +4,15 @@
 
 #include "game/soundHandler.h"
 #include "tests/game/floorFixture.h"
+#include "tests/game/floorNames.h"
 
 namespace {
 
 using floortest::FloorTest;
-using Names = std::vector<std::string>;
+using floortest::Names;
+using floortest::numbered;
+using floortest::concat;
+using floortest::kGate;
 
 struct FloorCase {
     std::string scene, label;
@@ -19,21 +23,6 @@ struct FloorCase {
 void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
 
 class Floors6To10 : public FloorTest, public ::testing::WithParamInterface<FloorCase> {};
-
-Names numbered(const std::string& stem, int from, int to, bool withStrips = false) {
-    Names names;
-    for (int i = from; i <= to; ++i) {
-        names.push_back(stem + std::to_string(i));
-        if (withStrips) names.push_back(stem + std::to_string(i) + "U");
-    }
-    return names;
-}
-Names concat(std::initializer_list<Names> parts) {
-    Names all;
-    for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-const Names kGate{"gate", "gate2", "gate3"};
 
 TEST_P(Floors6To10, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
     const FloorCase& c = GetParam();

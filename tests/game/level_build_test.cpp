@@ -6,18 +6,14 @@
 #include "game/LevelRecord.h"
 #include "game/Worlds.h"
 #include "tests/game/floorFixture.h"
+#include "tests/game/floorNames.h"
 
 namespace {
 
 using floortest::FloorTest;
 using game::LevelRecord;
-using Names = std::vector<std::string>;
-
-Names concat(std::initializer_list<Names> parts) {
-    Names all;
-    for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using floortest::Names;
+using floortest::concat;
 
 const Names kBelow{"BackGround", "wallLeft", "roof", "wallRight", "ground", "player", "box"};
 const Names kAbove{"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"};

@@ -1,0 +1,31 @@
+// Lists of level-object names for floor tests, in drawing order.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace floortest {
+
+using Names = std::vector<std::string>;
+
+// stem + from..to ("platform3", …); the first spike is called "spike". With
+// strips each name is followed by its underside strip ("platform3U").
+inline Names numbered(const std::string& stem, int from, int to, bool withStrips = false) {
+    Names names;
+    for (int i = from; i <= to; ++i) {
+        const std::string name = i == 1 && stem == "spike" ? stem : stem + std::to_string(i);
+        names.push_back(name);
+        if (withStrips) names.push_back(name + "U");
+    }
+    return names;
+}
+
+inline Names concat(std::initializer_list<Names> parts) {
+    Names all;
+    for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+inline const Names kGate{"gate", "gate2", "gate3"};
+
+}  // namespace floortest
