@@ -1,7 +1,5 @@
 #include "game/mechanics/DarknessZones.h"
 
-#include <iostream>
-
 #include "game/Game.h"
 #include "game/LevelVisit.h"
 #include "game/tweenTo.h"
@@ -26,17 +24,10 @@ LevelObject darknessZone(std::string name, Size size, Point centre) {
 DarknessZones::DarknessZones(std::vector<std::string> zones) : zones_(std::move(zones)) {}
 
 void DarknessZones::attachListeners(LevelVisit& visit) {
-    for (const std::string& name : zones_) {
-        const vx::ObjectId zone = visit.objects()[name];
-        if (!zone) {
-            std::cerr << visit.record().sceneName << ": no darkness zone " << name << " in the object list\n";
-            continue;
-        }
-        listeners_.push_back(visit.game().engine.physics.onCollision(
-            zone, visit.guarded([this, zone](LevelVisit& v, const vx::CollisionEvent& event) {
-                CollisionClear(v, zone, event);
-            })));
-    }
+    listeners_.attach(visit, zones_, "darkness zone",
+                      [this](LevelVisit& v, vx::ObjectId zone, const vx::CollisionEvent& event) {
+                          CollisionClear(v, zone, event);
+                      });
 }
 
 void DarknessZones::CollisionClear(LevelVisit& visit, vx::ObjectId zone, const vx::CollisionEvent& event) {
@@ -50,8 +41,7 @@ void DarknessZones::deathActions(LevelVisit& visit) {
 }
 
 void DarknessZones::leaveActions(LevelVisit& visit) {
-    for (vx::ListenerId id : listeners_) visit.game().engine.physics.removeListener(id);
-    listeners_.clear();
+    listeners_.removeAll(visit);
 }
 
 MechanicFactory darknessZones(std::vector<std::string> zones) {

@@ -9,6 +9,7 @@
 #include "engine/physics.h"
 #include "game/LevelMechanic.h"
 #include "game/LevelRecord.h"
+#include "game/mechanics/MechanicListeners.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ public:
 
 private:
     std::vector<std::string> zones_;
-    std::vector<vx::ListenerId> listeners_;
+    MechanicListeners listeners_;
 };
 
 MechanicFactory darknessZones(std::vector<std::string> zones);

@@ -1,7 +1,5 @@
 #include "game/mechanics/PushButton.h"
 
-#include <iostream>
-
 #include "game/Game.h"
 #include "game/LevelVisit.h"
 
@@ -31,13 +29,8 @@ PushButton::PushButton(PushButtonInstance instance) : instance_(std::move(instan
 void PushButton::showActions(LevelVisit&) { latch_ = Latch::Armed; }
 
 void PushButton::attachListeners(LevelVisit& visit) {
-    const vx::ObjectId button = visit.objects()[instance_.button];
-    if (!button) {
-        std::cerr << visit.record().sceneName << ": no push button " << instance_.button << " in the object list\n";
-        return;
-    }
-    listener_ = visit.game().engine.physics.onCollision(
-        button, visit.guarded([this](LevelVisit& v, const vx::CollisionEvent&) { ButtonPress(v); }));
+    listener_.attach(visit, {instance_.button}, "push button",
+                     [this](LevelVisit& v, vx::ObjectId, const vx::CollisionEvent&) { ButtonPress(v); });
 }
 
 // Each press brings its own return; earlier ones are neither cancelled nor
@@ -62,8 +55,7 @@ void PushButton::deathActions(LevelVisit& visit) {
 }
 
 void PushButton::leaveActions(LevelVisit& visit) {
-    visit.game().engine.physics.removeListener(listener_);
-    listener_ = {};
+    listener_.removeAll(visit);
     for (vx::TimerId id : pendingReturns_) visit.game().engine.timers.cancel(id);
     pendingReturns_.clear();
 }

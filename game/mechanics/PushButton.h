@@ -9,6 +9,7 @@
 #include "engine/handle.h"
 #include "game/LevelMechanic.h"
 #include "game/LevelRecord.h"
+#include "game/mechanics/MechanicListeners.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ private:
 
     PushButtonInstance instance_;
     Latch latch_ = Latch::Armed;
-    vx::ListenerId listener_;
+    MechanicListeners listener_;
     std::vector<vx::TimerId> pendingReturns_;  // the last one is the newest (backTimer)
 };
 

@@ -1,7 +1,5 @@
 #include "game/mechanics/WaterZones.h"
 
-#include <iostream>
-
 #include "game/Game.h"
 #include "game/LevelVisit.h"
 #include "game/mechanics/Gravity.h"
@@ -15,15 +13,9 @@ LevelObject waterZone(std::string name, Size size, Point centre) {
 WaterZones::WaterZones(std::vector<std::string> zones) : zones_(std::move(zones)) {}
 
 void WaterZones::attachListeners(LevelVisit& visit) {
-    for (const std::string& name : zones_) {
-        const vx::ObjectId zone = visit.objects()[name];
-        if (!zone) {
-            std::cerr << visit.record().sceneName << ": no water zone " << name << " in the object list\n";
-            continue;
-        }
-        listeners_.push_back(visit.game().engine.physics.onCollision(
-            zone, visit.guarded([this](LevelVisit& v, const vx::CollisionEvent& event) { waterCollision(v, event); })));
-    }
+    listeners_.attach(visit, zones_, "water zone", [this](LevelVisit& v, vx::ObjectId, const vx::CollisionEvent& event) {
+        waterCollision(v, event);
+    });
 }
 
 void WaterZones::waterCollision(LevelVisit& visit, const vx::CollisionEvent& event) {
@@ -35,8 +27,7 @@ void WaterZones::waterCollision(LevelVisit& visit, const vx::CollisionEvent& eve
 }
 
 void WaterZones::leaveActions(LevelVisit& visit) {
-    for (vx::ListenerId id : listeners_) visit.game().engine.physics.removeListener(id);
-    listeners_.clear();
+    listeners_.removeAll(visit);
 }
 
 MechanicFactory waterZones(std::vector<std::string> zones) {

@@ -11,6 +11,7 @@
 #include "engine/physics.h"
 #include "game/LevelMechanic.h"
 #include "game/LevelRecord.h"
+#include "game/mechanics/MechanicListeners.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ public:
 
 private:
     std::vector<std::string> zones_;
-    std::vector<vx::ListenerId> listeners_;
+    MechanicListeners listeners_;
 };
 
 MechanicFactory waterZones(std::vector<std::string> zones);

@@ -167,18 +167,8 @@ TEST_F(FloorTest, FloorTwentysSpikesSlideDownTheWallsAndBackWithoutRestUntilTheF
 
 class EndOfTheYellowWorld : public FloorTest {
 protected:
-    // Entered through the dispatcher at the given climb progress, as the climb does.
-    void enterByProgress(int progress) {
-        setSaved(game::savedFiles::UnlockedLevels, state().UnlockedLevels, progress);
-        setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
-        engine.scenes.gotoScene("levelChanger");
-        engine.advanceMs(1000 + 500);
-    }
-    bool fadedOut(std::size_t since, int channel) {
-        for (auto it = engine.audio.log().begin() + std::ptrdiff_t(since); it != engine.audio.log().end(); ++it)
-            if (it->op == "fadeOut" && it->channel == channel) return true;
-        return false;
-    }
+    // Past the dispatcher's 1000 ms wait, with the floor shown a while.
+    void enterByProgress(int progress) { FloorTest::enterByProgress(progress, 1000 + 500); }
 };
 
 TEST_F(EndOfTheYellowWorld, TheGateOfFloorTwentyFadesTheMusicWhileTheGateSoundPlaysOn) {

@@ -72,12 +72,7 @@ TEST_F(FloorTest, FloorSevensSpikesStandUpright) {
 class EndOfTheFirstWorld : public FloorTest {
 protected:
     // Climb progress 9, entered through the dispatcher, as the climb does.
-    EndOfTheFirstWorld() {
-        setSaved(game::savedFiles::UnlockedLevels, state().UnlockedLevels, 9);
-        setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
-        engine.scenes.gotoScene("levelChanger");
-        engine.advanceMs(300);
-    }
+    EndOfTheFirstWorld() { enterByProgress(9, 300); }
     std::vector<vx::AudioRequest> requestsSince(std::size_t from) {
         return {engine.audio.log().begin() + std::ptrdiff_t(from), engine.audio.log().end()};
     }

@@ -70,6 +70,21 @@ protected:
         engine.storage.setDocumentsDir(documents.path / "plainFile" / "dir");
     }
 
+    // Enters the climb through its dispatcher at the given progress, as a run
+    // does, then lets `waitMs` pass.
+    void enterByProgress(int progress, double waitMs) {
+        setSaved(game::savedFiles::UnlockedLevels, state().UnlockedLevels, progress);
+        setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
+        engine.scenes.gotoScene("levelChanger");
+        engine.advanceMs(waitMs);
+    }
+    // Whether `channel` was faded out by a request logged at or after `since`.
+    bool fadedOut(std::size_t since, int channel) {
+        for (auto it = engine.audio.log().begin() + std::ptrdiff_t(since); it != engine.audio.log().end(); ++it)
+            if (it->op == "fadeOut" && it->channel == channel) return true;
+        return false;
+    }
+
     // Enters a level scene straight, as its dispatcher would.
     void enter(const std::string& scene) {
         engine.scenes.gotoScene(scene);
