@@ -8,7 +8,7 @@
 #include "backend/sdl/audio_assets.h"
 #include "backend/sdl/picture_taker.h"
 #include "backend/sdl/window_app.h"
-#include "game/Game.h"
+#include "game/runtime/Game.h"
 
 namespace {
 

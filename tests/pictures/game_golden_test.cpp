@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "game/Game.h"
+#include "game/runtime/Game.h"
 #include "tests/pictures/picture_env.h"
 
 namespace vx {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "backend/headless/runner.h"
-#include "game/Game.h"
+#include "game/runtime/Game.h"
 #include "tools/solver/scratch_dir.h"
 
 namespace {

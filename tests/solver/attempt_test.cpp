@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "game/LevelCatalog.h"
+#include "game/floors/LevelCatalog.h"
 #include "tests/solver/tinyFloors.h"
 #include "tools/solver/scratch_dir.h"
 

@@ -1,6 +1,6 @@
 // Floors made up for the solver's tests, small enough to search in a moment.
 #pragma once
-#include "game/LevelRecord.h"
+#include "game/floors/LevelRecord.h"
 
 namespace solvertest {
 

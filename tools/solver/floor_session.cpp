@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <iostream>
 
-#include "game/LevelCatalog.h"
-#include "game/LevelDispatcher.h"
-#include "game/LevelNames.h"
-#include "game/LevelScene.h"
-#include "game/levelChanger.h"
-#include "game/levelChanger2.h"
-#include "game/savedValue.h"
+#include "game/floors/LevelCatalog.h"
+#include "game/floors/LevelDispatcher.h"
+#include "game/floors/LevelNames.h"
+#include "game/floors/LevelScene.h"
+#include "game/floors/levelChanger.h"
+#include "game/floors/levelChanger2.h"
+#include "game/runtime/savedValue.h"
 
 namespace solver {
 namespace {

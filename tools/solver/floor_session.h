@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "game/Game.h"
-#include "game/LevelRecord.h"
+#include "game/runtime/Game.h"
+#include "game/floors/LevelRecord.h"
 
 namespace solver {
 

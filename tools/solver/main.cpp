@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/LevelCatalog.h"
+#include "game/floors/LevelCatalog.h"
 #include "tools/solver/climb_run.h"
 #include "tools/solver/explorer.h"
 #include "tools/solver/floor_session.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "backend/headless/runner.h"
-#include "game/savedValue.h"
+#include "game/runtime/savedValue.h"
 #include "tools/solver/floor_session.h"
 
 namespace solver {

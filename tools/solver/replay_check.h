@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "backend/headless/script.h"
-#include "game/LevelRecord.h"
+#include "game/floors/LevelRecord.h"
 
 namespace solver {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/LevelRecord.h"
+#include "game/floors/LevelRecord.h"
 #include "tools/solver/explorer.h"
 
 namespace solver {

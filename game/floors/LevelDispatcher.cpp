@@ -1,0 +1,89 @@
+#include "game/floors/LevelDispatcher.h"
+
+#include <cstdio>
+
+#include "game/runtime/Game.h"
+#include "game/runtime/data.h"
+#include "game/runtime/insertInto.h"
+#include "game/runtime/player.h"
+#include "game/runtime/soundHandler.h"
+
+namespace game {
+namespace {
+
+void playWorldTrack(SoundHandler& sound, WorldTrack track) {
+    switch (track) {
+        case WorldTrack::Third: return sound.playThirdMusic();
+        case WorldTrack::Second: return sound.playSecondMusic();
+        case WorldTrack::Fourth: return sound.playFourthMusic();
+        case WorldTrack::Fifth: return sound.playFifthMusic();
+        case WorldTrack::Sixth: return sound.playSixthMusic();
+        case WorldTrack::Seventh: return sound.playSeventhMusic();
+        case WorldTrack::Ending: return sound.playEndingMusic();
+    }
+}
+
+}  // namespace
+
+const DispatchEntry* dispatchEntry(const DispatcherForm& form, const std::optional<int>& progress) {
+    if (!progress) return nullptr;
+    for (const DispatchEntry& entry : form.table)
+        if (entry.progress == *progress) return &entry;
+    return nullptr;
+}
+
+LevelDispatcher::LevelDispatcher(Game& game, std::shared_ptr<const DispatcherForm> form)
+    : game_(game), form_(std::move(form)) {}
+
+// The file decides, unless the value in memory is ahead of it: then the last
+// exit's save failed, and the floor just won must not be played again.
+std::optional<int> LevelDispatcher::readProgress() {
+    std::optional<int>& progress = game_.state.*form_->progress;
+    const std::optional<int> inMemory = progress;
+    (game_.data().*form_->loadProgress)();
+    if (inMemory && (!progress || *inMemory > *progress)) progress = inMemory;
+    return progress;
+}
+
+void LevelDispatcher::show(vx::ScenePhase phase) {
+    if (phase != vx::ScenePhase::Will) return;
+    const std::optional<int> progress = readProgress();
+    const DispatchEntry* entry = dispatchEntry(*form_, progress);
+    if (!entry) {
+        std::fprintf(stderr, "%s: progress %s names no floor; back to the menu\n", form_->sceneName.c_str(),
+                     progress ? std::to_string(*progress).c_str() : "(not set)");
+        game_.engine.scenes.gotoScene("menu");
+        return;
+    }
+    vx::Display& display = game_.engine.display;
+    whiteCover_ = display.newRect({}, 160, 160, 1000, 1000);
+    display.get(whiteCover_)->name = "whiteCover";
+    game_.groupInserting().Insert(whiteCover_);
+    game_.player().removeEventListeners();
+    game_.engine.timers.after(entry->waitMs, [weak = weak_from_this(), entry = *entry] {
+        if (std::shared_ptr<vx::Scene> self = weak.lock())
+            std::static_pointer_cast<LevelDispatcher>(self)->dispatch(entry);
+    });
+}
+
+// Entering the level scene unloads this dispatcher on the way; the timer's
+// hold on it keeps it alive for the music request.
+void LevelDispatcher::dispatch(const DispatchEntry& entry) {
+    if (leaveGuard_ != 1) return;
+    leaveGuard_ = 2;
+    game_.engine.display.remove(whiteCover_);
+    game_.engine.scenes.gotoScene(entry.scene);
+    playWorldTrack(game_.soundHandler(), entry.track);
+}
+
+void defineLevelDispatcher(Game& game, DispatcherForm form) {
+    auto shared = std::make_shared<const DispatcherForm>(std::move(form));
+    game.engine.scenes.define(shared->sceneName, [&game, shared] {
+        game.engine.scenes.removeScene("menu");
+        game.engine.scenes.removeScene("menuLoad");
+        game.engine.physics.setGravity(0, 20);
+        return std::make_shared<LevelDispatcher>(game, shared);
+    });
+}
+
+}  // namespace game

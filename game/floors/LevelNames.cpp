@@ -1,0 +1,28 @@
+#include "game/floors/LevelNames.h"
+
+namespace game {
+
+std::string climbSceneName(int levelNumber) {
+    return levelNumber == 0 ? "ClimbStart" : "Levels.Level" + std::to_string(levelNumber);
+}
+
+std::string descendSceneName(int levelNumber) {
+    return "LevelDec.Level" + std::to_string(levelNumber) + "Dec";
+}
+
+std::string climbFloorLabel(int levelNumber) {
+    return levelNumber == kClimbLevels - 1 ? "Top Floor" : "Floor " + std::to_string(levelNumber + 1);
+}
+
+std::string descendFloorLabel(int levelNumber) {
+    return levelNumber >= kBottomFloor ? "Bottom floor" : "Floor " + std::to_string(1 - levelNumber);
+}
+
+std::vector<std::string> reachableLevelSceneNames() {
+    std::vector<std::string> names;
+    for (int n = 0; n < kClimbLevels; ++n) names.push_back(climbSceneName(n));
+    for (int n = 1; n <= kBottomFloor; ++n) names.push_back(descendSceneName(n));
+    return names;
+}
+
+}  // namespace game

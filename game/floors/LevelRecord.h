@@ -1,0 +1,82 @@
+// A floor as data: everything the level scene template needs to build one
+// level scene and run its roads out. One record per level scene.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/floors/LevelKinds.h"
+#include "game/floors/Worlds.h"
+
+namespace game {
+
+class LevelMechanic;
+
+enum class LevelMode { Climb, Descend };
+enum class WallMode { Normal, Deadly };
+
+struct Point {
+    float x = 0, y = 0;
+};
+struct Size {
+    float w = 0, h = 0;
+};
+
+// One entry of the object list: a named level object of a kind.
+struct LevelObject {
+    std::string name;
+    const KindRule* kind = nullptr;
+    Size size;
+    Point centre;
+};
+
+struct FloorLabel {
+    std::string text;
+    float size = 35;
+    float x = 160;
+};
+
+struct TowerFrameVariant {
+    bool roofAfterWalls = false;  // roof drawn over both walls where they meet
+    bool rightWallHigh = false;   // right wall centred at y 200
+};
+
+// A mechanic is made fresh for every visit; the record holds only how.
+using MechanicFactory = std::function<std::unique_ptr<LevelMechanic>()>;
+
+struct LevelRecord {
+    std::string sceneName;
+    LevelMode mode = LevelMode::Climb;
+    int levelNumber = 0;
+    FloorLabel label;
+    std::optional<int> unlockNumber;  // none on a finale level
+    double gateDelayMs = 1000;
+    bool musicFadeAtExit = false;
+    int paletteIndex = 1;
+    WorldPalette palette;
+    WallMode wallMode = WallMode::Normal;
+    TowerFrameVariant towerFrame;
+    std::optional<float> revealTowardY;  // none: the white reveal collapses in place
+    Point start;
+    std::optional<Point> respawn;  // none on a floor without deadly objects
+    std::string playerAfter;       // the square is built after this object; "" before the list
+    bool unloadsLevelChanger2 = false;
+    std::vector<LevelObject> objects;  // drawing order, between box and the diamond
+    std::optional<Point> gateCentre;
+    std::optional<Point> diamond;
+    std::vector<MechanicFactory> mechanics;
+};
+
+// The defaults of a record for its scene; a floor file fills in the rest.
+LevelRecord climbLevel(int levelNumber);    // "Levels.LevelN"
+LevelRecord descendLevel(int levelNumber);  // "LevelDec.LevelNDec"
+
+// Object-list entries of the common kinds.
+LevelObject platform(std::string name, Size size, Point centre);
+LevelObject strip(std::string name, Size size, Point centre);
+LevelObject spike(std::string name, Size size, Point centre);
+LevelObject gatePart(std::string name, Size size, Point centre);
+
+}  // namespace game

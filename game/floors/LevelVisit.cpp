@@ -1,0 +1,367 @@
+#include "game/floors/LevelVisit.h"
+
+#include "game/runtime/Game.h"
+#include "game/runtime/coinCounter.h"
+#include "game/runtime/data.h"
+#include "game/runtime/insertInto.h"
+#include "game/runtime/lifes.h"
+#include "game/runtime/player.h"
+#include "game/runtime/savedValue.h"
+#include "game/runtime/soundHandler.h"
+#include "game/floors/towerFrame.h"
+#include "game/runtime/tweenTo.h"
+
+namespace game {
+namespace {
+
+constexpr vx::Color kWhite{1, 1, 1, 1};
+constexpr vx::Color kLightGrey{0.8f, 0.8f, 0.8f, 1};
+constexpr double kPaletteTweenMs = 2000;
+constexpr double kGameOverFadeMs = 2000;
+constexpr double kRespawnMs = 200;
+constexpr double kGameOverWaitMs = 4000;
+constexpr Point kQuitButton{300, -20};
+constexpr float kQuitSize = 20;
+
+}  // namespace
+
+LevelVisit::LevelVisit(Game& game, std::shared_ptr<const LevelRecord> record)
+    : game_(game), record_(std::move(record)), objects_(game) {
+    for (const MechanicFactory& make : record_->mechanics) mechanics_.push_back(make());
+}
+
+template <class Hook>
+void LevelVisit::forEachMechanic(Hook hook) {
+    for (std::unique_ptr<LevelMechanic>& mechanic : mechanics_) (mechanic.get()->*hook)(*this);
+}
+
+void LevelVisit::build() {
+    forEachMechanic(&LevelMechanic::showActions);
+    CreateLevelBase();
+    CreateLevelN();
+    createQuitButton();
+    forEachMechanic(&LevelMechanic::builtActions);
+}
+
+// ---- building --------------------------------------------------------------
+
+void LevelVisit::CreateLevelBase() {
+    const KindRule& wall = record_->wallMode == WallMode::Deadly ? kinds::deadlyWall : kinds::wall;
+    namespace frame = towerFrame;
+    const LevelObject background{"BackGround", &kinds::background, frame::kBackground.size,
+                                 frame::kBackground.centre};
+    const LevelObject wallLeft{"wallLeft", &wall, frame::kWallLeft.size, frame::kWallLeft.centre};
+    const LevelObject roof{"roof", &kinds::roof, frame::kRoof.size, frame::kRoof.centre};
+    // Some floors raise the right wall to line up with the left one.
+    const Point rightWallCentre{frame::kWallRight.centre.x,
+                                record_->towerFrame.rightWallHigh ? frame::kWallLeft.centre.y : frame::kWallRight.centre.y};
+    const LevelObject wallRight{"wallRight", &wall, frame::kWallRight.size, rightWallCentre};
+    const LevelObject ground{"ground", &kinds::ground, frame::kGround.size, frame::kGround.centre};
+    const std::vector<LevelObject> parts =
+        record_->towerFrame.roofAfterWalls ? std::vector{background, wallLeft, wallRight, roof, ground}
+                                           : std::vector{background, wallLeft, roof, wallRight, ground};
+    for (const LevelObject& part : parts) objects_.place(part);
+}
+
+void LevelVisit::CreateLevelN() {
+    if (record_->playerAfter.empty()) placePlayer(record_->start);
+    objects_.place({"box", &kinds::box, {40, 20}, {40, -20}});
+    placeObjectList();
+    placeDiamond();
+    objects_.placeText("FloorText", kinds::floorLabel, record_->label.text, record_->label.size,
+                       {record_->label.x, -25});
+    game_.lifes().DisplayLifes();
+    placeWhiteReveal();
+    AddListenersLevelN();
+    game_.player().createControlls();
+    ChangeColors();
+    forEachMechanic(&LevelMechanic::paletteActions);
+}
+
+void LevelVisit::placePlayer(Point at) {
+    game_.player().createPlayer(at.x, at.y);
+    game_.player().createPhysicsObject();
+}
+
+void LevelVisit::placeObjectList() {
+    for (const LevelObject& entry : record_->objects) {
+        objects_.place(entry);
+        if (entry.name == record_->playerAfter) placePlayer(record_->start);
+    }
+}
+
+void LevelVisit::placeDiamond() {
+    if (record_->diamond && !game_.state.coinCheck)
+        objects_.place({"coin1", &kinds::diamond, {5, 5}, *record_->diamond});
+}
+
+void LevelVisit::placeWhiteReveal() {
+    vx::Engine& engine = game_.engine;
+    whiteBox_ = engine.display.newRect({}, 160, 250, 1000, 1000);
+    engine.display.get(whiteBox_)->name = "whiteBox";
+    game_.groupInserting().Insert(whiteBox_);
+    vx::TweenTarget collapse;
+    collapse.yScale = 0.000001f;
+    if (record_->revealTowardY) collapse.y = *record_->revealTowardY;
+    engine.tweens.to(whiteBox_, collapse, 1000, vx::Ease::Linear,
+                     [&engine, box = whiteBox_] { engine.display.remove(box); });
+}
+
+void LevelVisit::createQuitButton() {
+    vx::Display& display = game_.engine.display;
+    quit_ = display.newText({}, "X", kQuitButton.x, kQuitButton.y, kGameFont, kQuitSize);
+    display.get(quit_)->name = "quit";
+    display.get(quit_)->fill = kLightGrey;
+    game_.groupInserting().Insert(quit_);
+    quit2_ = display.newText({}, "X", kQuitButton.x, kQuitButton.y, kGameFont, kQuitSize);
+    vx::DisplayObject& twin = *display.get(quit2_);
+    twin.name = "quit2";
+    twin.fill = kDarkGrey;
+    twin.visible = false;
+    twin.hitTestable = true;
+    game_.engine.input.onTap(quit2_, guarded([](LevelVisit& visit, const vx::TapEvent&) {
+        visit.quit();
+        return true;
+    }));
+}
+
+void LevelVisit::removeQuitButton() {
+    game_.engine.display.remove(quit_);
+    game_.engine.display.remove(quit2_);
+    quit_ = quit2_ = {};
+}
+
+// ---- the lists that follow from the kinds ----------------------------------
+
+void LevelVisit::AddListenersLevelN() {
+    for (const PlacedObject& placed : objects_.all())
+        if (placed.kind->handler != KindHandler::None && game_.engine.display.exists(placed.id))
+            attach(placed, placed.kind->handler);
+    forEachMechanic(&LevelMechanic::attachListeners);
+}
+
+void LevelVisit::attach(const PlacedObject& placed, KindHandler handler) {
+    listeners_[placed.name] = game_.engine.physics.onCollision(
+        placed.id, guarded([handler](LevelVisit& visit, const vx::CollisionEvent&) { visit.handle(handler); }));
+}
+
+void LevelVisit::detach(const std::string& name) {
+    auto it = listeners_.find(name);
+    if (it == listeners_.end()) return;
+    game_.engine.physics.removeListener(it->second);
+    listeners_.erase(it);
+}
+
+void LevelVisit::removeListenersLevelN() {
+    for (const auto& [name, id] : listeners_) game_.engine.physics.removeListener(id);
+    listeners_.clear();
+    forEachMechanic(&LevelMechanic::leaveActions);
+}
+
+void LevelVisit::ChangeColors() {
+    const WorldPalette& palette = record_->palette;
+    for (const PlacedObject& placed : objects_.all())
+        if (const std::optional<vx::Color> target =
+                tintTarget(placed.kind->tint, palette.background, palette.structure)) {
+            vx::TweenTarget tint;
+            tint.fill = *target;
+            game_.engine.tweens.to(placed.id, tint, kPaletteTweenMs, vx::Ease::InCubic);
+        }
+}
+
+void LevelVisit::destroyAll() {
+    forEachMechanic(&LevelMechanic::teardownActions);
+    objects_.removeAll();
+    removeQuitButton();
+}
+
+// ---- handlers ----------------------------------------------------------------
+
+void LevelVisit::handle(KindHandler handler) {
+    switch (handler) {
+        case KindHandler::None: return;
+        case KindHandler::AutoBounce: return CollisionGroundMain();
+        case KindHandler::Walljump: return CollisionWallsMain();
+        case KindHandler::Death: return spikeHit();
+        case KindHandler::Exit: return CollisionGate2();
+        case KindHandler::Diamond: return CollisionCoin();
+    }
+}
+
+bool LevelVisit::playerPresent() const { return game_.engine.display.exists(game_.state.player); }
+
+void LevelVisit::CollisionGroundMain() {
+    if (playerPresent()) game_.engine.physics.setLinearVelocity(game_.state.player, 0, -240);
+}
+
+void LevelVisit::CollisionWallsMain() {
+    if (playerPresent()) game_.engine.physics.setLinearVelocity(game_.state.player, 0, -200);
+}
+
+// The diamond rule: once per visit; every tenth diamond gives five lives
+// instead and leaves the diamond-taken flag unset.
+void LevelVisit::CollisionCoin() {
+    if (!playerPresent()) return;
+    detach("coin1");
+    objects_.remove("coin1");
+    CoinCounter& coins = game_.coinCounter();
+    game_.state.numberOfCoins = countOf(game_.state.numberOfCoins) + 1;
+    if (*game_.state.numberOfCoins < 10) {
+        coins.saveCoins();
+        coins.loadCoins(record_->paletteIndex);
+        coins.CheckCoinTaken();
+    } else {
+        coins.extraLife(record_->paletteIndex);
+        game_.lifes().plus5();
+        coins.zeroCoins();
+        coins.saveCoins();
+    }
+}
+
+// ---- death, respawn and game over -----------------------------------------------
+
+void LevelVisit::spikeHit() {
+    if (!playerPresent()) return;
+    scatterDebris();
+    game_.player().removeEventListeners();
+    game_.groupInserting().shake();
+    game_.lifes().loadLifes();
+    forEachMechanic(&LevelMechanic::deathActions);
+    respawnTimer_ = game_.engine.timers.after(kRespawnMs, guarded([](LevelVisit& visit) { visit.respawn(); }));
+}
+
+void LevelVisit::scatterDebris() {
+    vx::Engine& engine = game_.engine;
+    const vx::DisplayObject& square = *engine.display.get(game_.state.player);
+    const float x = square.x, y = square.y;
+    const std::array<Point, 3> flight{{{x - 5, y - 2}, {x + 5, y + 2}, {x, y - 3}}};
+    for (std::size_t i = 0; i < debris_.size(); ++i) {
+        debris_[i] = engine.display.newRect({}, x, y, 3, 3);
+        engine.display.get(debris_[i])->name = "debris";
+        engine.display.get(debris_[i])->fill = kDarkGrey;
+        game_.groupInserting().Insert(debris_[i]);
+        vx::TweenTarget to;
+        to.x = flight[i].x;
+        to.y = flight[i].y;
+        engine.tweens.to(debris_[i], to, kRespawnMs);
+    }
+}
+
+void LevelVisit::removeDebris() {
+    for (vx::ObjectId& piece : debris_) {
+        game_.engine.display.remove(piece);
+        piece = {};
+    }
+}
+
+void LevelVisit::respawn() {
+    removeDebris();
+    placePlayer(*record_->respawn);
+    game_.player().createControlls();
+    if (countOf(game_.state.numberOfLifes) <= 0) gameOver();
+}
+
+void LevelVisit::gameOver() {
+    forEachMechanic(&LevelMechanic::gameOverActions);
+    if (record_->mode == LevelMode::Descend) game_.data().loadUnlockedLevelFirstDec();
+    vx::Engine& engine = game_.engine;
+    for (const PlacedObject& placed : objects_.all()) {
+        if (placed.kind->gameOverFade == KindFade::ToWhite) {
+            vx::TweenTarget white;
+            white.fill = kWhite;
+            engine.tweens.to(placed.id, white, kGameOverFadeMs, vx::Ease::InCubic);
+        } else if (placed.kind->gameOverFade == KindFade::Remove) {
+            detach(placed.name);
+            objects_.remove(placed.name);
+        }
+    }
+    engine.tweens.to(objects_["FloorText"], toY(100), 1000);
+    removeQuitButton();
+    game_.player().removeEventListeners();
+
+    vx::ObjectId& looseText = game_.state.looseText;
+    looseText = engine.display.newText({}, "Game over", 160, 160, kGameFont, 35);
+    vx::DisplayObject& text = *engine.display.get(looseText);
+    text.name = "looseText";
+    text.fill = kDarkGrey;
+    text.alpha = 0;
+    game_.groupInserting().Insert(looseText);
+    engine.tweens.to(looseText, toAlpha(1), 500);
+    gameOverWait_ = engine.timers.after(kGameOverWaitMs, guarded([](LevelVisit& visit) { visit.endGameOver(); }));
+}
+
+void LevelVisit::endGameOver() {
+    game_.state.firstPlay.reset();
+    saveSavedValue(game_.engine.storage, savedFiles::firstPlay, game_.state.firstPlay);
+    game_.coinCounter().CheckCoinReset();
+    removeListenersLevelN();
+    destroyAll();
+    game_.engine.scenes.gotoScene("menuLoad");
+}
+
+// ---- the exit gate -------------------------------------------------------------
+
+void LevelVisit::CollisionGate2() {
+    if (!playerPresent()) return;
+    for (const PlacedObject& placed : objects_.all())
+        if (placed.kind->handler == KindHandler::Exit) detach(placed.name);
+    removeListenersLevelN();
+    vx::Engine& engine = game_.engine;
+    exitWipe_ = engine.display.newRect({}, 160, 160, 1000, 10);
+    engine.display.get(exitWipe_)->name = "exitWipe";
+    game_.groupInserting().Insert(exitWipe_);
+    vx::TweenTarget grow;
+    grow.yScale = 600;
+    engine.tweens.to(exitWipe_, grow, 2200);
+    game_.player().removeEventListeners();
+    storeUnlockNumber();
+    game_.soundHandler().Gate();
+    if (record_->musicFadeAtExit) game_.soundHandler().fadeAll();
+    gateDelay_ = engine.timers.after(record_->gateDelayMs, guarded([](LevelVisit& visit) { visit.endGateDelay(); }));
+}
+
+void LevelVisit::storeUnlockNumber() {
+    if (!record_->unlockNumber) return;
+    (record_->mode == LevelMode::Climb ? game_.state.UnlockedLevels : game_.state.UnlockedLevelsDec) =
+        *record_->unlockNumber;
+}
+
+void LevelVisit::saveProgress() {
+    if (record_->mode == LevelMode::Climb)
+        game_.data().saveUnlockedLevel();
+    else
+        game_.data().saveUnlockedLevelDec();
+}
+
+const char* LevelVisit::dispatcherScene() const {
+    return record_->mode == LevelMode::Climb ? "levelChanger" : "levelChanger2";
+}
+
+// The diamond-taken flag is cleared here, with the save, not at the touch:
+// a quit during the delay must not offer the same diamond again.
+void LevelVisit::endGateDelay() {
+    saveProgress();
+    game_.coinCounter().CheckCoinReset();
+    destroyAll();
+    game_.engine.scenes.gotoScene(dispatcherScene());
+    game_.engine.display.remove(exitWipe_);
+    exitWipe_ = {};
+}
+
+// ---- quit ------------------------------------------------------------------------
+
+void LevelVisit::quit() {
+    vx::Timers& timers = game_.engine.timers;
+    if (timers.pending(respawnTimer_)) removeDebris();
+    if (timers.pending(gateDelay_)) {
+        game_.engine.display.remove(exitWipe_);
+        exitWipe_ = {};
+    }
+    for (vx::TimerId timer : {respawnTimer_, gateDelay_, gameOverWait_}) timers.cancel(timer);
+    removeListenersLevelN();
+    destroyAll();
+    game_.player().removeEventListeners();
+    game_.engine.scenes.gotoScene("menuLoad");
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+// One visit of a level scene: the handler table the template makes each time
+// the scene is about to be shown. It builds the floor from its record, runs
+// the four roads out (exit gate, death and respawn, game over, quit) and calls
+// the record's mechanics at the template's slots.
+#pragma once
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/handle.h"
+#include "game/floors/LevelMechanic.h"
+#include "game/floors/LevelObjects.h"
+#include "game/floors/LevelRecord.h"
+
+namespace game {
+
+class Game;
+
+class LevelVisit : public std::enable_shared_from_this<LevelVisit> {
+public:
+    LevelVisit(Game& game, std::shared_ptr<const LevelRecord> record);
+    LevelVisit(const LevelVisit&) = delete;
+    LevelVisit& operator=(const LevelVisit&) = delete;
+
+    // Show "will": the show actions, then the whole floor and its quit button.
+    void build();
+
+    // The handler table.
+    void CollisionGroundMain();
+    void CollisionWallsMain();
+    void CollisionCoin();
+    void spikeHit();
+    void CollisionGate2();
+    void AddListenersLevelN();
+    void removeListenersLevelN();
+    void ChangeColors();
+    void destroyAll();
+    void CreateLevelBase();
+    void CreateLevelN();
+    void createQuitButton();
+    void removeQuitButton();
+
+    // What mechanics work with.
+    Game& game() { return game_; }
+    const LevelRecord& record() const { return *record_; }
+    LevelObjects& objects() { return objects_; }
+    // A callback that runs only while this visit is alive: fn(visit, args...).
+    template <class Fn>
+    auto guarded(Fn fn) {
+        return [weak = weak_from_this(), fn](auto&&... args) {
+            using Result = decltype(fn(std::declval<LevelVisit&>(), args...));
+            if (std::shared_ptr<LevelVisit> self = weak.lock()) return fn(*self, args...);
+            return Result();
+        };
+    }
+
+private:
+    template <class Hook>
+    void forEachMechanic(Hook hook);
+    void handle(KindHandler handler);
+    void attach(const PlacedObject& placed, KindHandler handler);
+    void detach(const std::string& name);
+    bool playerPresent() const;
+    void placePlayer(Point at);
+    void placeObjectList();
+    void placeDiamond();
+    void placeWhiteReveal();
+    void scatterDebris();
+    void removeDebris();
+    void respawn();
+    void gameOver();
+    void endGameOver();
+    void endGateDelay();
+    void quit();
+    void storeUnlockNumber();
+    void saveProgress();
+    const char* dispatcherScene() const;
+
+    Game& game_;
+    std::shared_ptr<const LevelRecord> record_;
+    std::vector<std::unique_ptr<LevelMechanic>> mechanics_;
+    LevelObjects objects_;
+    std::map<std::string, vx::ListenerId> listeners_;  // attached handlers by object name
+    vx::ObjectId quit_, quit2_, whiteBox_, exitWipe_;
+    std::array<vx::ObjectId, 3> debris_{};
+    vx::TimerId respawnTimer_, gameOverWait_, gateDelay_;
+};
+
+}  // namespace game

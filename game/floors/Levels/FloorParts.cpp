@@ -1,0 +1,27 @@
+#include "game/floors/Levels/FloorParts.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace game {
+
+std::vector<LevelObject> objectsOf(const LevelRecord& record, std::initializer_list<std::string_view> names) {
+    std::vector<LevelObject> taken;
+    for (std::string_view name : names) {
+        auto it = std::find_if(record.objects.begin(), record.objects.end(),
+                               [name](const LevelObject& object) { return object.name == name; });
+        if (it == record.objects.end())
+            std::cerr << record.sceneName << " has no object " << name << " to lend\n";
+        else
+            taken.push_back(*it);
+    }
+    return taken;
+}
+
+std::vector<LevelObject> join(std::initializer_list<std::vector<LevelObject>> pieces) {
+    std::vector<LevelObject> all;
+    for (const std::vector<LevelObject>& piece : pieces) all.insert(all.end(), piece.begin(), piece.end());
+    return all;
+}
+
+}  // namespace game

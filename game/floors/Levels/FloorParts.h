@@ -1,0 +1,18 @@
+// Object-list entries that one floor repeats from another, taken by name from
+// the record that first has them, so each layout is written once.
+#pragma once
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "game/floors/LevelRecord.h"
+
+namespace game {
+
+// The named entries of the record's object list, in the order asked for.
+std::vector<LevelObject> objectsOf(const LevelRecord& record, std::initializer_list<std::string_view> names);
+
+// One object list from pieces, in drawing order.
+std::vector<LevelObject> join(std::initializer_list<std::vector<LevelObject>> pieces);
+
+}  // namespace game

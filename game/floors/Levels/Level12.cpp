@@ -1,0 +1,41 @@
+// "Floor 13": three pillars make three corridors, joined above the first and
+// below the second; spikes stick out of the pillars' faces.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+
+namespace game {
+
+LevelRecord Level12Record() {
+    const LevelRecord floor12 = Level11Record();
+    LevelRecord r = climbLevel(12);
+    r.start = {35, 500};
+    r.respawn = {35, 490};
+    r.objects = join({
+        {
+            platform("platform1", {270, 450}, {390, 300}),
+            platform("platform2", {70, 450}, {85, 300}),
+            platform("platform3", {70, 450}, {190, 210}),
+            strip("platform3U", {70, 1}, {190, 435}),
+            gatePart("gate", {10, 40}, {265, 55}),
+            gatePart("gate2", {10, 40}, {285, 55}),
+            gatePart("gate3", {40, 10}, {275, 45}),
+        },
+        objectsOf(floor12, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8"}),
+        {
+            spike("spike9", {10, 3}, {125, 100}),
+            spike("spike10", {10, 3}, {150, 200}),
+            spike("spike11", {10, 3}, {125, 300}),
+            spike("spike12", {10, 3}, {150, 400}),
+            spike("spike13", {10, 3}, {150, 400}),
+            spike("spike14", {10, 3}, {230, 400}),
+            spike("spike15", {10, 3}, {250, 300}),
+            spike("spike16", {10, 3}, {230, 200}),
+            spike("spike17", {10, 3}, {250, 100}),
+        },
+    });
+    r.gateCentre = Point{275, 55};
+    r.diamond = Point{145, 25};
+    return r;
+}
+
+}  // namespace game

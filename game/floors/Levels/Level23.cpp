@@ -1,0 +1,51 @@
+// "Floor 24": the lava and the gate block of "Floor 23"; a standing and a
+// hanging block make three lanes of water, the outer ones under roof spikes.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+#include "game/floors/mechanics/GravityResetOnDeath.h"
+#include "game/floors/mechanics/WaterZones.h"
+
+namespace game {
+
+LevelRecord Level23Record() {
+    const LevelRecord floor23 = Level22Record();
+    LevelRecord r = climbLevel(23);
+    r.start = floor23.start;
+    r.respawn = floor23.respawn;
+    r.playerAfter = "lava";
+    r.objects = join({
+        objectsOf(floor23, {"lava"}),
+        {
+            waterZone("water", {50, 400}, {40, 150}),
+            waterZone("water2", {50, 400}, {140, 450}),
+            waterZone("water3", {50, 400}, {240, 150}),
+        },
+        {
+            spike("spike2", {3, 10}, {20, 0}),
+            spike("spike3", {3, 10}, {30, 0}),
+            spike("spike4", {3, 10}, {40, 0}),
+            spike("spike5", {3, 10}, {50, 0}),
+            spike("spike6", {3, 10}, {60, 0}),
+            spike("spike7", {3, 10}, {220, 0}),
+            spike("spike8", {3, 10}, {230, 0}),
+            spike("spike9", {3, 10}, {240, 0}),
+            spike("spike10", {3, 10}, {250, 0}),
+            spike("spike11", {3, 10}, {260, 0}),
+        },
+        objectsOf(floor23, {"platform1"}),
+        {
+            platform("platform2", {50, 500}, {90, 340}),
+            platform("platform3", {50, 500}, {190, 100}),
+            strip("platform3U", {50, 1}, {190, 352}),
+            gatePart("gate", {10, 40}, {295, 70}),
+            gatePart("gate2", {10, 40}, {275, 70}),
+            gatePart("gate3", {40, 10}, {285, 60}),
+        },
+    });
+    r.gateCentre = Point{285, 70};
+    r.diamond = Point{40, 150};
+    r.mechanics = {waterZones({"water", "water2", "water3"}), gravityResetOnDeath()};
+    return r;
+}
+
+}  // namespace game

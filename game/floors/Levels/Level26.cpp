@@ -1,0 +1,39 @@
+// "Floor 27": a post splits the ground: lava on the left, the start on the
+// right. A pool left of the post lifts the square; another floats off the tip
+// of the ledge that carries the gate.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+#include "game/floors/mechanics/GravityResetOnDeath.h"
+#include "game/floors/mechanics/Lava.h"
+#include "game/floors/mechanics/WaterZones.h"
+
+namespace game {
+
+LevelRecord Level26Record() {
+    const LevelRecord floor26 = Level25Record();
+    LevelRecord r = climbLevel(26);
+    r.start = floor26.start;
+    r.respawn = floor26.respawn;
+    r.playerAfter = "lava";
+    r.objects = join({
+        {
+            lava("lava", {240, 10}, {135, 495}),
+            waterZone("water", {40, 150}, {205, 400}),
+            waterZone("water2", {20, 20}, {110, 100}),
+        },
+        objectsOf(floor26, {"water3", "water4", "spike2", "spike3"}),
+        {
+            spike("spike4", {10, 3}, {270, 150}),
+            platform("platform1", {250, 10}, {-30, 95}),
+            strip("platform1U", {250, 1}, {-30, 101}),
+            platform("platform2", {10, 400}, {260, 340}),
+        },
+        objectsOf(floor26, {"gate", "gate2", "gate3"}),
+    });
+    r.gateCentre = floor26.gateCentre;
+    r.diamond = Point{40, 440};
+    r.mechanics = {waterZones({"water", "water2", "water3", "water4"}), gravityResetOnDeath()};
+    return r;
+}
+
+}  // namespace game

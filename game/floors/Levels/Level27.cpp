@@ -1,0 +1,54 @@
+// "Floor 28": the lava, post and ledge of "Floor 27" with more spikes, and a
+// spiked pillar hanging from the roof. A button on the ground right of the
+// post lowers the pillar for the rest of the visit.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+#include "game/floors/mechanics/GravityResetOnDeath.h"
+#include "game/floors/mechanics/PushButton.h"
+#include "game/floors/mechanics/WaterZones.h"
+
+namespace game {
+
+LevelRecord Level27Record() {
+    const LevelRecord floor27 = Level26Record();
+    LevelRecord r = climbLevel(27);
+    r.start = {30, 464};
+    r.respawn = {30, 464};
+    r.playerAfter = "lava";
+    r.objects = join({
+        objectsOf(floor27, {"lava"}),
+        {
+            waterZone("water", {60, 130}, {205, 420}),
+            waterZone("water2", {20, 20}, {110, 700}),
+        },
+        objectsOf(floor27, {"water3", "water4", "spike2", "spike3"}),
+        {
+            spike("spike4", {30, 3}, {260, 150}),
+            spike("spike5", {10, 3}, {300, 250}),
+            spike("spike6", {10, 3}, {270, 350}),
+            spike("spike7", {30, 3}, {150, 79}),
+        },
+        objectsOf(floor27, {"platform1", "platform1U", "platform2"}),
+        {
+            platform("platform3", {250, 10}, {-70, 470}),
+            platform("platform4", {10, 400}, {150, -120}),
+            strip("platform4U", {10, 1}, {150, 80}),
+            pushButton("button", {20, 20}, {285, 490}),
+        },
+        objectsOf(floor27, {"gate", "gate2", "gate3"}),
+    });
+    r.gateCentre = floor27.gateCentre;
+    r.diamond = floor27.diamond;
+    // The strip and the spike travel one unit further than the post.
+    const ButtonTweens lower{
+        {"platform4", Axis::Y, 10, 1000},
+        {"platform4U", Axis::Y, 211, 1000},
+        {"spike7", Axis::Y, 210, 1000},
+        {"button", Axis::Y, 520, 500},
+    };
+    r.mechanics = {waterZones({"water", "water2", "water3", "water4"}), gravityResetOnDeath(),
+                   pushButton({"button", lower, ButtonReturn{}, false})};
+    return r;
+}
+
+}  // namespace game

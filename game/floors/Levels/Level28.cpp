@@ -1,0 +1,39 @@
+// "Floor 29": the side walls kill and lava covers the whole ground; three
+// pools and two lava blocks lie between the start platform and the gate,
+// high in the tower.
+#include "game/floors/Levels/Levels.h"
+#include "game/floors/mechanics/GravityResetOnDeath.h"
+#include "game/floors/mechanics/Lava.h"
+#include "game/floors/mechanics/WaterZones.h"
+
+namespace game {
+
+LevelRecord Level28Record() {
+    LevelRecord r = climbLevel(28);
+    r.wallMode = WallMode::Deadly;
+    r.towerFrame = {.roofAfterWalls = true, .rightWallHigh = true};
+    r.start = {160, 464};
+    r.respawn = {160, 464};
+    r.playerAfter = "lava";
+    r.objects = {
+        lava("lava", {350, 10}, {155, 495}),
+        waterZone("water", {50, 50}, {205, 400}),
+        waterZone("water2", {50, 50}, {160, 300}),
+        waterZone("water3", {50, 50}, {210, 150}),
+        waterZone("water4", {20, 20}, {210, 670}),
+        platform("platform1", {50, 10}, {210, 95}),
+        strip("platform1U", {50, 1}, {210, 101}),
+        lava("lava2", {50, 10}, {205, 340}),
+        platform("platform3", {50, 10}, {160, 470}),
+        lava("lava3", {50, 10}, {160, 220}),
+        gatePart("gate", {10, 40}, {200, 70}),
+        gatePart("gate2", {10, 40}, {220, 70}),
+        gatePart("gate3", {40, 10}, {210, 60}),
+    };
+    r.gateCentre = Point{210, 70};
+    r.diamond = Point{240, 130};
+    r.mechanics = {waterZones({"water", "water2", "water3", "water4"}), gravityResetOnDeath()};
+    return r;
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+// "Floor 10": the wide platforms, gate and respawn point of "Floor 6", small
+// platforms zigzagging up to the gap, and spikes lining both side walls. The
+// last floor of the first world: its gate fades the music.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+
+namespace game {
+
+LevelRecord Level9Record() {
+    const LevelRecord floor6 = Level5Record();
+    LevelRecord r = climbLevel(9);
+    r.start = {60, 500};
+    r.respawn = floor6.respawn;
+    r.objects = join({
+        objectsOf(floor6, {"platform1", "platform1U", "platform2", "platform2U"}),
+        {
+            platform("platform3", {10, 10}, {240, 450}),
+            strip("platform3U", {10, 1}, {240, 456}),
+            platform("platform4", {10, 10}, {160, 400}),
+            strip("platform4U", {10, 1}, {160, 406}),
+            platform("platform5", {10, 10}, {80, 350}),
+            strip("platform5U", {10, 1}, {80, 356}),
+            platform("platform6", {10, 10}, {160, 300}),
+            strip("platform6U", {10, 1}, {160, 306}),
+            platform("platform7", {10, 10}, {240, 250}),
+            strip("platform7U", {10, 1}, {240, 256}),
+            platform("platform8", {10, 10}, {160, 200}),
+            strip("platform8U", {10, 1}, {160, 206}),
+            platform("platform9", {10, 10}, {160, 140}),
+            strip("platform9U", {10, 1}, {160, 146}),
+        },
+        objectsOf(floor6, {"gate", "gate2", "gate3"}),
+        {
+            spike("spike2", {10, 3}, {125, 95}),
+            spike("spike3", {10, 3}, {195, 95}),
+            spike("spike4", {10, 3}, {20, 300}),
+            spike("spike5", {10, 3}, {300, 300}),
+            spike("spike6", {10, 3}, {20, 250}),
+            spike("spike7", {10, 3}, {300, 250}),
+            spike("spike8", {10, 3}, {20, 200}),
+            spike("spike9", {10, 3}, {300, 200}),
+            spike("spike10", {10, 3}, {20, 150}),
+            spike("spike11", {10, 3}, {300, 150}),
+            spike("spike12", {10, 3}, {20, 350}),
+            spike("spike13", {10, 3}, {300, 350}),
+            spike("spike14", {10, 3}, {20, 400}),
+            spike("spike15", {10, 3}, {300, 400}),
+            spike("spike16", {10, 3}, {20, 450}),
+            spike("spike17", {10, 3}, {300, 450}),
+        },
+    });
+    r.gateCentre = floor6.gateCentre;
+    r.diamond = Point{160, 180};
+    return r;
+}
+
+}  // namespace game

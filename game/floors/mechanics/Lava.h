@@ -1,0 +1,12 @@
+// Lava: deadly red blocks. The template's death handler serves them, so lava
+// needs no mechanic of its own, only its entry in the object list.
+#pragma once
+#include <string>
+
+#include "game/floors/LevelRecord.h"
+
+namespace game {
+
+LevelObject lava(std::string name, Size size, Point centre);
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/floors/mechanics/MechanicListeners.h"
+
+#include <iostream>
+
+#include "game/runtime/Game.h"
+#include "game/floors/LevelVisit.h"
+
+namespace game {
+
+void MechanicListeners::attach(LevelVisit& visit, const std::vector<std::string>& names, const char* what,
+                               Handler handler) {
+    for (const std::string& name : names) {
+        const vx::ObjectId object = visit.objects()[name];
+        if (!object) {
+            std::cerr << visit.record().sceneName << ": no " << what << ' ' << name << " in the object list\n";
+            continue;
+        }
+        ids_.push_back(visit.game().engine.physics.onCollision(
+            object, visit.guarded([handler, object](LevelVisit& v, const vx::CollisionEvent& event) {
+                handler(v, object, event);
+            })));
+    }
+}
+
+void MechanicListeners::removeAll(LevelVisit& visit) {
+    for (vx::ListenerId id : ids_) visit.game().engine.physics.removeListener(id);
+    ids_.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "game/floors/mechanics/PushButton.h"
+
+#include "game/runtime/Game.h"
+#include "game/floors/LevelVisit.h"
+
+namespace game {
+namespace {
+
+vx::TweenTarget along(Axis axis, float target) {
+    vx::TweenTarget to;
+    (axis == Axis::X ? to.x : to.y) = target;
+    return to;
+}
+
+}  // namespace
+
+LevelObject pushButton(std::string name, Size size, Point centre) {
+    return {std::move(name), &kinds::pushButton, size, centre};
+}
+
+ButtonTweens tweensOf(const std::vector<std::string>& objects, Axis axis, float target, double ms) {
+    ButtonTweens tweens;
+    for (const std::string& object : objects) tweens.push_back({object, axis, target, ms});
+    return tweens;
+}
+
+PushButton::PushButton(PushButtonInstance instance) : instance_(std::move(instance)) {}
+
+void PushButton::showActions(LevelVisit&) { latch_ = Latch::Armed; }
+
+void PushButton::attachListeners(LevelVisit& visit) {
+    listener_.attach(visit, {instance_.button}, "push button",
+                     [this](LevelVisit& v, vx::ObjectId, const vx::CollisionEvent&) { ButtonPress(v); });
+}
+
+// Each press brings its own return; earlier ones are neither cancelled nor
+// postponed. It only starts tweens and timers, so it is safe inside the
+// physics step's collision dispatch.
+void PushButton::ButtonPress(LevelVisit& visit) {
+    if (instance_.latched) {
+        if (latch_ != Latch::Armed) return;
+        latch_ = Latch::Pressed;
+    }
+    run(visit, instance_.press);
+    if (instance_.back.kind != ButtonReturnKind::Timed) return;
+    vx::Timers& timers = visit.game().engine.timers;
+    std::erase_if(pendingReturns_, [&timers](vx::TimerId id) { return !timers.pending(id); });
+    pendingReturns_.push_back(
+        timers.after(instance_.back.delayMs, visit.guarded([this](LevelVisit& v) { run(v, instance_.back.tweens); })));
+}
+
+void PushButton::deathActions(LevelVisit& visit) {
+    if (instance_.back.kind == ButtonReturnKind::OnDeath) run(visit, instance_.back.tweens);
+    latch_ = Latch::Armed;
+}
+
+void PushButton::leaveActions(LevelVisit& visit) {
+    listener_.removeAll(visit);
+    for (vx::TimerId id : pendingReturns_) visit.game().engine.timers.cancel(id);
+    pendingReturns_.clear();
+}
+
+// An object already gone is skipped; the others still move.
+void PushButton::run(LevelVisit& visit, const ButtonTweens& tweens) {
+    vx::Engine& engine = visit.game().engine;
+    for (const ButtonTween& tween : tweens)
+        if (const vx::ObjectId object = visit.objects()[tween.object]; engine.display.exists(object))
+            engine.tweens.to(object, along(tween.axis, tween.target), tween.ms);
+}
+
+MechanicFactory pushButton(PushButtonInstance instance) {
+    return [instance] { return std::make_unique<PushButton>(instance); };
+}
+
+}  // namespace game

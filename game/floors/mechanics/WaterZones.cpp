@@ -1,0 +1,37 @@
+#include "game/floors/mechanics/WaterZones.h"
+
+#include "game/runtime/Game.h"
+#include "game/floors/LevelVisit.h"
+#include "game/floors/mechanics/Gravity.h"
+
+namespace game {
+
+LevelObject waterZone(std::string name, Size size, Point centre) {
+    return {std::move(name), &kinds::waterZone, size, centre};
+}
+
+WaterZones::WaterZones(std::vector<std::string> zones) : zones_(std::move(zones)) {}
+
+void WaterZones::attachListeners(LevelVisit& visit) {
+    listeners_.attach(visit, zones_, "water zone", [this](LevelVisit& v, vx::ObjectId, const vx::CollisionEvent& event) {
+        waterCollision(v, event);
+    });
+}
+
+void WaterZones::waterCollision(LevelVisit& visit, const vx::CollisionEvent& event) {
+    vx::Physics& physics = visit.game().engine.physics;
+    if (event.phase == vx::CollisionPhase::Began)
+        setWaterGravity(physics);
+    else
+        setNormalGravity(physics);
+}
+
+void WaterZones::leaveActions(LevelVisit& visit) {
+    listeners_.removeAll(visit);
+}
+
+MechanicFactory waterZones(std::vector<std::string> zones) {
+    return [zones] { return std::make_unique<WaterZones>(zones); };
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// Water zones: translucent sensor rectangles that reverse gravity while the
+// square is inside them, so it rises through the water and bobs about its
+// upper edge. A floor lists its zones in its object list (waterZone) and
+// names them once in its mechanics. The last contact event decides: the
+// zones keep no count.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/physics.h"
+#include "game/floors/LevelMechanic.h"
+#include "game/floors/LevelRecord.h"
+#include "game/floors/mechanics/MechanicListeners.h"
+
+namespace game {
+
+namespace kinds {
+inline constexpr KindRule waterZone{.name = "water zone", .body = KindBody::KinematicSensor,
+                                    .tint = KindTint::Translucent, .gameOverFade = KindFade::ToWhite,
+                                    .hitTestable = true};
+}  // namespace kinds
+
+LevelObject waterZone(std::string name, Size size, Point centre);
+
+class WaterZones : public LevelMechanic {
+public:
+    explicit WaterZones(std::vector<std::string> zones);
+
+    void attachListeners(LevelVisit& visit) override;
+    void leaveActions(LevelVisit& visit) override;
+
+    // The listener shared by every zone of the floor.
+    void waterCollision(LevelVisit& visit, const vx::CollisionEvent& event);
+
+private:
+    std::vector<std::string> zones_;
+    MechanicListeners listeners_;
+};
+
+MechanicFactory waterZones(std::vector<std::string> zones);
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// The tower frame's geometry, the same in the menu's room and on every floor:
+// the wall faces lie at x 15 and 305, the roof's lower face at y -5 and the
+// ground's top at y 490.
+#pragma once
+#include "game/floors/LevelRecord.h"
+
+namespace game::towerFrame {
+
+struct Part {
+    Size size;
+    Point centre;
+};
+
+inline constexpr Part kBackground{{2000, 2000}, {0, 0}};
+inline constexpr Part kWallLeft{{100, 1000}, {-35, 200}};
+inline constexpr Part kRoof{{1200, 100}, {12, -55}};
+inline constexpr Part kWallRight{{100, 1000}, {355, 250}};
+inline constexpr Part kGround{{1070, 200}, {60, 590}};
+
+}  // namespace game::towerFrame

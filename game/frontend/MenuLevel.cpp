@@ -1,0 +1,99 @@
+#include "game/frontend/MenuLevel.h"
+
+#include <iostream>
+
+#include "game/runtime/Game.h"
+#include "game/frontend/menuParts.h"
+#include "game/runtime/player.h"
+#include "game/floors/towerFrame.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array<WorldPalette, kCyclingPalettes> kPalettes{{
+    {{0.0627f, 0.58f, 0.843f, 1}, {0.058f, 0.43f, 0.71f, 1}},   // blue
+    {{0.843f, 0.45f, 0.06f, 1}, {0.713f, 0.298f, 0.054f, 1}},   // orange
+    {{0.83f, 0.24f, 0.26f, 1}, {0.7f, 0.24f, 0.26f, 1}},        // red
+    {{0.9f, 0.3f, 0.086f, 1}, {0.74f, 0.25f, 0.07f, 1}},        // red-orange
+    {{0.63f, 0.84f, 0.06f, 1}, {0.54f, 0.71f, 0.058f, 1}},      // green
+}};
+constexpr int kOrange = 2;
+constexpr double kCycleTweenMs = 2000;
+constexpr float kGravityY = 20;
+constexpr float kSquareX = 158, kSquareY = 390;
+
+enum class Tint { Background, Structure };
+
+struct FramePart {
+    const char* name;
+    vx::ObjectId TowerFrame::*slot;
+    const towerFrame::Part& geometry;
+    bool body;
+    const char* myName;
+    Tint tint;
+};
+
+// Drawing order, lowest first.
+constexpr FramePart kParts[] = {
+    {"BackGround", &TowerFrame::BackGround, towerFrame::kBackground, false, "", Tint::Background},
+    {"wallLeft", &TowerFrame::wallLeft, towerFrame::kWallLeft, true, "wallLeft", Tint::Structure},
+    {"roof", &TowerFrame::roof, towerFrame::kRoof, true, "", Tint::Structure},
+    {"wallRight", &TowerFrame::wallRight, towerFrame::kWallRight, true, "wallRight", Tint::Structure},
+    {"ground", &TowerFrame::ground, towerFrame::kGround, true, "ground", Tint::Structure},
+};
+
+const vx::Color& colourOf(const WorldPalette& palette, Tint tint) {
+    return tint == Tint::Background ? palette.background : palette.structure;
+}
+
+}  // namespace
+
+const WorldPalette& cyclingPalette(int k) {
+    if (k < 1 || k > kCyclingPalettes) {
+        std::cerr << "cyclingPalette: no palette " << k << "; using orange\n";
+        k = kOrange;
+    }
+    return kPalettes[k - 1];
+}
+
+void MenuLevel::CreateLevelBase() {
+    const WorldPalette& orange = cyclingPalette(kOrange);
+    for (const FramePart& part : kParts) {
+        const towerFrame::Part& g = part.geometry;
+        vx::ObjectId id = contentRect(game_, part.name, g.centre.x, g.centre.y, g.size.w, g.size.h,
+                                      colourOf(orange, part.tint));
+        if (part.body)
+            game_.engine.physics.addBody(id, {.type = vx::BodyType::Static, .friction = 1, .bounce = 0,
+                                              .myName = part.myName});
+        frame_.*part.slot = id;
+    }
+}
+
+void MenuLevel::ChangeColors() {
+    const WorldPalette& palette = cyclingPalette(game_.engine.platform.random(1, kCyclingPalettes));
+    for (const FramePart& part : kParts)
+        game_.engine.tweens.to(frame_.*part.slot, {.fill = colourOf(palette, part.tint)}, kCycleTweenMs,
+                               vx::Ease::InCubic);
+}
+
+void MenuLevel::startPhysics(Game& game) {
+    game.engine.physics.start();
+    game.engine.physics.setGravity(0, kGravityY);
+}
+
+void MenuLevel::createSquare(Game& game) {
+    Player& player = game.player();
+    player.createPlayer(kSquareX, kSquareY);
+    player.createPhysicsObject();
+    player.createControlls();
+}
+
+void MenuLevel::destroyAll() {
+    for (const FramePart& part : kParts) {
+        game_.engine.display.remove(frame_.*part.slot);
+        frame_.*part.slot = {};
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include "game/frontend/Unlocks.h"
+
+#include <string>
+
+#include "game/runtime/Game.h"
+#include "game/frontend/MenuLevel.h"
+#include "game/frontend/colision.h"
+#include "game/frontend/menuGates.h"
+#include "game/frontend/menuLeaveGuard.h"
+#include "game/frontend/menuTitle.h"
+#include "game/frontend/menuWhiteSheets.h"
+#include "game/runtime/soundHandler.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kSelf = "Unlocks";
+constexpr double kGateDelayMs = 1000;
+
+class Unlocks : public vx::Scene {
+public:
+    explicit Unlocks(Game& game);
+
+    void show(vx::ScenePhase phase) override;
+    void destroy() override;
+
+private:
+    void gateTouched(std::string target);
+    void gateDelayEnded(vx::ObjectId wipe, const std::string& target);
+    void teardown();
+
+    Game& game_;
+    Colision colision_;
+    LeaveGuard guard_;
+    MenuLevel level_;
+    Title title_;
+    Sign sign_;
+    MenuGate climbGate_, againGate_;
+};
+
+Unlocks::Unlocks(Game& game) : game_(game), colision_(game), level_(game), climbGate_(game), againGate_(game) {
+    MenuLevel::startPhysics(game_);
+}
+
+void Unlocks::show(vx::ScenePhase phase) {
+    if (phase != vx::ScenePhase::Will) return;
+    level_.CreateLevelBase();
+    MenuLevel::createSquare(game_);
+    colision_.AddListeners(level_.frame());
+    title_ = drawTitle(game_, "  Unlocks");
+    sign_ = drawSign(game_, {"climbTextBoard", "climbTextPart", "climbText"}, 260, 300, "The Climb");
+    climbGate_.draw({{{"gate", "gate"}, {"gate2", "gate"}, {"gate3", "gate"}}}, 260, 470);
+    againGate_.draw({{{"gate4", "gate4"}, {"gate5", "gate5"}, {"gate6", "gate6"}}}, 60, 470);
+    std::weak_ptr<Unlocks> weak = std::static_pointer_cast<Unlocks>(shared_from_this());
+    climbGate_.onTouch([weak] {
+        if (auto self = weak.lock()) self->gateTouched("levelChanger");
+    });
+    againGate_.onTouch([weak] {
+        if (auto self = weak.lock()) self->gateTouched(kSelf);
+    });
+    whiteReveal(game_, 250);
+}
+
+void Unlocks::gateTouched(std::string target) {
+    vx::ObjectId wipe = beginGateExit(game_, {&climbGate_, &againGate_});
+    game_.engine.timers.after(kGateDelayMs, [self = std::static_pointer_cast<Unlocks>(shared_from_this()), wipe,
+                                             target = std::move(target)] { self->gateDelayEnded(wipe, target); });
+}
+
+void Unlocks::gateDelayEnded(vx::ObjectId wipe, const std::string& target) {
+    if (guard_.claim()) {
+        game_.soundHandler().fadeAll();
+        teardown();
+        vx::Scenes& scenes = game_.engine.scenes;
+        // The room is shown: to open it afresh it must be unloaded first.
+        if (target == kSelf) scenes.removeScene(kSelf);
+        scenes.gotoScene(target);
+    }
+    game_.engine.display.remove(wipe);
+}
+
+void Unlocks::teardown() {
+    removeTitle(game_, title_);
+    removeSign(game_, sign_);
+    climbGate_.remove();
+    againGate_.remove();
+    level_.destroyAll();
+}
+
+void Unlocks::destroy() {
+    guard_.clear();
+    teardown();
+}
+
+}  // namespace
+
+std::shared_ptr<vx::Scene> loadUnlocks(Game& game) { return std::make_shared<Unlocks>(game); }
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/frontend/menuInfoButton.h"
+
+#include "game/runtime/Game.h"
+#include "game/frontend/menuParts.h"
+
+namespace game {
+
+namespace {
+constexpr float kX = 295, kY = 12, kSize = 50;
+}  // namespace
+
+void MenuInfoButton::draw() {
+    infoTexten2_ = contentText(game_, "infoTexten2", "i", kX, kY, kSize);
+    infoTexten_ = twinText(game_, "infoTexten", "i", kX, kY, kSize);
+}
+
+void MenuInfoButton::onTap(std::function<void()> handler) {
+    tap_ = game_.engine.input.onTap(infoTexten_, [handler = std::move(handler)](const vx::TapEvent&) {
+        handler();
+        return true;
+    });
+}
+
+void MenuInfoButton::remove() {
+    game_.engine.input.remove(tap_);
+    game_.engine.display.remove(infoTexten2_);
+    game_.engine.display.remove(infoTexten_);
+    tap_ = {};
+    infoTexten2_ = infoTexten_ = {};
+}
+
+}  // namespace game

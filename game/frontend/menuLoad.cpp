@@ -1,0 +1,64 @@
+#include "game/frontend/menuLoad.h"
+
+#include "game/runtime/Game.h"
+#include "game/floors/LevelNames.h"
+#include "game/frontend/menuLeaveGuard.h"
+#include "game/frontend/menuWhiteSheets.h"
+#include "game/runtime/player.h"
+#include "game/runtime/soundHandler.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kCoverMs = 2000;
+
+class MenuLoad : public vx::Scene {
+public:
+    explicit MenuLoad(Game& game);
+
+    void show(vx::ScenePhase phase) override;
+    void destroy() override { safeChangeMenuLoad_.clear(); }
+
+private:
+    void slowChange(vx::ObjectId cover);
+
+    Game& game_;
+    LeaveGuard safeChangeMenuLoad_;
+};
+
+MenuLoad::MenuLoad(Game& game) : game_(game) {
+    vx::Scenes& scenes = game_.engine.scenes;
+    scenes.removeScene("menu");
+    for (const std::string& level : reachableLevelSceneNames()) scenes.removeScene(level);
+    scenes.removeScene("levelChanger");
+    scenes.removeScene("levelChanger2");
+    game_.soundHandler().fadeAll();
+}
+
+void MenuLoad::show(vx::ScenePhase phase) {
+    if (phase != vx::ScenePhase::Will) return;
+    GameState& s = game_.state;
+    for (vx::ObjectId* left : {&s.looseText, &s.lifeCounter}) {
+        game_.engine.display.remove(*left);
+        *left = {};
+    }
+    game_.soundHandler().buttonPress();
+    vx::ObjectId cover = whiteCover(game_);
+    game_.engine.timers.after(kCoverMs, [self = std::static_pointer_cast<MenuLoad>(shared_from_this()), cover] {
+        self->slowChange(cover);
+    });
+}
+
+void MenuLoad::slowChange(vx::ObjectId cover) {
+    game_.player().removeEventListeners();
+    if (!safeChangeMenuLoad_.claim()) return;
+    game_.engine.scenes.gotoScene("menu");
+    game_.engine.display.remove(cover);
+}
+
+}  // namespace
+
+std::shared_ptr<vx::Scene> loadMenuLoad(Game& game) { return std::make_shared<MenuLoad>(game); }
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/frontend/menuNewRun.h"
+
+#include "game/runtime/Game.h"
+#include "game/runtime/coinCounter.h"
+#include "game/runtime/data.h"
+#include "game/runtime/lifes.h"
+#include "game/runtime/savedValue.h"
+
+namespace game {
+
+namespace {
+constexpr int kRunInProgress = 22;
+}  // namespace
+
+void loadTableFirst(Game& game) { loadSavedValue(game.engine.storage, savedFiles::firstPlay, game.state.firstPlay); }
+
+bool saveTableFirst(Game& game) {
+    return saveSavedValue(game.engine.storage, savedFiles::firstPlay, game.state.firstPlay);
+}
+
+void applyNewRunRule(Game& game) {
+    GameState& s = game.state;
+    s.firstPlay.reset();
+    loadTableFirst(game);
+    if (s.firstPlay) return;
+    s.firstPlay = kRunInProgress;
+    saveTableFirst(game);
+    s.UnlockedLevels = 0;
+    game.data().saveUnlockedLevel();
+    game.coinCounter().zeroCoins();
+    game.coinCounter().JUSTsaveCoins();
+    game.lifes().lifeStart();
+    game.lifes().JUSTsaveLifes();
+}
+
+void raiseSpentLives(Game& game) {
+    GameState& s = game.state;
+    if (countOf(s.numberOfLifes) > 0) return;
+    s.numberOfLifes = 1;
+    game.lifes().JUSTsaveLifes();
+}
+
+}  // namespace game

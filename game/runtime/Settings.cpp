@@ -1,0 +1,77 @@
+#include "game/runtime/Settings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace game {
+
+namespace {
+
+constexpr const char* kFile = "settings.json";
+
+void setAdAppKey(Settings& settings, const std::string& key, const std::string& source) {
+    if (key.empty() || isValidAdAppKey(key)) {
+        settings.adAppKey = key;
+        return;
+    }
+    std::cerr << source << ": the advertising app key is not 48 lower-case hex digits; using the local stand-in\n";
+    settings.adAppKey.clear();
+}
+
+void setUrl(std::string& url, const std::string& value, const std::string& source, const char* what) {
+    if (value.empty()) {
+        std::cerr << source << ": " << what << " is empty; keeping " << url << "\n";
+        return;
+    }
+    url = value;
+}
+
+void readFile(Settings& settings, const vx::Storage& storage) {
+    if (!std::filesystem::exists(storage.documentsDir() / kFile)) return;
+    std::optional<std::string> text = storage.readText(kFile);
+    nlohmann::json v = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!v.is_object()) {
+        std::cerr << kFile << ": not a JSON object; using the default settings\n";
+        return;
+    }
+    auto stringEntry = [&](const char* key) -> std::optional<std::string> {
+        auto it = v.find(key);
+        if (it == v.end()) return std::nullopt;
+        if (it->is_string()) return it->get<std::string>();
+        std::cerr << kFile << ": " << key << " is not a string; ignored\n";
+        return std::nullopt;
+    };
+    if (auto key = stringEntry("adAppKey")) setAdAppKey(settings, *key, kFile);
+    if (auto url = stringEntry("privacyUrl")) setUrl(settings.privacyUrl, *url, kFile, "privacyUrl");
+    if (auto url = stringEntry("storeUrl")) setUrl(settings.storeUrl, *url, kFile, "storeUrl");
+}
+
+void readEnvironment(Settings& settings, const Settings::Environment& environment) {
+    if (auto key = environment("VX_AD_APP_KEY")) setAdAppKey(settings, *key, "VX_AD_APP_KEY");
+    if (auto url = environment("VX_PRIVACY_URL")) setUrl(settings.privacyUrl, *url, "VX_PRIVACY_URL", "the address");
+    if (auto url = environment("VX_STORE_URL")) setUrl(settings.storeUrl, *url, "VX_STORE_URL", "the address");
+}
+
+}  // namespace
+
+bool isValidAdAppKey(const std::string& key) {
+    return key.size() == 48 &&
+           std::all_of(key.begin(), key.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::optional<std::string> Settings::processEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+Settings Settings::load(const vx::Storage& storage, const Environment& environment) {
+    Settings settings;
+    readFile(settings, storage);
+    readEnvironment(settings, environment);
+    return settings;
+}
+
+}  // namespace game

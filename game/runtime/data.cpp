@@ -1,0 +1,34 @@
+#include "game/runtime/data.h"
+
+#include "game/runtime/Game.h"
+#include "game/runtime/savedValue.h"
+
+namespace game {
+
+Data::Data(Game& game) : game_(game) {
+    game_.state.UnlockedLevels.reset();
+    game_.state.UnlockedLevelsDec.reset();
+}
+
+void Data::loadUnlockedLevel() {
+    loadSavedValue(game_.engine.storage, savedFiles::UnlockedLevels, game_.state.UnlockedLevels);
+}
+
+void Data::saveUnlockedLevel() {
+    saveSavedValue(game_.engine.storage, savedFiles::UnlockedLevels, game_.state.UnlockedLevels);
+}
+
+void Data::loadUnlockedLevelDec() {
+    loadSavedValue(game_.engine.storage, savedFiles::UnlockedLevelsDec, game_.state.UnlockedLevelsDec);
+}
+
+void Data::saveUnlockedLevelDec() {
+    saveSavedValue(game_.engine.storage, savedFiles::UnlockedLevelsDec, game_.state.UnlockedLevelsDec);
+}
+
+void Data::loadUnlockedLevelFirstDec() {
+    game_.state.UnlockedLevelsDec = 0;
+    saveUnlockedLevelDec();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/runtime/insertInto.h"
+
+#include "game/runtime/Game.h"
+#include "game/runtime/soundHandler.h"
+#include "game/runtime/tweenTo.h"
+
+namespace game {
+
+namespace {
+constexpr float kShakeDepth = 10;
+constexpr double kShakeDownMs = 50, kShakeBackAtMs = 60, kShakeBackMs = 50;
+}  // namespace
+
+InsertInto::InsertInto(Game& game) : game_(game) {
+    game_.soundHandler();
+    screen_ = makeCrtScreen(game_.engine.display, "rootContentGroup", "effectGroup");
+}
+
+void InsertInto::Insert(vx::ObjectId object) { game_.engine.display.insert(screen_.content, object); }
+
+void InsertInto::shake() {
+    game_.soundHandler().Dead();
+    vx::Tweens& tweens = game_.engine.tweens;
+    tweens.to(screen_.content, toY(kShakeDepth), kShakeDownMs);
+    game_.engine.timers.after(kShakeBackAtMs, [&tweens, content = screen_.content] {
+        tweens.to(content, toY(0), kShakeBackMs);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+// The root content group: every scene's visible objects go into it, and it is
+// shown through the one CRT filter instance for the rest of the run. Its table
+// is known to the game as groupInserting.
+#pragma once
+#include "engine/display.h"
+#include "game/runtime/crtScreen.h"
+
+namespace game {
+
+class Game;
+
+class InsertInto {
+public:
+    explicit InsertInto(Game& game);  // makes the content group, the effect group and the filter
+
+    // Puts `object` on top of the root content group, out of any group it was in.
+    void Insert(vx::ObjectId object);
+    // The death jolt: the death sound, and the picture 10 units down and back in 110 ms.
+    void shake();
+
+    vx::ObjectId content() const { return screen_.content; }
+    vx::ObjectId effect() const { return screen_.effect; }
+    vx::FilterId filter() const { return screen_.filter; }
+
+private:
+    Game& game_;
+    CrtScreen screen_;
+};
+
+}  // namespace game

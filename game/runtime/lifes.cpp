@@ -1,0 +1,69 @@
+#include "game/runtime/lifes.h"
+
+#include <string>
+
+#include "game/runtime/Game.h"
+#include "game/runtime/insertInto.h"
+#include "game/runtime/savedValue.h"
+#include "game/runtime/tweenTo.h"
+
+namespace game {
+
+namespace {
+constexpr double kBlinkMs = 1000;
+constexpr float kBlinkAlpha = 0.2f;
+}  // namespace
+
+Lifes::Lifes(Game& game) : game_(game) {
+    GameState& s = game_.state;
+    s.numberOfLifes.reset();
+    s.coinCheck.reset();
+    loadSavedValue(game_.engine.storage, savedFiles::coinCheck, s.coinCheck);
+}
+
+void Lifes::lifeStart() {
+    game_.state.numberOfLifes = 5;
+    JUSTsaveLifes();
+}
+
+void Lifes::JustLoadLifes() {
+    loadSavedValue(game_.engine.storage, savedFiles::numberOfLifes, game_.state.numberOfLifes);
+}
+
+void Lifes::JUSTsaveLifes() {
+    saveSavedValue(game_.engine.storage, savedFiles::numberOfLifes, game_.state.numberOfLifes);
+}
+
+// Replaces the counter an earlier floor left under the new floor's background,
+// so counters never pile up over a run.
+void Lifes::drawCounter() {
+    GameState& s = game_.state;
+    vx::Display& display = game_.engine.display;
+    display.remove(s.lifeCounter);
+    std::string text = "🖤 :" + std::to_string(countOf(s.numberOfLifes));
+    s.lifeCounter = display.newText(game_.groupInserting().content(), text, 40, -20, "vornelfont.ttf", 13);
+    vx::DisplayObject* counter = display.get(s.lifeCounter);
+    counter->name = "lifeCounter";
+    counter->fill = vx::grey(0.3f);
+}
+
+void Lifes::DisplayLifes() {
+    JustLoadLifes();
+    drawCounter();
+}
+
+void Lifes::change(int lives) {
+    GameState& s = game_.state;
+    s.numberOfLifes = countOf(s.numberOfLifes) + lives;
+    drawCounter();
+    // The way back starts as the fade ends, 1000 ms after the change.
+    vx::Tweens& tweens = game_.engine.tweens;
+    tweens.to(s.lifeCounter, toAlpha(kBlinkAlpha), kBlinkMs, vx::Ease::Linear,
+              [&tweens, counter = s.lifeCounter] { tweens.to(counter, toAlpha(1), kBlinkMs); });
+    JUSTsaveLifes();
+}
+
+void Lifes::loadLifes() { change(-1); }
+void Lifes::plus5() { change(+5); }
+
+}  // namespace game

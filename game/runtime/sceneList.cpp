@@ -1,0 +1,15 @@
+#include "game/runtime/sceneList.h"
+
+#include "game/floors/FloorPlay.h"
+#include "game/runtime/Game.h"
+#include "game/frontend/menuScenes.h"
+
+namespace game {
+
+// The front end and the floors define theirs here as they come.
+void defineScenes(Game& game) {
+    defineFrontEndScenes(game);
+    defineFloorPlayScenes(game);
+}
+
+}  // namespace game

@@ -1,0 +1,257 @@
+// "Floor 21" to "Floor 30", the water world, as they are built and left:
+// drawing order, start and respawn points, palette, what their gates store,
+// Floor 28's spiked pillar and the music fade at the end of the world.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/floorNames.h"
+#include "tests/game/floors/waterFloors.h"
+
+namespace {
+
+using floortest::FloorTest;
+using floortest::Names;
+using floortest::numbered;
+using floortest::concat;
+using floortest::kGate;
+
+struct FloorCase {
+    std::string scene, label;
+    game::Point start, respawn;
+    Names objectList;  // after the tower frame, with the square and the box in their places
+    std::string deadly;  // something to die on
+    int unlock;
+};
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
+
+const Names kFrame{"BackGround", "wallLeft", "roof", "wallRight", "ground"};
+const Names kDeadlyFrame{"BackGround", "wallLeft", "wallRight", "roof", "ground"};
+const Names kSquareFirst{"player", "box"};
+// The box is the template's, built before the object list.
+const Names kLavaFirst{"box", "lava", "player"};
+const Names kFourZones{"water", "water2", "water3", "water4"};
+
+class BlueFloors : public FloorTest, public ::testing::WithParamInterface<FloorCase> {
+protected:
+    BlueFloors() {
+        engine.scenes.define("levelChanger", [] { return std::make_shared<vx::Scene>(); });
+        floortest::defineUncataloguedWaterFloors(*game);
+    }
+};
+
+TEST_P(BlueFloors, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
+    const FloorCase& c = GetParam();
+    enter(c.scene);
+    EXPECT_EQ(drawingOrder(), concat({c.objectList, {"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"}}));
+    EXPECT_EQ(named("FloorText")->text, c.label);
+    EXPECT_EQ(square()->x, c.start.x);
+    EXPECT_EQ(square()->y, c.start.y);
+    teleportOnto(c.deadly);
+    engine.advanceFrames(2);
+    ASSERT_EQ(square(), nullptr) << c.deadly << " kills";
+    EXPECT_EQ(state().numberOfLifes, 4);
+    engine.advanceMs(200);
+    ASSERT_NE(square(), nullptr);
+    EXPECT_EQ(square()->x, c.respawn.x);
+    EXPECT_NEAR(square()->y, c.respawn.y, 10);
+}
+
+TEST_P(BlueFloors, TakeTheBluePaletteAndStoreTheirUnlockNumberAtTheGateLeavingNoTimer) {
+    const FloorCase& c = GetParam();
+    enter(c.scene);
+    engine.advanceMs(2000);
+    EXPECT_EQ(named("BackGround")->fill, (vx::Color{0.0627f, 0.58f, 0.843f, 1}));
+    EXPECT_EQ(named("ground")->fill, (vx::Color{0.058f, 0.43f, 0.71f, 1}));
+    visit().CollisionGate2();
+    EXPECT_EQ(state().UnlockedLevels, c.unlock);
+    engine.advanceMs(1000);
+    EXPECT_EQ(engine.scenes.current(), "levelChanger");
+    EXPECT_EQ(readFile("UnlockedLevels.json"), std::to_string(c.unlock));
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+}
+
+TEST_P(BlueFloors, QuitAndGameOverLeaveNoTimer) {
+    const FloorCase& c = GetParam();
+    enter(c.scene);
+    tap(300, -20);
+    ASSERT_EQ(engine.scenes.current(), "menuLoad");
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
+    enter(c.scene);
+    visit().spikeHit();
+    engine.advanceMs(200 + 4000 + 20);
+    EXPECT_EQ(engine.scenes.current(), "menuLoad");
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, BlueFloors,
+    ::testing::Values(
+        FloorCase{"Levels.Level20", "Floor 21", {165, 500}, {165, 490},
+                  concat({kFrame, kSquareFirst, {"water", "platform1", "platform2"}, kGate,
+                          numbered("spike", 2, 5)}),
+                  "spike3", 21},
+        FloorCase{"Levels.Level21", "Floor 22", {165, 500}, {165, 490},
+                  concat({kFrame, kSquareFirst, {"water", "platform1", "platform2", "platform3"}, kGate,
+                          numbered("spike", 2, 5)}),
+                  "spike5", 22},
+        FloorCase{"Levels.Level22", "Floor 23", {23, 500}, {23, 490},
+                  concat({kFrame, kLavaFirst, kFourZones, {"spike2", "spike3", "platform1"}, kGate}), "lava", 23},
+        FloorCase{"Levels.Level23", "Floor 24", {23, 500}, {23, 490},
+                  concat({kFrame, kLavaFirst, {"water", "water2", "water3"}, numbered("spike", 2, 11),
+                          {"platform1", "platform2", "platform3", "platform3U"}, kGate}),
+                  "spike8", 24},
+        FloorCase{"Levels.Level24", "Floor 25", {23, 500}, {23, 490},
+                  concat({kFrame, kLavaFirst, {"water", "water3"}, numbered("spike", 2, 11), {"platform1"}, kGate}),
+                  "spike11", 25},
+        FloorCase{"Levels.Level25", "Floor 26", {280, 500}, {280, 490},
+                  concat({kFrame, kLavaFirst, kFourZones, {"spike2", "spike3", "platform1"}, kGate}), "spike2", 26},
+        FloorCase{"Levels.Level26", "Floor 27", {280, 500}, {280, 490},
+                  concat({kFrame, kLavaFirst, kFourZones, numbered("spike", 2, 4),
+                          {"platform1", "platform1U", "platform2"}, kGate}),
+                  "spike4", 27},
+        FloorCase{"Levels.Level27", "Floor 28", {30, 464}, {30, 464},
+                  concat({kFrame, kLavaFirst, kFourZones, numbered("spike", 2, 7),
+                          {"platform1", "platform1U", "platform2", "platform3", "platform4", "platform4U", "button"},
+                          kGate}),
+                  "spike6", 28},
+        FloorCase{"Levels.Level28", "Floor 29", {160, 464}, {160, 464},
+                  concat({kDeadlyFrame, kLavaFirst, kFourZones,
+                          {"platform1", "platform1U", "lava2", "platform3", "lava3"}, kGate}),
+                  "lava2", 29},
+        FloorCase{"Levels.Level29", "Floor 30", {40, 464}, {40, 464},
+                  concat({kDeadlyFrame, kLavaFirst, kFourZones,
+                          {"platform1", "platform1U", "lava2", "platform3", "lava3"}, kGate}),
+                  "lava3", 30}),
+    [](const auto& info) {
+        std::string name = info.param.scene;
+        std::erase(name, '.');
+        return name;
+    });
+
+class FloorTwentyEight : public FloorTest {
+protected:
+    FloorTwentyEight() { floortest::defineUncataloguedWaterFloors(*game); }
+    void enterFloor() {
+        enter("Levels.Level27");
+        engine.physics.onCollision(visit().objects()["button"],
+                                   [this](const vx::CollisionEvent&) { events.push_back(engine.timeMs()); });
+    }
+    float y(const std::string& name) { return named(name) ? named(name)->y : -1; }
+    void touchButton() {
+        const std::size_t before = events.size();
+        for (int tries = 0; tries < 2 && events.size() == before; ++tries) {
+            teleport(285, 474);
+            for (int frame = 0; frame < 30 && events.size() == before; ++frame) engine.advanceFrames(1);
+        }
+        ASSERT_GT(events.size(), before) << "the square never reached the button";
+    }
+    void expectRaised() {
+        EXPECT_EQ(y("platform4"), -120);
+        EXPECT_EQ(y("platform4U"), 80);
+        EXPECT_EQ(y("spike7"), 79);
+        EXPECT_EQ(y("button"), 490);
+    }
+    void expectLowered() {
+        EXPECT_NEAR(y("platform4"), 10, 0.01);
+        EXPECT_NEAR(y("platform4U"), 211, 0.01);
+        EXPECT_NEAR(y("spike7"), 210, 0.01);
+        EXPECT_NEAR(y("button"), 520, 0.01);
+    }
+    std::vector<double> events;
+};
+
+TEST_F(FloorTwentyEight, TheButtonLowersThePillarForTheRestOfTheVisit) {
+    enterFloor();
+    expectRaised();
+    const double start = engine.timeMs();
+    touchButton();
+    const double first = events.front();
+    teleport(30, 440);  // back over the start platform
+    engine.advanceFrames(1);
+    while (engine.timeMs() < events.back() + 250) engine.advanceFrames(1);
+    EXPECT_LT(y("button"), 520) << "half way down";
+    EXPECT_GT(y("platform4"), -120);
+    while (engine.timeMs() < events.back() + 1000 + 20) engine.advanceFrames(1);
+    expectLowered();
+    EXPECT_LT(first - start, 1000);
+    EXPECT_EQ(engine.timers.pendingCount(), 0u) << "no return";
+    visit().spikeHit();
+    engine.advanceMs(200 + 20);
+    ASSERT_NE(square(), nullptr);
+    EXPECT_EQ(square()->x, 30);
+    float gx = 0, gy = 0;
+    engine.physics.gravity(gx, gy);
+    EXPECT_EQ(gy, 20);
+    engine.advanceMs(3000);
+    expectLowered();
+}
+
+TEST_F(FloorTwentyEight, TheLoweredSpikeKillsAndTheNextVisitFindsThePillarRaised) {
+    enterFloor();
+    touchButton();
+    teleport(30, 440);
+    engine.advanceMs(1500);
+    expectLowered();
+    teleport(150, 214);  // just under the lowered spike
+    engine.advanceFrames(3);
+    EXPECT_EQ(square(), nullptr);
+    engine.advanceMs(200);
+    tap(300, -20);
+    ASSERT_EQ(engine.scenes.current(), "menuLoad");
+    events.clear();
+    enterFloor();
+    expectRaised();
+}
+
+TEST_F(FloorTwentyEight, ThePillarsPostAndTheGroundRightOfThePostBounce) {
+    enterFloor();
+    for (const game::Point spot : {game::Point{141, 40}, game::Point{270, 484}}) {
+        teleport(spot.x, spot.y);
+        float lowest = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            engine.advanceFrames(1);
+            ASSERT_NE(square(), nullptr) << spot.x;
+            float vx = 0, vy = 0;
+            engine.physics.linearVelocity(state().player, vx, vy);
+            lowest = std::min(lowest, vy);
+        }
+        EXPECT_LT(lowest, -200) << "the auto-bounce at x " << spot.x;
+    }
+    EXPECT_EQ(state().numberOfLifes, 5);
+}
+
+class EndOfTheWaterWorld : public FloorTest {
+protected:
+    EndOfTheWaterWorld() { floortest::defineUncataloguedWaterFloors(*game); }
+    // Past the dispatcher's 1000 ms wait, with the floor shown a while.
+    void enterByProgress(int progress) { FloorTest::enterByProgress(progress, 1000 + 500); }
+};
+
+TEST_F(EndOfTheWaterWorld, TheGateOfFloorThirtyFadesTheMusicWhileTheGateSoundPlaysOn) {
+    enterByProgress(29);
+    ASSERT_EQ(engine.scenes.current(), "Levels.Level29");
+    ASSERT_EQ(engine.audio.file(6), "Stage4.mp3");
+    const std::size_t before = engine.audio.log().size();
+    visit().CollisionGate2();
+    engine.advanceFrames(2);
+    EXPECT_TRUE(fadedOut(before, 6));
+    EXPECT_FALSE(fadedOut(before, 20)) << "the gate sound is an effect";
+    EXPECT_EQ(engine.audio.file(20), "gateSound.wav");
+    EXPECT_EQ(state().UnlockedLevels, 30);
+}
+
+TEST_F(EndOfTheWaterWorld, TheOtherWaterFloorsLeaveTheTrackPlaying) {
+    enterByProgress(28);
+    ASSERT_EQ(engine.scenes.current(), "Levels.Level28");
+    const std::size_t before = engine.audio.log().size();
+    visit().CollisionGate2();
+    engine.advanceMs(1000 + 1000 + 20);
+    EXPECT_FALSE(fadedOut(before, 6));
+    ASSERT_EQ(engine.scenes.current(), "Levels.Level29");
+    EXPECT_EQ(engine.audio.state(6), vx::ChannelState::Playing);
+}
+
+}  // namespace

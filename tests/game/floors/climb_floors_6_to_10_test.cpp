@@ -1,0 +1,132 @@
+// "Floor 6" to "Floor 10" as they are built and left: drawing order, start and
+// respawn points, their mechanics, and the music fade at the end of the world.
+#include <gtest/gtest.h>
+
+#include "game/runtime/soundHandler.h"
+#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/floorNames.h"
+
+namespace {
+
+using floortest::FloorTest;
+using floortest::Names;
+using floortest::numbered;
+using floortest::concat;
+using floortest::kGate;
+
+struct FloorCase {
+    std::string scene, label;
+    game::Point start, respawn;
+    Names objectList;
+    std::string deadly;  // a spike to die on
+};
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
+
+class Floors6To10 : public FloorTest, public ::testing::WithParamInterface<FloorCase> {};
+
+TEST_P(Floors6To10, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
+    const FloorCase& c = GetParam();
+    enter(c.scene);
+    EXPECT_EQ(drawingOrder(),
+              concat({{"BackGround", "wallLeft", "roof", "wallRight", "ground", "player", "box"}, c.objectList,
+                      {"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"}}));
+    EXPECT_EQ(named("FloorText")->text, c.label);
+    EXPECT_EQ(square()->x, c.start.x);
+    teleportOnto(c.deadly);
+    engine.advanceFrames(2);
+    ASSERT_EQ(square(), nullptr) << c.deadly << " kills";
+    engine.advanceMs(200);
+    ASSERT_NE(square(), nullptr);
+    EXPECT_EQ(square()->x, c.respawn.x);
+    EXPECT_NEAR(square()->y, c.respawn.y, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, Floors6To10,
+    ::testing::Values(
+        FloorCase{"Levels.Level5", "Floor 6", {45, 500}, {45, 490},
+                  concat({numbered("platform", 1, 9, true), kGate, {"spike2", "spike3"}}), "spike3"},
+        FloorCase{"Levels.Level6", "Floor 7", {285, 500}, {265, 490},
+                  concat({numbered("platform", 1, 3, true), kGate, numbered("spike", 2, 6),
+                          {"Darkness1", "Darkness2"}}), "spike6"},
+        FloorCase{"Levels.Level7", "Floor 8", {165, 500}, {165, 490},
+                  concat({{"platform1", "platform2"}, kGate, numbered("spike", 2, 5)}), "spike2"},
+        FloorCase{"Levels.Level8", "Floor 9", {160, 500}, {160, 490},
+                  concat({{"platform1"}, kGate, numbered("spike", 2, 11)}), "spike9"},
+        FloorCase{"Levels.Level9", "Floor 10", {60, 500}, {45, 490},
+                  concat({numbered("platform", 1, 9, true), kGate, numbered("spike", 2, 17)}), "spike17"}),
+    [](const auto& info) {
+        std::string name = info.param.scene;
+        std::erase(name, '.');
+        return name;
+    });
+
+TEST_F(FloorTest, FloorSevensSpikesStandUpright) {
+    enter("Levels.Level6");
+    for (const char* upright : {"spike5", "spike6"}) {
+        EXPECT_EQ(named(upright)->width, 3) << upright;
+        EXPECT_EQ(named(upright)->height, 10) << upright;
+    }
+}
+
+class EndOfTheFirstWorld : public FloorTest {
+protected:
+    // Climb progress 9, entered through the dispatcher, as the climb does.
+    EndOfTheFirstWorld() { enterByProgress(9, 300); }
+    std::vector<vx::AudioRequest> requestsSince(std::size_t from) {
+        return {engine.audio.log().begin() + std::ptrdiff_t(from), engine.audio.log().end()};
+    }
+};
+
+TEST_F(EndOfTheFirstWorld, TheGateOfFloorTenFadesTheMusicAndTheNextWorldsTrackFollowsTheWait) {
+    ASSERT_EQ(engine.scenes.current(), "Levels.Level9");
+    engine.advanceMs(500);
+    ASSERT_EQ(engine.audio.file(5), "stage3.mp3");
+    const std::size_t before = engine.audio.log().size();
+    const double touched = engine.timeMs();
+    visit().CollisionGate2();
+    engine.advanceFrames(1);
+    EXPECT_EQ(engine.audio.state(5), vx::ChannelState::FadingOut);
+    bool faded = false;
+    for (const vx::AudioRequest& r : requestsSince(before))
+        faded |= r.op == "fadeOut" && r.channel == 5 && r.fadeMs == 1000;
+    EXPECT_TRUE(faded);
+
+    engine.advanceMs(1000);
+    ASSERT_EQ(engine.scenes.current(), "levelChanger");
+    EXPECT_EQ(readFile("UnlockedLevels.json"), "10");
+    EXPECT_EQ(engine.audio.state(5), vx::ChannelState::Free) << "the fade ended with the gate delay";
+    engine.advanceMs(300);
+    EXPECT_EQ(engine.scenes.current(), "Levels.Level10") << "Floor 11 follows";
+    const vx::AudioRequest* second = nullptr;
+    for (const vx::AudioRequest& r : engine.audio.log())
+        if (r.op == "play" && r.file == "second.mp3") second = &r;
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->started);
+    EXPECT_EQ(second->channel, 4);
+    EXPECT_NEAR(second->timeMs - touched, 1300, 20) << "the gate delay, then the dispatcher's wait";
+    EXPECT_EQ(engine.audio.state(4), vx::ChannelState::Playing);
+}
+
+TEST_F(EndOfTheFirstWorld, QuittingFloorTenDoesNotFadeTheMusicItself) {
+    ASSERT_EQ(engine.scenes.current(), "Levels.Level9");
+    engine.scenes.define("menuLoad", [] { return std::make_shared<vx::Scene>(); });
+    const std::size_t before = engine.audio.log().size();
+    tap(300, -20);
+    for (const vx::AudioRequest& r : requestsSince(before)) EXPECT_NE(r.op, "fadeOut");
+    EXPECT_EQ(engine.audio.state(5), vx::ChannelState::Playing);
+}
+
+TEST_F(FloorTest, FloorNineRunsOnWithoutAFade) {
+    setSaved(game::savedFiles::UnlockedLevels, state().UnlockedLevels, 8);
+    engine.scenes.gotoScene("levelChanger");
+    engine.advanceMs(800);
+    ASSERT_EQ(engine.scenes.current(), "Levels.Level8");
+    visit().CollisionGate2();
+    engine.advanceMs(1300);
+    ASSERT_EQ(engine.scenes.current(), "Levels.Level9");
+    EXPECT_EQ(engine.audio.state(5), vx::ChannelState::Playing);
+    EXPECT_EQ(engine.audio.file(5), "stage3.mp3");
+}
+
+}  // namespace

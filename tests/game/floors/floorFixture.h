@@ -1,0 +1,141 @@
+// A fresh engine and game with floor play's scenes, over a temporary
+// documents directory, with the physics running as the menu leaves it. The
+// front end's scenes are stood in for by empty scenes, so a floor's roads end
+// where the floor hands over.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "game/runtime/Game.h"
+#include "game/floors/LevelScene.h"
+#include "game/floors/LevelVisit.h"
+#include "game/runtime/insertInto.h"
+#include "game/runtime/savedValue.h"
+
+namespace floortest {
+
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vx-floor-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+};
+
+class FloorTest : public ::testing::Test {
+protected:
+    FloorTest() {
+        engine.storage.setDocumentsDir(documents.path);
+        game = std::make_unique<game::Game>(engine, game::Settings{});
+        // Stand-ins for the front end, so a floor's roads end where they lead.
+        for (const char* name : {"menu", "menuLoad", "splashScreen"})
+            engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
+        // The runtime modules come up with the menu, before any floor.
+        game->soundHandler();
+        game->player();
+        game->lifes();
+        game->coinCounter();
+        game->data();
+        engine.physics.start();
+        engine.physics.setGravity(0, 20);
+        setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 5);
+        setSaved(game::savedFiles::numberOfCoins, state().numberOfCoins, 0);
+    }
+
+    game::GameState& state() { return game->state; }
+
+    void setSaved(const game::SavedFile& file, std::optional<int>& global, std::optional<int> value) {
+        global = value;
+        game::saveSavedValue(engine.storage, file, value);
+    }
+    std::string readFile(const std::string& name) {
+        std::ifstream in(documents.path / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // From here on saves fail: the documents directory lies under a plain file.
+    void breakDocumentsDir() {
+        std::ofstream(documents.path / "plainFile") << "";
+        engine.storage.setDocumentsDir(documents.path / "plainFile" / "dir");
+    }
+
+    // Enters the climb through its dispatcher at the given progress, as a run
+    // does, then lets `waitMs` pass.
+    void enterByProgress(int progress, double waitMs) {
+        setSaved(game::savedFiles::UnlockedLevels, state().UnlockedLevels, progress);
+        setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
+        engine.scenes.gotoScene("levelChanger");
+        engine.advanceMs(waitMs);
+    }
+    // Whether `channel` was faded out by a request logged at or after `since`.
+    bool fadedOut(std::size_t since, int channel) {
+        for (auto it = engine.audio.log().begin() + std::ptrdiff_t(since); it != engine.audio.log().end(); ++it)
+            if (it->op == "fadeOut" && it->channel == channel) return true;
+        return false;
+    }
+
+    // Enters a level scene straight, as its dispatcher would.
+    void enter(const std::string& scene) {
+        engine.scenes.gotoScene(scene);
+        ASSERT_EQ(engine.scenes.current(), scene);
+    }
+    game::LevelVisit& visit() {
+        auto scene = std::dynamic_pointer_cast<game::LevelScene>(engine.scenes.scene(engine.scenes.current()));
+        if (!scene || !scene->visit()) throw std::runtime_error("no level scene is shown");
+        return *scene->visit();
+    }
+
+    vx::ObjectId root() { return game->groupInserting().content(); }
+    std::vector<std::string> drawingOrder() {
+        std::vector<std::string> names;
+        for (vx::ObjectId id : engine.display.children(root())) names.push_back(engine.display.get(id)->name);
+        return names;
+    }
+    // The topmost object of that name, in the root content group or on the stage.
+    vx::DisplayObject* named(const std::string& name) {
+        for (vx::ObjectId group : {root(), engine.display.stage()}) {
+            const std::vector<vx::ObjectId>& children = engine.display.children(group);
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                if (engine.display.get(*it)->name == name) return engine.display.get(*it);
+        }
+        return nullptr;
+    }
+    vx::DisplayObject* square() { return engine.display.get(state().player); }
+
+    // Puts the square somewhere by hand; its body follows before the next step.
+    void teleport(float x, float y) {
+        vx::DisplayObject* s = square();
+        ASSERT_NE(s, nullptr);
+        s->x = x;
+        s->y = y;
+        engine.physics.setLinearVelocity(state().player, 0, 0);
+    }
+    void teleportOnto(const std::string& name) {
+        vx::DisplayObject* o = named(name);
+        ASSERT_NE(o, nullptr) << name;
+        teleport(o->x, o->y);
+    }
+
+    void tap(float x, float y) {
+        engine.input.queueTouch(vx::TouchPhase::Began, 1, x, y);
+        engine.input.queueTouch(vx::TouchPhase::Ended, 1, x, y);
+        engine.advanceFrames(1);
+    }
+
+    TempDir documents;
+    vx::Engine engine;
+    std::unique_ptr<game::Game> game;
+};
+
+}  // namespace floortest

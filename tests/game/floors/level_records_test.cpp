@@ -1,0 +1,156 @@
+// Every level record, checked as data: names, the gate rule, strips under
+// their platforms, safe start and respawn points.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "game/floors/LevelCatalog.h"
+#include "game/floors/LevelNames.h"
+
+namespace game {
+namespace {
+
+// Names the template itself gives the tower frame, the top bar and the diamond.
+const std::set<std::string> kTemplateNames{"BackGround", "wallLeft", "roof", "wallRight", "ground",
+                                           "box", "coin1", "FloorText", "quit", "quit2", "whiteBox"};
+
+const LevelObject* find(const LevelRecord& record, const std::string& name) {
+    for (const LevelObject& object : record.objects)
+        if (object.name == name) return &object;
+    return nullptr;
+}
+
+bool overlaps(Point square, const LevelObject& object) {
+    const float half = 3.5f;
+    return std::abs(square.x - object.centre.x) < half + object.size.w / 2 &&
+           std::abs(square.y - object.centre.y) < half + object.size.h / 2;
+}
+
+bool isDeadly(const LevelObject& object) { return object.kind->handler == KindHandler::Death; }
+
+class EveryRecord : public ::testing::Test {
+protected:
+    std::vector<LevelRecord> records = levelRecords();
+};
+
+TEST_F(EveryRecord, SceneNamesAreUniqueAndMatchModeAndNumber) {
+    std::set<std::string> names;
+    for (const LevelRecord& r : records) {
+        EXPECT_TRUE(names.insert(r.sceneName).second) << r.sceneName;
+        const std::string expected =
+            r.mode == LevelMode::Climb ? climbSceneName(r.levelNumber) : descendSceneName(r.levelNumber);
+        EXPECT_EQ(r.sceneName, expected);
+    }
+    EXPECT_GE(records.size(), 5u);
+}
+
+TEST_F(EveryRecord, ObjectNamesAreUniqueKindedAndNotTheTemplates) {
+    for (const LevelRecord& r : records) {
+        SCOPED_TRACE(r.sceneName);
+        std::set<std::string> names;
+        for (const LevelObject& o : r.objects) {
+            EXPECT_TRUE(names.insert(o.name).second) << o.name;
+            EXPECT_FALSE(kTemplateNames.count(o.name)) << o.name;
+            ASSERT_NE(o.kind, nullptr) << o.name;
+            EXPECT_GT(o.size.w, 0) << o.name;
+            EXPECT_GT(o.size.h, 0) << o.name;
+        }
+    }
+}
+
+TEST_F(EveryRecord, GatePartsFollowTheGateCentre) {
+    for (const LevelRecord& r : records) {
+        SCOPED_TRACE(r.sceneName);
+        std::vector<const LevelObject*> parts;
+        for (const LevelObject& o : r.objects)
+            if (o.kind == &kinds::gatePart) parts.push_back(&o);
+        if (!r.gateCentre) {
+            EXPECT_TRUE(parts.empty());
+            continue;
+        }
+        ASSERT_EQ(parts.size(), 3u);
+        const Point c = *r.gateCentre;
+        const LevelObject* lintel = find(r, "gate3");
+        const LevelObject* postA = find(r, "gate");
+        const LevelObject* postB = find(r, "gate2");
+        ASSERT_TRUE(lintel && postA && postB);
+        EXPECT_EQ(lintel->size.w, 40);
+        EXPECT_EQ(lintel->size.h, 10);
+        EXPECT_EQ(lintel->centre.x, c.x);
+        EXPECT_EQ(lintel->centre.y, c.y - 10);
+        for (const LevelObject* post : {postA, postB}) {
+            EXPECT_EQ(post->size.w, 10);
+            EXPECT_EQ(post->size.h, 40);
+            EXPECT_EQ(post->centre.y, c.y);
+        }
+        const std::set<float> postXs{postA->centre.x, postB->centre.x};
+        EXPECT_EQ(postXs, (std::set<float>{c.x - 10, c.x + 10}));
+    }
+}
+
+TEST_F(EveryRecord, StripsLieUnderTheirPlatforms) {
+    for (const LevelRecord& r : records) {
+        SCOPED_TRACE(r.sceneName);
+        for (std::size_t i = 0; i < r.objects.size(); ++i) {
+            const LevelObject& s = r.objects[i];
+            if (s.kind != &kinds::strip) continue;
+            SCOPED_TRACE(s.name);
+            ASSERT_EQ(s.name.back(), 'U');
+            const LevelObject* p = find(r, s.name.substr(0, s.name.size() - 1));
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->kind, &kinds::platform);
+            EXPECT_LT(p - r.objects.data(), std::ptrdiff_t(i)) << "a strip follows its platform";
+            EXPECT_EQ(s.size.w, p->size.w);
+            EXPECT_EQ(s.size.h, 1);
+            EXPECT_EQ(s.centre.x, p->centre.x);
+            const float lowerEdge = p->centre.y + p->size.h / 2;
+            EXPECT_GE(s.centre.y, lowerEdge);
+            EXPECT_LE(s.centre.y, lowerEdge + 2);
+        }
+    }
+}
+
+TEST_F(EveryRecord, StartAndRespawnPointsAreSafe) {
+    for (const LevelRecord& r : records) {
+        SCOPED_TRACE(r.sceneName);
+        const bool hasDeadly = std::any_of(r.objects.begin(), r.objects.end(), isDeadly) ||
+                               r.wallMode == WallMode::Deadly;
+        EXPECT_EQ(r.respawn.has_value(), hasDeadly) << "a respawn point exactly where death can happen";
+        std::vector<Point> points{r.start};
+        if (r.respawn) points.push_back(*r.respawn);
+        for (Point p : points) {
+            EXPECT_GT(p.x - 3.5f, 15) << "inside the left wall";
+            EXPECT_LT(p.x + 3.5f, 305) << "inside the right wall";
+            for (const LevelObject& o : r.objects)
+                if (isDeadly(o)) {
+                    EXPECT_FALSE(overlaps(p, o)) << o.name << " at " << p.x << "," << p.y;
+                }
+        }
+    }
+}
+
+TEST_F(EveryRecord, PlayerSlotNamesAnObjectOfTheList) {
+    for (const LevelRecord& r : records)
+        if (!r.playerAfter.empty()) {
+            EXPECT_NE(find(r, r.playerAfter), nullptr) << r.sceneName;
+        }
+}
+
+TEST_F(EveryRecord, LabelsUnlocksAndWorldsFollowTheScene) {
+    for (const LevelRecord& r : records) {
+        SCOPED_TRACE(r.sceneName);
+        const bool climb = r.mode == LevelMode::Climb;
+        EXPECT_EQ(r.label.text, climb ? climbFloorLabel(r.levelNumber) : descendFloorLabel(r.levelNumber));
+        if (r.unlockNumber) {
+            EXPECT_EQ(*r.unlockNumber, climb ? r.levelNumber + 1 : r.levelNumber);
+        }
+        const World world = climb ? climbWorld(r.levelNumber) : descendWorld(r.levelNumber);
+        EXPECT_EQ(r.paletteIndex, world.paletteIndex);
+        EXPECT_EQ(r.unlockNumber.has_value(), r.gateCentre.has_value()) << "an exit stores its number";
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,78 @@
+// A fresh game for the front-end scenes: objects found by the names the game
+// gives them, taps and held keys as a player makes them, time in frames.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/runtime/insertInto.h"
+#include "tests/game/runtime/gameFixture.h"
+
+namespace gametest {
+
+class MenuTest : public GameTest {
+protected:
+    // The menu as the splash leaves it: shown at once, its white reveal starting.
+    void showMenu() { engine.scenes.gotoScene("menu"); }
+
+    vx::ObjectId content() { return game->groupInserting().content(); }
+
+    // Every live object of that name, in the root content group or on the display stage.
+    std::vector<vx::ObjectId> allNamed(const std::string& name) {
+        std::vector<vx::ObjectId> found;
+        for (vx::ObjectId parent : {content(), engine.display.stage()})
+            for (vx::ObjectId id : engine.display.children(parent))
+                if (engine.display.get(id)->name == name) found.push_back(id);
+        return found;
+    }
+    bool exists(const std::string& name) { return !allNamed(name).empty(); }
+    // The one object of that name; fails the test if there is none or more than one.
+    vx::DisplayObject& named(const std::string& name) {
+        std::vector<vx::ObjectId> found = allNamed(name);
+        if (found.size() != 1)
+            throw std::runtime_error(std::to_string(found.size()) + " objects named " + name);
+        return object(found[0]);
+    }
+    // Position in the drawing order of the root content group; -1 if not there.
+    int drawIndex(const std::string& name) {
+        const std::vector<vx::ObjectId>& children = engine.display.children(content());
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (engine.display.get(children[i])->name == name) return static_cast<int>(i);
+        return -1;
+    }
+
+    // A finger down and up at one point, dispatched in the next frame.
+    void tap(float x, float y, int finger = 1) {
+        engine.input.queueTouch(vx::TouchPhase::Began, finger, x, y);
+        engine.input.queueTouch(vx::TouchPhase::Ended, finger, x, y);
+        engine.advanceFrames(1);
+    }
+    void pressKey(const std::string& name) { engine.input.queueKey(true, name); }
+    void releaseKey(const std::string& name) { engine.input.queueKey(false, name); }
+    // Frames until `done` holds, at most `limit`; the frames it took.
+    template <class Done>
+    int advanceUntil(Done done, int limit = 600) {
+        for (int frames = 1; frames <= limit; ++frames) {
+            engine.advanceFrames(1);
+            if (done()) return frames;
+        }
+        return -1;
+    }
+
+    // The audio request log's plays of one file.
+    std::vector<vx::AudioRequest> plays(const std::string& file) {
+        std::vector<vx::AudioRequest> found;
+        for (const vx::AudioRequest& r : engine.audio.log())
+            if (r.op == "play" && r.file == file) found.push_back(r);
+        return found;
+    }
+    int requests(const std::string& op) {
+        int n = 0;
+        for (const vx::AudioRequest& r : engine.audio.log()) n += r.op == op;
+        return n;
+    }
+
+    static constexpr vx::Color kOrangeBackground{0.843f, 0.45f, 0.06f, 1};
+    static constexpr vx::Color kOrangeStructure{0.713f, 0.298f, 0.054f, 1};
+};
+
+}  // namespace gametest

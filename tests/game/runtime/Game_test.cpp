@@ -1,0 +1,109 @@
+#include "game/runtime/Game.h"
+
+#include "game/runtime/insertInto.h"
+#include "game/runtime/player.h"
+#include "tests/game/runtime/gameFixture.h"
+
+namespace {
+
+using GameLaunch = gametest::GameTest;
+
+TEST_F(GameLaunch, SetsThePlatformUpAndAsksForTheSplash) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    game->launch();
+    std::string console = testing::internal::GetCapturedStdout();
+    std::string errors = testing::internal::GetCapturedStderr();
+
+    auto& ads = dynamic_cast<vx::LocalAdService&>(engine.platform.ads());
+    EXPECT_EQ(ads.initCalls, 1);
+    EXPECT_FALSE(ads.initTestMode);
+    EXPECT_FALSE(ads.initUserConsent);
+    EXPECT_FALSE(ads.initHadKey);
+    EXPECT_EQ(console, "succes\n");
+    EXPECT_TRUE(engine.input.multitouch());
+    EXPECT_TRUE(engine.platform.statusBarHidden);
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(engine.scenes.current(), "splashScreen");
+}
+
+TEST_F(GameLaunch, ImmersiveModeIsReappliedEverySecondOnAndroid) {
+    engine.platform.name = "Android";
+    engine.platform.version = "4.3";
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    game->launch();
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+
+    engine.advanceFrames(59);  // 983 ms
+    EXPECT_TRUE(engine.platform.systemUiRequests.empty()) << "not during the first second";
+    engine.advanceFrames(1);  // 1000 ms
+    EXPECT_EQ(engine.platform.systemUiRequests, std::vector<std::string>{"lowProfile"});
+    engine.platform.version = "4.4.2";
+    engine.advanceMs(1000);
+    EXPECT_EQ(engine.platform.systemUiRequests, (std::vector<std::string>{"lowProfile", "immersiveSticky"}));
+    EXPECT_TRUE(engine.timers.pending(game->timerfullscreenNUN));
+}
+
+TEST_F(GameLaunch, TimerTicksWithoutEffectOffAndroid) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    game->launch();
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    engine.advanceMs(3100);
+    EXPECT_TRUE(engine.platform.systemUiRequests.empty());
+    EXPECT_TRUE(engine.timers.pending(game->timerfullscreenNUN));
+}
+
+TEST_F(GameLaunch, AValidAppKeyReachesTheAdvertisingService) {
+    vx::Engine other;
+    game::Settings settings;
+    settings.adAppKey = std::string(48, 'a');
+    game::Game keyed(other, settings);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    keyed.launch();
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(dynamic_cast<vx::LocalAdService&>(other.platform.ads()).initHadKey);
+}
+
+using Modules = gametest::GameTest;
+
+TEST_F(Modules, InitialiseOnFirstUseInTheOrderTheirNeedsGive) {
+    EXPECT_TRUE(game->initialisedModules().empty());
+    game->data();
+    game->player();
+    game->lifes();
+    game->coinCounter();
+    game->player();
+    game->climbDone();
+    EXPECT_EQ(game->initialisedModules(), (std::vector<std::string>{"data", "soundHandler", "insertInto", "player",
+                                                                    "lifes", "coinCounter", "ClimbDone"}));
+}
+
+TEST_F(Modules, SnapshotNamesEverySharedValue) {
+    nlohmann::json before = state().snapshot();
+    for (const char* name : {"numberOfLifes", "numberOfCoins", "coinCheck", "UnlockedLevels", "UnlockedLevelsDec",
+                             "Climbdone", "firstPlay", "soundChoice", "colorCheck", "player", "motionxL", "motionxR",
+                             "speed", "buttonRights", "buttonLefts", "bubble", "text1", "lifeCounter", "box1",
+                             "coinCounter", "box2", "coinCounterLife"}) {
+        ASSERT_TRUE(before.contains(name)) << name;
+        EXPECT_TRUE(before[name].is_null()) << name;
+    }
+
+    state().numberOfLifes = 5;
+    game->player().createPlayer(158, 390);
+    nlohmann::json after = state().snapshot();
+    EXPECT_EQ(after["numberOfLifes"], 5);
+    EXPECT_EQ(after["player"], "player");
+    EXPECT_EQ(after["speed"], 2.5);
+    EXPECT_EQ(after["motionxR"], 0);
+
+    game->player().removeEventListeners();
+    EXPECT_TRUE(state().snapshot()["player"].is_null());
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// A fresh engine and game over a temporary documents directory, advanced frame
+// by frame as the backend would.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/engine.h"
+#include "game/runtime/Game.h"
+
+namespace gametest {
+
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vx-game-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+};
+
+// A parameterised test's name from any text: letters and digits kept, the rest '_'.
+inline std::string testName(std::string text, std::size_t index) {
+    for (char& c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return text + "_" + std::to_string(index);
+}
+
+inline int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() {
+        engine.storage.setDocumentsDir(documents.path);
+        game = std::make_unique<game::Game>(engine, game::Settings{});
+    }
+
+    void writeFile(const std::string& name, const std::string& text) {
+        std::ofstream(documents.path / name) << text;
+    }
+    std::string readFile(const std::string& name) {
+        std::ifstream in(documents.path / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    bool fileExists(const std::string& name) { return std::filesystem::exists(documents.path / name); }
+    // From here on saves fail: the documents directory lies under a plain file.
+    void breakDocumentsDir() {
+        writeFile("plainFile", "");
+        engine.storage.setDocumentsDir(documents.path / "plainFile" / "dir");
+    }
+
+    vx::DisplayObject& object(vx::ObjectId id) {
+        vx::DisplayObject* o = engine.display.get(id);
+        if (!o) throw std::runtime_error("no such object");
+        return *o;
+    }
+
+    TempDir documents;
+    vx::Engine engine;
+    std::unique_ptr<game::Game> game;
+    game::GameState& state() { return game->state; }
+};
+
+}  // namespace gametest

@@ -1,0 +1,125 @@
+#include "game/runtime/savedValue.h"
+
+#include "tests/game/runtime/gameFixture.h"
+
+namespace {
+
+using game::SavedFile;
+namespace files = game::savedFiles;
+using gametest::lineCount;
+
+class SavedValueTest : public gametest::GameTest {
+protected:
+    std::optional<int> load(const SavedFile& file, std::optional<int> before = std::nullopt) {
+        testing::internal::CaptureStderr();
+        game::loadSavedValue(engine.storage, file, before);
+        errors = testing::internal::GetCapturedStderr();
+        return before;
+    }
+    std::string errors;
+};
+
+const SavedFile kEveryFile[] = {files::UnlockedLevels, files::UnlockedLevelsDec, files::numberOfCoins,
+                                files::numberOfLifes,  files::coinCheck,         files::Climbdone,
+                                files::firstPlay,      files::soundChoice,       files::colorCheck};
+
+TEST_F(SavedValueTest, EveryFileRoundTripsItsValuesAndNotSet) {
+    for (const SavedFile& file : kEveryFile) {
+        SCOPED_TRACE(file.name);
+        for (int value : {file.min, file.max}) {
+            ASSERT_TRUE(game::saveSavedValue(engine.storage, file, value));
+            EXPECT_EQ(readFile(file.name), std::to_string(value));
+            EXPECT_EQ(load(file), value);
+            EXPECT_EQ(errors, "");
+        }
+        ASSERT_TRUE(game::saveSavedValue(engine.storage, file, std::nullopt));
+        EXPECT_EQ(load(file, 7), std::nullopt);
+        EXPECT_EQ(errors, "");
+    }
+}
+
+TEST_F(SavedValueTest, BothEmptyTablesReadAsNotSet) {
+    for (const char* text : {"[]", "{}", " [ ] \n"}) {
+        writeFile("numberOfLifes.json", text);
+        EXPECT_EQ(load(files::numberOfLifes, 3), std::nullopt) << text;
+        EXPECT_EQ(errors, "");
+    }
+}
+
+TEST_F(SavedValueTest, MissingFileKeepsTheValueInMemoryQuietly) {
+    EXPECT_EQ(load(files::numberOfLifes, 4), 4);
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(load(files::numberOfLifes), std::nullopt);
+}
+
+TEST_F(SavedValueTest, UndecodableFileKeepsTheValueInMemoryWithOneLine) {
+    for (const char* text : {"", "{", "3 4", "nonsense"}) {
+        writeFile("UnlockedLevels.json", text);
+        EXPECT_EQ(load(files::UnlockedLevels, 12), 12) << text;
+        EXPECT_EQ(lineCount(errors), 1) << text;
+        EXPECT_NE(errors.find("UnlockedLevels.json"), std::string::npos);
+    }
+}
+
+struct InvalidCase {
+    SavedFile file;
+    const char* text;
+};
+
+void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.file.name << " holding " << c.text; }
+
+class InvalidContent : public SavedValueTest, public testing::WithParamInterface<InvalidCase> {};
+
+TEST_P(InvalidContent, ReadsAsNotSetWithOneLine) {
+    writeFile(GetParam().file.name, GetParam().text);
+    EXPECT_EQ(load(GetParam().file, 1), std::nullopt);
+    EXPECT_EQ(lineCount(errors), 1) << errors;
+    EXPECT_NE(errors.find(GetParam().file.name), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRule, InvalidContent,
+    testing::Values(InvalidCase{files::UnlockedLevels, "-1"}, InvalidCase{files::UnlockedLevels, "50"},
+                    InvalidCase{files::UnlockedLevels, "3.5"}, InvalidCase{files::UnlockedLevels, "\"3\""},
+                    InvalidCase{files::UnlockedLevelsDec, "23"}, InvalidCase{files::UnlockedLevelsDec, "-2"},
+                    InvalidCase{files::numberOfCoins, "10"}, InvalidCase{files::numberOfCoins, "-1"},
+                    InvalidCase{files::numberOfLifes, "2.5"}, InvalidCase{files::numberOfLifes, "1e300"},
+                    InvalidCase{files::numberOfLifes, "true"}, InvalidCase{files::numberOfLifes, "null"},
+                    InvalidCase{files::numberOfLifes, "[5]"}, InvalidCase{files::numberOfLifes, "{\"n\":5}"},
+                    InvalidCase{files::coinCheck, "0"}, InvalidCase{files::coinCheck, "2"},
+                    InvalidCase{files::Climbdone, "0"}, InvalidCase{files::Climbdone, "\"done\""},
+                    InvalidCase{files::firstPlay, "21"}, InvalidCase{files::firstPlay, "1"},
+                    InvalidCase{files::soundChoice, "0"}, InvalidCase{files::soundChoice, "3"},
+                    InvalidCase{files::soundChoice, "\"off\""}, InvalidCase{files::colorCheck, "0"},
+                    InvalidCase{files::colorCheck, "3"}),
+    [](const testing::TestParamInfo<InvalidCase>& info) {
+        return gametest::testName(std::string(info.param.file.name) + "_" + info.param.text, info.index);
+    });
+
+TEST_F(SavedValueTest, WholeNumbersWrittenAsDecimalsStillCount) {
+    writeFile("numberOfLifes.json", "-3.0");
+    EXPECT_EQ(load(files::numberOfLifes), -3);
+    EXPECT_EQ(errors, "");
+}
+
+TEST_F(SavedValueTest, FailedSaveReturnsFalseWithOneLineAndLeavesTheOldFile) {
+    ASSERT_TRUE(game::saveSavedValue(engine.storage, files::numberOfCoins, 4));
+    std::filesystem::path good = documents.path;
+    breakDocumentsDir();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(game::saveSavedValue(engine.storage, files::numberOfCoins, 5));
+    EXPECT_EQ(lineCount(testing::internal::GetCapturedStderr()), 1);
+    engine.storage.setDocumentsDir(good);
+    EXPECT_EQ(readFile("numberOfCoins.json"), "4");
+}
+
+TEST_F(SavedValueTest, SaveInterruptedBeforeTheRenameKeepsTheOldValue) {
+    ASSERT_TRUE(game::saveSavedValue(engine.storage, files::UnlockedLevels, 7));
+    engine.storage.interruptNextSaveBeforeRename();
+    testing::internal::CaptureStderr();
+    game::saveSavedValue(engine.storage, files::UnlockedLevels, 8);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(load(files::UnlockedLevels), 7);
+}
+
+}  // namespace
