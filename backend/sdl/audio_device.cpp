@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "backend/sdl/audio_assets.h"
 #include "backend/sdl/quiet_stderr.h"
@@ -35,8 +36,12 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
         reportSilent(SDL_GetError());
         return nullptr;
     }
+    // SDL falls back to its silent drivers by itself; one asked for by name (to record a run) is used.
     const char* driver = SDL_GetCurrentAudioDriver();
-    if (!driver || std::string(driver) == "dummy" || std::string(driver) == "disk") {
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    const bool silentFallback = driver && (std::string(driver) == "dummy" || std::string(driver) == "disk") &&
+                                !(asked && std::string(driver) == asked);
+    if (!driver || silentFallback) {
         reportSilent(std::string("driver ") + (driver ? driver : "none"));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
