@@ -1,7 +1,11 @@
 // The climb as one run: from the first floor's dispatcher, floor after floor
-// in the catalogue's order, each searched from where the floors before it
-// left the game. Its replay checks the roads between floors too.
+// in the catalogue's order. A floor plays the same whichever road enters it,
+// so a floor with a replay of its own plays that replay up to its win; the
+// others are searched from where the floors before them left the game. The
+// run's replay checks the roads between floors too.
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +20,9 @@ struct RunReport {
     std::string problem;
 };
 
-// `floors` are the run's floors in the order the dispatcher opens them.
-RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOptions& options);
+// `floors` are the run's floors in the order the dispatcher opens them;
+// `replays` is where their own replays are (SCENE.script), if anywhere.
+RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOptions& options,
+                   const std::optional<std::filesystem::path>& replays = std::nullopt);
 
 }  // namespace solver

@@ -4,7 +4,8 @@
 //   solver SCENE [options]   one floor; the script goes to stdout (or --write)
 //   solver --all [options]   every floor in the catalogue, then a table
 //   solver --run [options]   the climb in one run, floor after floor from the
-//                            dispatcher (written as climb.run by --write)
+//                            dispatcher (written as climb.run by --write; a
+//                            floor with a replay in that folder plays it)
 // Options: --threads N (8), --time SECONDS per floor (120), --seed N (1),
 //          --write DIR (write DIR/SCENE.script for every floor won), --quiet
 #include <filesystem>
@@ -121,7 +122,8 @@ solver::FloorResult solveOne(const game::LevelRecord& record, const Command& com
 
 int solveRun(const Command& command) {
     const solver::ScratchDir scratch;
-    const solver::RunReport run = solver::solveRun(solver::climbFloors(), searchOptions(command, scratch.path()));
+    const solver::RunReport run =
+        solver::solveRun(solver::climbFloors(), searchOptions(command, scratch.path()), command.writeDir);
     if (!command.quiet)
         for (const solver::FloorResult& r : run.floors) std::cerr << solver::summaryLine(r) << "\n";
     std::cout << solver::resultTable(run.floors, command.search.threads);
