@@ -1,5 +1,5 @@
-// A floor plays the same whichever road entered it: from the menu's gate with
-// its progress stored, or from the dispatcher right after the floor before it
+// A floor plays the same whichever road entered it: from the menu's gate of its
+// mode with its progress stored, or from the dispatcher right after the floor before it
 // was won. The square's path over a floor's first 600 frames is the same on
 // both roads as on a floor entered straight, and every replay wins on both.
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ int firstDifference(const Path& a, const Path& b) {
     return ia == a.end() && ib == b.end() ? -1 : int(ia - a.begin());
 }
 
-// The catalogue's climb floors that have a replay, each with the one before it.
+// The catalogue's floors that have a replay, each with the one before it in its mode's run.
 struct Road {
     game::LevelRecord floor;
     std::optional<game::LevelRecord> before;
@@ -78,10 +78,12 @@ void PrintTo(const Road& road, std::ostream* out) { *out << road.floor.label.tex
 
 std::vector<Road> roads() {
     std::vector<Road> found;
-    const std::vector<game::LevelRecord> floors = solver::climbFloors();
-    for (std::size_t i = 0; i < floors.size(); ++i)
-        if (fs::exists(replayOf(floors[i])))
-            found.push_back({floors[i], i > 0 ? std::optional(floors[i - 1]) : std::nullopt});
+    for (const game::LevelMode mode : {game::LevelMode::Climb, game::LevelMode::Descend}) {
+        const std::vector<game::LevelRecord> floors = solver::runFloors(mode);
+        for (std::size_t i = 0; i < floors.size(); ++i)
+            if (fs::exists(replayOf(floors[i])))
+                found.push_back({floors[i], i > 0 ? std::optional(floors[i - 1]) : std::nullopt});
+    }
     return found;
 }
 
@@ -141,6 +143,6 @@ TEST_P(FloorRoads, ItsReplayWinsFromTheMenuAndFromTheDispatcher) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Climb, FloorRoads, testing::ValuesIn(roads()), roadName);
+INSTANTIATE_TEST_SUITE_P(Floors, FloorRoads, testing::ValuesIn(roads()), roadName);
 
 }  // namespace
