@@ -41,8 +41,7 @@ long residentAfterLoading(const fs::path& assets) {
     if (pipe(pipeFds) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
-        vx::Audio audio;
-        vx::sdl::AudioAssets loaded = vx::sdl::loadAudioAssets(assets, audio);
+        vx::sdl::AudioAssets loaded = vx::sdl::loadAudioAssets(assets);
         vx::sdl::FontChain fonts(assets);
         for (const char* font : {"vornelfont.ttf", "gameFont.ttf"})
             vx::sdl::renderText(fonts, "Floor 1 \xF0\x9F\x96\xA4 : 5 \xE5\xA4\xA2", font, 44);
