@@ -217,7 +217,7 @@ TEST_F(Roads, GameOverAtTheLastLifeFadesShowsGameOverAndEmptiesTheRunMarker) {
         EXPECT_EQ(named(name)->fill, (vx::Color{1, 1, 1, 1})) << name;
     EXPECT_EQ(named("lifeCounter")->text, "🖤 :0");
     EXPECT_EQ(named("lifeCounter")->fill, vx::grey(0.3f));
-    EXPECT_EQ(readFile("firstPlay.json"), "22");
+    EXPECT_EQ(readFile("firstPlay.json"), "[]") << "the game over counts from its first step";
 
     engine.advanceMs(1983);  // 4000 ms after the sequence began, minus one frame
     EXPECT_EQ(engine.scenes.current(), "Levels.Level1");
