@@ -308,4 +308,17 @@ TEST_F(Roads, TheTenthDiamondGivesFiveLivesAndLeavesTheFlagUnset) {
     EXPECT_NE(named("coin1"), nullptr) << "the tenth diamond is offered again";
 }
 
+TEST_F(Roads, TheTenthDiamondAtTheTopOfTheLivesRangeKeepsThemThere) {
+    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 999'998);
+    setSaved(game::savedFiles::numberOfCoins, state().numberOfCoins, 9);
+    enter("Levels.Level1");
+    teleportOnto("coin1");
+    engine.advanceFrames(2);
+    EXPECT_EQ(state().numberOfLifes, 1'000'000);
+    EXPECT_EQ(readFile("numberOfLifes.json"), "1000000");
+    EXPECT_EQ(named("lifeCounter")->text, "🖤 :1000000");
+    touch("spike");
+    EXPECT_EQ(readFile("numberOfLifes.json"), "999999") << "the game plays on from the top";
+}
+
 }  // namespace
