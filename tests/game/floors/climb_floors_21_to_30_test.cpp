@@ -7,7 +7,6 @@
 
 #include "tests/game/floors/floorFixture.h"
 #include "tests/game/floors/floorNames.h"
-#include "tests/game/floors/waterFloors.h"
 
 namespace {
 
@@ -29,16 +28,13 @@ void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
 const Names kFrame{"BackGround", "wallLeft", "roof", "wallRight", "ground"};
 const Names kDeadlyFrame{"BackGround", "wallLeft", "wallRight", "roof", "ground"};
 const Names kSquareFirst{"player", "box"};
-// The box is the template's, built before the object list.
-const Names kLavaFirst{"box", "lava", "player"};
+// The square right after the lava, then the template's box.
+const Names kLavaFirst{"lava", "player", "box"};
 const Names kFourZones{"water", "water2", "water3", "water4"};
 
 class BlueFloors : public FloorTest, public ::testing::WithParamInterface<FloorCase> {
 protected:
-    BlueFloors() {
-        engine.scenes.define("levelChanger", [] { return std::make_shared<vx::Scene>(); });
-        floortest::defineUncataloguedWaterFloors(*game);
-    }
+    BlueFloors() { engine.scenes.define("levelChanger", [] { return std::make_shared<vx::Scene>(); }); }
 };
 
 TEST_P(BlueFloors, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
@@ -133,7 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FloorTwentyEight : public FloorTest {
 protected:
-    FloorTwentyEight() { floortest::defineUncataloguedWaterFloors(*game); }
     void enterFloor() {
         enter("Levels.Level27");
         engine.physics.onCollision(visit().objects()["button"],
@@ -225,7 +220,6 @@ TEST_F(FloorTwentyEight, ThePillarsPostAndTheGroundRightOfThePostBounce) {
 
 class EndOfTheWaterWorld : public FloorTest {
 protected:
-    EndOfTheWaterWorld() { floortest::defineUncataloguedWaterFloors(*game); }
     // Past the dispatcher's 1000 ms wait, with the floor shown a while.
     void enterByProgress(int progress) { FloorTest::enterByProgress(progress, 1000 + 500); }
 };
