@@ -205,6 +205,7 @@ class ProgressLostDuringARun : public FloorTest, public testing::WithParamInterf
 
 TEST_P(ProgressLostDuringARun, CountsAsZeroWithOneLine) {
     const LostProgress& c = GetParam();
+    if (!engine.scenes.isDefined(c.floor)) engine.scenes.define(c.floor, [] { return std::make_shared<vx::Scene>(); });
     setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
     std::filesystem::remove(documents.path / c.file);
     if (c.text) std::ofstream(documents.path / c.file) << c.text;
