@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 namespace game {
@@ -27,9 +26,10 @@ void setUrl(std::string& url, const std::string& value, const std::string& sourc
 }
 
 void readFile(Settings& settings, const vx::Storage& storage) {
-    if (!std::filesystem::exists(storage.documentsDir() / kSettingsFile)) return;
-    std::optional<std::string> text = storage.readText(kSettingsFile);
-    nlohmann::json v = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    // No file is the usual case; the storage reports one it cannot read or decode.
+    std::optional<nlohmann::json> loaded = storage.load(kSettingsFile, vx::Storage::IfMissing::Quiet);
+    if (!loaded) return;
+    const nlohmann::json& v = *loaded;
     if (!v.is_object()) {
         std::cerr << kSettingsFile << ": not a JSON object; using the default settings\n";
         return;
