@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "tests/game/stageRoom/stageRoomHost.h"
@@ -26,6 +27,8 @@ struct StageCase {
     std::vector<Piece> pieces;  // creation order
     std::array<Spot, 4> spots;
 };
+
+void PrintTo(const StageCase& c, std::ostream* os) { *os << "stage " << c.number; }
 
 Piece strip(const char* name, float w, float x, float startY, float endY) {
     return {name, w, 1, x, startY, x, endY, false};
@@ -232,6 +235,27 @@ TEST_P(EveryStage, EveryPlatformBouncesTheSquareButTheHangingBlockAndNoStrip) {
             EXPECT_LT(vy, -200);
         else
             EXPECT_GT(vy, -20);
+    }
+}
+
+// How deep the square overlaps a piece: <= 0 while apart.
+float overlapDepth(const vx::DisplayObject& square, const vx::DisplayObject& piece) {
+    const float ox = (square.width + piece.width) / 2 - std::abs(square.x - piece.x);
+    const float oy = (square.height + piece.height) / 2 - std::abs(square.y - piece.y);
+    return std::min(ox, oy);
+}
+
+TEST_P(EveryStage, SlidingPiecesPushOrCarryTheSquareAndNeverCloseAroundIt) {
+    for (float x : {-25.f, 60.f, 160.f, 240.f, 330.f, 430.f, 505.f}) {
+        SCOPED_TRACE(x);
+        host.playStage(GetParam().number);  // from the start again, the square bouncing on the ground
+        placeSquare(x, StageRoomHost::kSquareY);
+        float deepest = 0;
+        for (int frame = 0; frame < 75; ++frame) {
+            engine.advanceFrames(1);
+            for (const Piece& p : GetParam().pieces) deepest = std::max(deepest, overlapDepth(square(), named(p.name)));
+        }
+        EXPECT_LT(deepest, 1.0f);
     }
 }
 
