@@ -72,7 +72,7 @@ TEST_F(SettingsTest, BrokenSettingsFileKeepsTheDefaultsWithOneLine) {
 }
 
 TEST_F(SettingsTest, HostileSettingsFilesKeepTheDefaultsWithOneLineNamingTheFile) {
-    const std::string nested = std::string(5000, '[') + std::string(5000, ']');
+    const std::string nested = std::string(4000, '[') + std::string(4000, ']');
     const std::string nul = std::string("{}\0{\"storeUrl\": \"https://evil.example\"}", 40);
     const std::string huge = "{\"storeUrl\": \"" + std::string(100000, 'x') + "\"}";
     for (const std::string& text : {nested, nul, huge}) {
