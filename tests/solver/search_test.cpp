@@ -40,6 +40,25 @@ TEST(Search, WinsAReachableGateWithAPlanThatReplaysAsAWin) {
     EXPECT_EQ(replay.scene, "Levels.Level2");
 }
 
+// What a win is differs: a push button opens the way to the gate first; a
+// finale level is won by its finale, which saves nothing and leaves the floor shown.
+class SearchWins : public ::testing::TestWithParam<game::LevelRecord (*)()> {};
+
+TEST_P(SearchWins, WithAPlanThatReplaysAsAWin) {
+    const ScratchDir work;
+    const game::LevelRecord floor = GetParam()();
+    const SearchReport report = search(floor, 2, 60, work);
+    ASSERT_TRUE(report.won) << report.failure;
+    const std::optional<int> tail = framesAfterWin(floorStart(floor), work.path() / "replay", report.plan);
+    ASSERT_TRUE(tail);
+    std::istringstream script(replayScript(floor, report.plan, report.framesToWin, *tail));
+    const ReplayResult replay = replayFloor(floor, work.path() / "replay", script);
+    EXPECT_TRUE(replay.won()) << replay.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, SearchWins, ::testing::Values(solvertest::buttonFloor, solvertest::finaleFloor),
+                         [](const auto& info) { return info.index == 0 ? "BehindAPushButton" : "AFinaleLevel"; });
+
 TEST(Search, ASeedGivesOnePlanWhateverTheThreads) {
     const ScratchDir work;
     const SearchReport one = search(solvertest::stepFloor(), 1, 20, work);

@@ -1,6 +1,8 @@
 // Floors made up for the solver's tests, small enough to search in a moment.
 #pragma once
 #include "game/floors/LevelRecord.h"
+#include "game/floors/mechanics/FinaleButton.h"
+#include "game/floors/mechanics/PushButton.h"
 
 namespace solvertest {
 
@@ -37,6 +39,27 @@ inline game::LevelRecord sealedFloor() {
         game::gatePart("gate3", {40, 10}, {160, 190}),
     };
     r.gateCentre = game::Point{160, 200};
+    return r;
+}
+
+// The box of the sealed floor with its lid slid away by a push button on the
+// ground to the left of the start.
+inline game::LevelRecord buttonFloor() {
+    game::LevelRecord r = sealedFloor();
+    r.sceneName = "SolverTest.Button";
+    r.respawn = r.start;
+    r.objects.push_back(game::pushButton("button", {20, 10}, {60, 485}));
+    r.mechanics = {game::pushButton({"button", {{"platform1", game::Axis::X, 300, 500}}, {}, true})};
+    return r;
+}
+
+// A finale level: no gate, a finale button on the ground left of the start.
+inline game::LevelRecord finaleFloor() {
+    game::LevelRecord r = game::descendLevel(23);
+    r.sceneName = "SolverTest.Finale";
+    r.start = {160, 480};
+    r.objects = {game::finaleButton("button", {20, 20}, {100, 490})};
+    r.mechanics = {game::finaleButton({"button", {{"button", 600, 500}}})};
     return r;
 }
 

@@ -35,6 +35,7 @@ Attempt::Attempt(const FloorStart& start, const std::filesystem::path& documents
     : session_(start.session, documents, start.entry) {
     std::ostringstream ignored;
     vx::headless::runScript(session_.engine, start.opening, {}, ignored);
+    phase_.emplace(session_);
     atOpeningEnd_ = session_.standing();
     outcome_ = status();
 }
@@ -59,7 +60,7 @@ Outcome Attempt::play(const Segments& segments, const std::function<void(const F
             if (outcome_ != Outcome::Playing) break;
             if (observe) {
                 const vx::DisplayObject& square = *session_.square();
-                FrameState state{frame_, square.x, square.y, 0};
+                FrameState state{frame_, square.x, square.y, 0, phase_->now(session_)};
                 float vx = 0;
                 engine.physics.linearVelocity(session_.game->state.player, vx, state.vy);
                 observe(state);

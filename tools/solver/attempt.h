@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "tools/solver/floor_phase.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/input_plan.h"
 
@@ -32,6 +33,7 @@ FloorStart floorStart(const game::LevelRecord& floor);
 struct FrameState {
     int frame = 0;
     float x = 0, y = 0, vy = 0;
+    std::uint16_t phase = 0;  // where the floor's movable solids stand
 };
 
 class Attempt {
@@ -51,6 +53,7 @@ private:
     Outcome status() const;
 
     FloorSession session_;
+    std::optional<FloorPhase> phase_;  // of the floor the opening leads to
     Standing atOpeningEnd_;
     Hold held_ = Hold::None;
     int frame_ = 0;

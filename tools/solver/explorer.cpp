@@ -1,11 +1,13 @@
 #include "tools/solver/explorer.h"
 
 #include <chrono>
+#include <map>
 #include <sstream>
 
 #include "tools/solver/archive.h"
 #include "tools/solver/attempt.h"
 #include "tools/solver/floor_map.h"
+#include "tools/solver/floor_phase.h"
 #include "tools/solver/parallel.h"
 #include "tools/solver/simplify.h"
 
@@ -42,15 +44,17 @@ struct JobResult {
 };
 
 // What the search needs to know of the floor, fixed before the first round:
-// its start with the whole opening, and the map of the floor it opens on.
+// its start with the whole opening, and the map and phase of the floor it
+// opens on.
 struct Floor {
     FloorStart start;
     FloorMap map;
+    std::uint16_t phase;
 };
 
-FloorMap mapAfterOpening(const FloorStart& start, const std::filesystem::path& documents) {
+Floor floorAfterOpening(const FloorStart& start, const std::filesystem::path& documents) {
     Attempt attempt(start, documents);
-    return FloorMap(attempt.session());
+    return {start, FloorMap(attempt.session()), FloorPhase(attempt.session()).now(attempt.session())};
 }
 
 Segments randomHolds(std::mt19937_64& rng) {
@@ -73,14 +77,18 @@ JobResult runJob(const Floor& floor, const std::filesystem::path& documents, con
     JobResult result;
     Attempt attempt(floor.start, documents);
     attempt.play(prefix);
+    // Each phase met is measured against the floor as it stood when first met.
+    std::map<std::uint16_t, FloorMap> maps;
+    maps.try_emplace(floor.phase, floor.map);
     std::uint64_t lastKey = ~std::uint64_t(0);
     attempt.play(explore, [&](const FrameState& s) {
+        const FloorMap& map = maps.try_emplace(s.phase, attempt.session()).first->second;
         result.highestY = std::min(result.highestY, s.y);
-        result.nearestGap = std::min(result.nearestGap, floor.map.gapToGoal(s.x, s.y));
-        const std::uint64_t key = stateKey(s.x, s.y, s.vy);
+        result.nearestGap = std::min(result.nearestGap, map.gapToGoal(s.x, s.y));
+        const std::uint64_t key = stateKey(s.x, s.y, s.vy, s.phase);
         if (key == lastKey) return;
         lastKey = key;
-        result.seen.push_back({key, s.frame, floor.map.distanceToGoal(s.x, s.y)});
+        result.seen.push_back({key, s.frame, map.distanceToGoal(s.x, s.y)});
     });
     result.outcome = attempt.outcome();
     result.endFrame = attempt.frame();
@@ -101,7 +109,8 @@ void seed(const Floor& floor, const std::filesystem::path& documents, Archive& a
     if (!square || attempt.outcome() != Outcome::Playing) return;
     float vx = 0, vy = 0;
     attempt.session().engine.physics.linearVelocity(attempt.session().game->state.player, vx, vy);
-    archive.offer(stateKey(square->x, square->y, vy), {}, 0, floor.map.distanceToGoal(square->x, square->y));
+    archive.offer(stateKey(square->x, square->y, vy, floor.phase), {}, 0,
+                  floor.map.distanceToGoal(square->x, square->y));
     report.highestY = square->y;
     report.nearestGap = floor.map.gapToGoal(square->x, square->y);
 }
@@ -158,9 +167,9 @@ SearchReport searchFloor(const FloorStart& start, const SearchOptions& options) 
     }
     FloorStart opened = start;
     opened.opening = *opening;
-    const Floor floor{opened, mapAfterOpening(opened, documents[0])};
+    const Floor floor = floorAfterOpening(opened, documents[0]);
     if (!floor.map.hasGoal()) {
-        report.failure = start.floor.sceneName + ": the floor has no exit gate to aim for";
+        report.failure = start.floor.sceneName + ": the floor has no exit gate or finale button to aim for";
         return report;
     }
 

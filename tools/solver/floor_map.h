@@ -1,6 +1,9 @@
 // The floor as the search sees it: its solid bodies and its goal (the exit
-// gate's parts), read from a floor just built, and for every place the square
-// could be, how far it is from the goal going around the solids.
+// gate's parts, or a finale level's finale button), read from the floor as it
+// stands, and for every place the square could be, how far it is from the
+// goal going around the solids. Where no way leads to the goal from the
+// square, the floor's push buttons are the goal instead, every distance to
+// them counted as farther than any to the real goal.
 #pragma once
 #include <limits>
 #include <vector>
@@ -21,6 +24,8 @@ public:
     explicit FloorMap(const FloorSession& session);
 
     bool hasGoal() const { return !goals_.empty(); }
+    // Whether the distances lead to a push button, the real goal being cut off.
+    bool aimsAtAButton() const { return offset_ > 0; }
     // Shortest way for the square's centre to a place where it touches the goal,
     // around the solids; kUnreachable where there is none.
     float distanceToGoal(float x, float y) const;
@@ -32,13 +37,15 @@ public:
 
 private:
     static constexpr float kCell = 4;
+    static constexpr float kButtonDetour = 10000;
     static constexpr float kLeft = -40, kTop = -80, kRight = 360, kBottom = 560;
 
     int index(int col, int row) const { return row * cols_ + col; }
     bool overlapsAny(const std::vector<Box>& boxes, float x, float y) const;
-    void spreadFromGoal();
+    void spreadFrom(const std::vector<Box>& targets);
 
-    std::vector<Box> solids_, goals_;
+    std::vector<Box> solids_, goals_, buttons_;
+    float offset_ = 0;
     int cols_, rows_;
     std::vector<float> distance_;
 };
