@@ -40,20 +40,10 @@ TEST(FloorMap, AShutGateCannotBeReached) {
     EXPECT_EQ(map.distanceToGoal(160, 200), 0);
 }
 
-TEST(FloorMap, AGateCutOffByABridgeLeadsToItsButtonFirst) {
-    const ScratchDir documents;
-    const FloorMap map(FloorSession(game::Level17DecRecord(), documents.path()));
-    ASSERT_TRUE(map.aimsAtAButton());
-    const float atStart = map.distanceToGoal(275, 30);
-    EXPECT_LT(atStart, kUnreachable);
-    EXPECT_GT(map.distanceToGoal(100, 280), map.distanceToGoal(240, 280)) << "the button lies right of the post";
-}
-
 TEST(FloorMap, AFinaleLevelAimsAtItsFinaleButton) {
     const ScratchDir documents;
     const FloorMap map(FloorSession(game::Level23DecRecord(), documents.path()));
     ASSERT_TRUE(map.hasGoal());
-    EXPECT_FALSE(map.aimsAtAButton());
     EXPECT_EQ(map.goals().size(), 1u);
     EXPECT_LT(map.distanceToGoal(265, 30), kUnreachable);
     EXPECT_EQ(map.gapToGoal(270, 476.5f), 0);

@@ -40,15 +40,14 @@ TEST(Search, WinsAReachableGateWithAPlanThatReplaysAsAWin) {
     EXPECT_EQ(replay.scene, "Levels.Level2");
 }
 
-// What a win is differs: a push button opens the way to the gate first; a
-// finale level is won by its finale, which saves nothing and leaves the floor shown.
-class SearchWins : public ::testing::TestWithParam<game::LevelRecord (*)()> {};
-
-TEST_P(SearchWins, WithAPlanThatReplaysAsAWin) {
+TEST(Search, PressesTheButtonThatOpensAShutGateFirstAndReplaysTheWholeWay) {
     const ScratchDir work;
-    const game::LevelRecord floor = GetParam()();
-    const SearchReport report = search(floor, 2, 60, work);
+    const game::LevelRecord floor = solvertest::shutterFloor();
+    const SearchReport report = search(floor, 2, 40, work);
     ASSERT_TRUE(report.won) << report.failure;
+    EXPECT_GT(frameCount(report.plan.opening), 0) << "the press is part of the opening";
+    EXPECT_EQ(frameCount(report.plan.opening) + frameCount(report.plan.segments), report.framesToWin);
+
     const std::optional<int> tail = framesAfterWin(floorStart(floor), work.path() / "replay", report.plan);
     ASSERT_TRUE(tail);
     std::istringstream script(replayScript(floor, report.plan, report.framesToWin, *tail));
@@ -56,8 +55,19 @@ TEST_P(SearchWins, WithAPlanThatReplaysAsAWin) {
     EXPECT_TRUE(replay.won()) << replay.describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, SearchWins, ::testing::Values(solvertest::buttonFloor, solvertest::finaleFloor),
-                         [](const auto& info) { return info.index == 0 ? "BehindAPushButton" : "AFinaleLevel"; });
+TEST(Search, WinsAFinaleLevelByItsFinaleWithAPlanThatReplaysAsAWin) {
+    const ScratchDir work;
+    const game::LevelRecord floor = solvertest::finaleFloor();
+    const SearchReport report = search(floor, 2, 40, work);
+    ASSERT_TRUE(report.won) << report.failure;
+    const std::optional<int> tail = framesAfterWin(floorStart(floor), work.path() / "replay", report.plan);
+    ASSERT_TRUE(tail);
+    std::istringstream script(replayScript(floor, report.plan, report.framesToWin, *tail));
+    const ReplayResult replay = replayFloor(floor, work.path() / "replay", script);
+    EXPECT_TRUE(replay.won()) << replay.describe();
+    EXPECT_TRUE(replay.finale);
+    EXPECT_EQ(replay.scene, floor.sceneName) << "a finale changes no scene";
+}
 
 TEST(Search, ASeedGivesOnePlanWhateverTheThreads) {
     const ScratchDir work;

@@ -24,6 +24,20 @@ inline game::LevelRecord stepFloor() {
     return r;
 }
 
+// The step floor with a wall from the roof to the ground between the start
+// and the gate, which a button to the right of the start lifts away.
+inline game::LevelRecord shutterFloor() {
+    game::LevelRecord r = stepFloor();
+    r.sceneName = "SolverTest.Shutter";
+    r.objects.push_back(game::platform("platform2", {10, 560}, {140, 270}));
+    r.objects.push_back(game::pushButton("Button1", {20, 10}, {190, 485}));
+    r.mechanics = {game::pushButton({.button = "Button1",
+                                     .press = {{"Button1", game::Axis::Y, 500, 200},
+                                               {"platform2", game::Axis::Y, -400, 300}},
+                                     .back = {}})};
+    return r;
+}
+
 // The gate shut in a box of platforms: there is no way to it.
 inline game::LevelRecord sealedFloor() {
     game::LevelRecord r = game::climbLevel(1);
@@ -39,17 +53,6 @@ inline game::LevelRecord sealedFloor() {
         game::gatePart("gate3", {40, 10}, {160, 190}),
     };
     r.gateCentre = game::Point{160, 200};
-    return r;
-}
-
-// The box of the sealed floor with its lid slid away by a push button on the
-// ground to the left of the start.
-inline game::LevelRecord buttonFloor() {
-    game::LevelRecord r = sealedFloor();
-    r.sceneName = "SolverTest.Button";
-    r.respawn = r.start;
-    r.objects.push_back(game::pushButton("button", {20, 10}, {60, 485}));
-    r.mechanics = {game::pushButton({"button", {{"platform1", game::Axis::X, 300, 500}}, {}, true})};
     return r;
 }
 

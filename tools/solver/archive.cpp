@@ -15,9 +15,8 @@ std::uint64_t bucket(float v, float size) { return std::uint64_t(std::int64_t(st
 
 }  // namespace
 
-std::uint64_t stateKey(float x, float y, float vy, std::uint16_t phase) {
-    return bucket(x, kCellSize) | bucket(y, kCellSize) << 16 | bucket(vy + kFastestRise, kSpeedBucket) << 32 |
-           std::uint64_t(phase) << 48;
+std::uint64_t stateKey(float x, float y, float vy) {
+    return bucket(x, kCellSize) | bucket(y, kCellSize) << 16 | bucket(vy + kFastestRise, kSpeedBucket) << 32;
 }
 
 bool Archive::wants(std::uint64_t key, int frames) const {

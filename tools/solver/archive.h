@@ -12,8 +12,8 @@
 namespace solver {
 
 // Where the square is and how it moves, in buckets coarse enough to merge
-// states that play on alike, and the floor's phase (see FloorPhase).
-std::uint64_t stateKey(float x, float y, float vy, std::uint16_t phase = 0);
+// states that play on alike.
+std::uint64_t stateKey(float x, float y, float vy);
 
 struct ArchivedState {
     Segments plan;

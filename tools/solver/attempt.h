@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
-#include "tools/solver/floor_phase.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/input_plan.h"
 
@@ -24,6 +24,9 @@ struct FloorStart {
     game::LevelRecord session;  // the floor the session puts the run at
     Entry entry = Entry::Floor;
     std::vector<vx::headless::ScriptCommand> opening;
+    // A push button to press instead of winning the floor: the stage that
+    // opens a gate shut behind it. "" for the exit gate.
+    std::string button;
 };
 
 // A floor on its own: entered straight, nothing before it.
@@ -33,7 +36,6 @@ FloorStart floorStart(const game::LevelRecord& floor);
 struct FrameState {
     int frame = 0;
     float x = 0, y = 0, vy = 0;
-    std::uint16_t phase = 0;  // where the floor's movable solids stand
 };
 
 class Attempt {
@@ -51,10 +53,12 @@ public:
 
 private:
     Outcome status() const;
+    Outcome buttonStatus() const;
 
     FloorSession session_;
-    std::optional<FloorPhase> phase_;  // of the floor the opening leads to
     Standing atOpeningEnd_;
+    std::string button_;
+    float buttonX_ = 0, buttonY_ = 0;  // where the button stood when the opening ended
     Hold held_ = Hold::None;
     int frame_ = 0;
     Outcome outcome_ = Outcome::Playing;

@@ -1,13 +1,12 @@
 #include "tools/solver/explorer.h"
 
 #include <chrono>
-#include <map>
 #include <sstream>
 
+#include "game/floors/mechanics/PushButton.h"
 #include "tools/solver/archive.h"
 #include "tools/solver/attempt.h"
 #include "tools/solver/floor_map.h"
-#include "tools/solver/floor_phase.h"
 #include "tools/solver/parallel.h"
 #include "tools/solver/simplify.h"
 
@@ -21,6 +20,9 @@ constexpr int kJobsPerRound = 64;  // fixed, so the answer does not depend on th
 constexpr int kMinExplore = 30, kMaxExplore = 120;
 constexpr int kMinHold = 2, kMaxHold = 20;
 constexpr double kKeepHoldChance = 0.3;
+// After a press the search waits this long for what the button moves (half a
+// second or so on every floor) before it looks for the way to the gate.
+constexpr int kButtonSettleFrames = 40;
 
 struct Observation {
     std::uint64_t key;
@@ -44,17 +46,15 @@ struct JobResult {
 };
 
 // What the search needs to know of the floor, fixed before the first round:
-// its start with the whole opening, and the map and phase of the floor it
-// opens on.
+// its start with the whole opening, and the map of the floor it opens on.
 struct Floor {
     FloorStart start;
     FloorMap map;
-    std::uint16_t phase;
 };
 
-Floor floorAfterOpening(const FloorStart& start, const std::filesystem::path& documents) {
+FloorMap mapAfterOpening(const FloorStart& start, const std::filesystem::path& documents) {
     Attempt attempt(start, documents);
-    return {start, FloorMap(attempt.session()), FloorPhase(attempt.session()).now(attempt.session())};
+    return FloorMap(attempt.session());
 }
 
 Segments randomHolds(std::mt19937_64& rng) {
@@ -77,18 +77,14 @@ JobResult runJob(const Floor& floor, const std::filesystem::path& documents, con
     JobResult result;
     Attempt attempt(floor.start, documents);
     attempt.play(prefix);
-    // Each phase met is measured against the floor as it stood when first met.
-    std::map<std::uint16_t, FloorMap> maps;
-    maps.try_emplace(floor.phase, floor.map);
     std::uint64_t lastKey = ~std::uint64_t(0);
     attempt.play(explore, [&](const FrameState& s) {
-        const FloorMap& map = maps.try_emplace(s.phase, attempt.session()).first->second;
         result.highestY = std::min(result.highestY, s.y);
-        result.nearestGap = std::min(result.nearestGap, map.gapToGoal(s.x, s.y));
-        const std::uint64_t key = stateKey(s.x, s.y, s.vy, s.phase);
+        result.nearestGap = std::min(result.nearestGap, floor.map.gapToGoal(s.x, s.y));
+        const std::uint64_t key = stateKey(s.x, s.y, s.vy);
         if (key == lastKey) return;
         lastKey = key;
-        result.seen.push_back({key, s.frame, map.distanceToGoal(s.x, s.y)});
+        result.seen.push_back({key, s.frame, floor.map.distanceToGoal(s.x, s.y)});
     });
     result.outcome = attempt.outcome();
     result.endFrame = attempt.frame();
@@ -109,8 +105,7 @@ void seed(const Floor& floor, const std::filesystem::path& documents, Archive& a
     if (!square || attempt.outcome() != Outcome::Playing) return;
     float vx = 0, vy = 0;
     attempt.session().engine.physics.linearVelocity(attempt.session().game->state.player, vx, vy);
-    archive.offer(stateKey(square->x, square->y, vy, floor.phase), {}, 0,
-                  floor.map.distanceToGoal(square->x, square->y));
+    archive.offer(stateKey(square->x, square->y, vy), {}, 0, floor.map.distanceToGoal(square->x, square->y));
     report.highestY = square->y;
     report.nearestGap = floor.map.gapToGoal(square->x, square->y);
 }
@@ -149,11 +144,78 @@ std::string progressLine(const SearchReport& r, const Archive& archive) {
     return line.str();
 }
 
+// The rounds of the search, until a win, the time or the rounds run out.
+void explore(const Floor& floor, const std::vector<std::filesystem::path>& documents, const SearchOptions& options,
+             const std::function<double()>& elapsed, SearchReport& report) {
+    Archive archive;
+    seed(floor, documents[0], archive, report);
+    std::mt19937_64 rng(options.seed);
+    double lastProgress = 0;
+    for (int round = 0; !report.won && elapsed() < options.timeLimitSeconds &&
+                        (options.maxRounds <= 0 || round < options.maxRounds);
+         ++round) {
+        const std::vector<Job> jobs = pickJobs(archive, rng, options.maxFrames);
+        if (jobs.empty()) break;
+        std::vector<JobResult> results(jobs.size());
+        parallelFor(int(jobs.size()), int(documents.size()), [&](int i, int worker) {
+            const Job& job = jobs[std::size_t(i)];
+            results[std::size_t(i)] = runJob(floor, documents[std::size_t(worker)], job.prefix, job.explore);
+        });
+        for (std::size_t i = 0; i < jobs.size(); ++i) merge(floor, jobs[i], results[i], archive, report);
+        report.seconds = elapsed();
+        if (options.progress && report.seconds - lastProgress >= 1) {
+            lastProgress = report.seconds;
+            options.progress(progressLine(report, archive));
+        }
+    }
+    report.statesFound += archive.size();
+}
+
+std::vector<std::string> pushButtons(const game::LevelRecord& record) {
+    std::vector<std::string> buttons;
+    for (const game::LevelObject& o : record.objects)
+        if (o.kind == &game::kinds::pushButton) buttons.push_back(o.name);
+    return buttons;
+}
+
+bool gateShut(const FloorStart& start, const std::filesystem::path& documents) {
+    Attempt attempt(start, documents);
+    const vx::DisplayObject* square = attempt.session().square();
+    return !square || FloorMap(attempt.session()).distanceToGoal(square->x, square->y) == kUnreachable;
+}
+
+// A gate shut behind a push button: the button is pressed first, and once
+// what it moves has come to rest the search for the gate goes on from there,
+// the press and the wait part of the opening. Where no button opens it the
+// search goes on all the same, to tell how close it came.
+void openShutGate(FloorStart& opened, const std::vector<std::filesystem::path>& documents,
+                  const SearchOptions& options, const std::function<double()>& elapsed, SearchReport& report) {
+    if (!gateShut(opened, documents[0])) return;
+    for (const std::string& button : pushButtons(opened.floor)) {
+        FloorStart press = opened;
+        press.button = button;
+        Attempt look(press, documents[0]);
+        SearchReport pressing;
+        explore({press, FloorMap(look.session(), button)}, documents, options, elapsed, pressing);
+        report.attempts += pressing.attempts;
+        report.framesPlayed += pressing.framesPlayed;
+        report.statesFound += pressing.statesFound;
+        if (!pressing.won) continue;
+        FloorStart pressed = opened;
+        pressed.opening = planCommands(simplified(press, documents[0], pressing.plan), kButtonSettleFrames);
+        if (gateShut(pressed, documents[0])) continue;
+        opened = pressed;
+        return;
+    }
+}
+
 }  // namespace
 
 SearchReport searchFloor(const FloorStart& start, const SearchOptions& options) {
     const Clock::time_point started = Clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+    const std::function<double()> elapsed = [&] {
+        return std::chrono::duration<double>(Clock::now() - started).count();
+    };
     SearchReport report;
     const int threads = std::max(1, options.threads);
     std::vector<std::filesystem::path> documents;
@@ -167,39 +229,18 @@ SearchReport searchFloor(const FloorStart& start, const SearchOptions& options) 
     }
     FloorStart opened = start;
     opened.opening = *opening;
-    const Floor floor = floorAfterOpening(opened, documents[0]);
+    openShutGate(opened, documents, options, elapsed, report);
+    const Floor floor{opened, mapAfterOpening(opened, documents[0])};
     if (!floor.map.hasGoal()) {
         report.failure = start.floor.sceneName + ": the floor has no exit gate or finale button to aim for";
         return report;
     }
-
-    Archive archive;
-    seed(floor, documents[0], archive, report);
-    std::mt19937_64 rng(options.seed);
-    double lastProgress = 0;
-    for (int round = 0; !report.won && elapsed() < options.timeLimitSeconds &&
-                        (options.maxRounds <= 0 || round < options.maxRounds);
-         ++round) {
-        const std::vector<Job> jobs = pickJobs(archive, rng, options.maxFrames);
-        if (jobs.empty()) break;
-        std::vector<JobResult> results(jobs.size());
-        parallelFor(int(jobs.size()), threads, [&](int i, int worker) {
-            const Job& job = jobs[std::size_t(i)];
-            results[std::size_t(i)] = runJob(floor, documents[std::size_t(worker)], job.prefix, job.explore);
-        });
-        for (std::size_t i = 0; i < jobs.size(); ++i) merge(floor, jobs[i], results[i], archive, report);
-        report.seconds = elapsed();
-        if (options.progress && report.seconds - lastProgress >= 1) {
-            lastProgress = report.seconds;
-            options.progress(progressLine(report, archive));
-        }
-    }
+    explore(floor, documents, options, elapsed, report);
     if (report.won) {
         report.plan = simplified(start, documents[0], report.plan);
         report.framesToWin =
             frameCount(opened.opening) - frameCount(start.opening) + frameCount(report.plan.segments);
     }
-    report.statesFound = archive.size();
     report.seconds = elapsed();
     return report;
 }

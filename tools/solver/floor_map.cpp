@@ -3,30 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <queue>
-#include <set>
-#include <string>
 
 #include "game/floors/mechanics/FinaleButton.h"
-#include "game/floors/mechanics/PushButton.h"
 
 namespace solver {
 namespace {
 
-constexpr const char* kGateLabel = "gate";
-
-// The labels of the bodies the square aims for, and of the push buttons.
-struct Targets {
-    std::set<std::string> goals{kGateLabel}, buttons;
-    explicit Targets(const game::LevelRecord& record) {
-        for (const game::LevelObject& o : record.objects) {
-            if (o.kind == &game::kinds::finaleButton) goals.insert(o.name);
-            if (o.kind == &game::kinds::pushButton) buttons.insert(o.name);
-        }
-    }
-};
-
-void collect(const vx::Engine& engine, vx::ObjectId id, const Targets& targets, std::vector<Box>& solids,
-             std::vector<Box>& goals, std::vector<Box>& buttons) {
+void collect(const vx::Engine& engine, vx::ObjectId id, const std::string& goal, std::vector<Box>& solids,
+             std::vector<Box>& goals) {
     const vx::DisplayObject* o = engine.display.get(id);
     if (!o) return;
     if (const vx::BodyDef* body = engine.physics.bodyDef(id); body && body->myName != "player") {
@@ -35,27 +19,28 @@ void collect(const vx::Engine& engine, vx::ObjectId id, const Targets& targets, 
         const float halfW = body->radius > 0 ? body->radius : o->width * std::abs(o->xScale) / 2;
         const float halfH = body->radius > 0 ? body->radius : o->height * std::abs(o->yScale) / 2;
         const Box box{x - halfW, y - halfH, x + halfW, y + halfH};
-        if (targets.goals.count(body->myName)) goals.push_back(box);
-        if (targets.buttons.count(body->myName)) buttons.push_back(box);
-        // A target is reached by touching it, so it is no obstacle on the way.
-        if (!body->sensor && !targets.goals.count(body->myName) && !targets.buttons.count(body->myName))
+        if (body->myName == goal)
+            goals.push_back(box);
+        else if (!body->sensor)
             solids.push_back(box);
     }
-    for (vx::ObjectId child : engine.display.children(id)) collect(engine, child, targets, solids, goals, buttons);
+    for (vx::ObjectId child : engine.display.children(id)) collect(engine, child, goal, solids, goals);
 }
 
 }  // namespace
 
-FloorMap::FloorMap(const FloorSession& session)
+std::string floorGoal(const game::LevelRecord& record) {
+    if (!record.unlockNumber)
+        for (const game::LevelObject& o : record.objects)
+            if (o.kind == &game::kinds::finaleButton) return o.name;
+    return "gate";
+}
+
+FloorMap::FloorMap(const FloorSession& session, const std::string& goal)
     : cols_(int((kRight - kLeft) / kCell)), rows_(int((kBottom - kTop) / kCell)) {
-    collect(session.engine, session.engine.display.stage(), Targets(session.record()), solids_, goals_, buttons_);
-    spreadFrom(goals_);
-    const vx::DisplayObject* square = session.square();
-    const game::Point at = square ? game::Point{square->x, square->y} : session.record().start;
-    if (distanceToGoal(at.x, at.y) == kUnreachable && !buttons_.empty()) {
-        spreadFrom(buttons_);
-        offset_ = kButtonDetour;
-    }
+    collect(session.engine, session.engine.display.stage(), goal.empty() ? floorGoal(session.record()) : goal,
+            solids_, goals_);
+    spreadFromGoal();
 }
 
 bool FloorMap::overlapsAny(const std::vector<Box>& boxes, float x, float y) const {
@@ -66,8 +51,8 @@ bool FloorMap::overlapsAny(const std::vector<Box>& boxes, float x, float y) cons
 }
 
 // Dijkstra over the cells, eight ways, from every cell where the square
-// touches a target; cells where the square would overlap a solid stay out.
-void FloorMap::spreadFrom(const std::vector<Box>& targets) {
+// touches the goal; cells where the square would overlap a solid stay out.
+void FloorMap::spreadFromGoal() {
     distance_.assign(std::size_t(cols_) * rows_, kUnreachable);
     std::vector<bool> blocked(distance_.size());
     using Entry = std::pair<float, int>;
@@ -76,7 +61,7 @@ void FloorMap::spreadFrom(const std::vector<Box>& targets) {
         for (int col = 0; col < cols_; ++col) {
             const float x = kLeft + (col + 0.5f) * kCell, y = kTop + (row + 0.5f) * kCell;
             blocked[index(col, row)] = overlapsAny(solids_, x, y);
-            if (!blocked[index(col, row)] && overlapsAny(targets, x, y)) {
+            if (!blocked[index(col, row)] && overlapsAny(goals_, x, y)) {
                 distance_[index(col, row)] = 0;
                 open.push({0.f, index(col, row)});
             }
@@ -109,7 +94,7 @@ float FloorMap::distanceToGoal(float x, float y) const {
             for (int c = col - reach; c <= col + reach; ++c)
                 if (c >= 0 && r >= 0 && c < cols_ && r < rows_)
                     best = std::min(best, distance_[index(c, r)] + reach * kCell);
-    return best + offset_;
+    return best;
 }
 
 float FloorMap::gapToGoal(float x, float y) const {

@@ -1,11 +1,10 @@
 // The floor as the search sees it: its solid bodies and its goal (the exit
-// gate's parts, or a finale level's finale button), read from the floor as it
-// stands, and for every place the square could be, how far it is from the
-// goal going around the solids. Where no way leads to the goal from the
-// square, the floor's push buttons are the goal instead, every distance to
-// them counted as farther than any to the real goal.
+// gate's parts, a finale level's finale button, or a push button to press
+// first), read from a floor just built, and for every place the square could
+// be, how far it is from the goal going around the solids.
 #pragma once
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "tools/solver/floor_session.h"
@@ -19,13 +18,17 @@ struct Box {
 inline constexpr float kSquareHalf = 3.5f;
 inline constexpr float kUnreachable = std::numeric_limits<float>::infinity();
 
+// The label of the bodies whose touch wins the floor: the exit gate's, or on
+// a finale level its finale button's name.
+std::string floorGoal(const game::LevelRecord& record);
+
 class FloorMap {
 public:
-    explicit FloorMap(const FloorSession& session);
+    // `goal` is the label of the goal's bodies, a button's name; "" for the
+    // floor's own goal (see floorGoal).
+    explicit FloorMap(const FloorSession& session, const std::string& goal = "");
 
     bool hasGoal() const { return !goals_.empty(); }
-    // Whether the distances lead to a push button, the real goal being cut off.
-    bool aimsAtAButton() const { return offset_ > 0; }
     // Shortest way for the square's centre to a place where it touches the goal,
     // around the solids; kUnreachable where there is none.
     float distanceToGoal(float x, float y) const;
@@ -37,15 +40,13 @@ public:
 
 private:
     static constexpr float kCell = 4;
-    static constexpr float kButtonDetour = 10000;
     static constexpr float kLeft = -40, kTop = -80, kRight = 360, kBottom = 560;
 
     int index(int col, int row) const { return row * cols_ + col; }
     bool overlapsAny(const std::vector<Box>& boxes, float x, float y) const;
-    void spreadFrom(const std::vector<Box>& targets);
+    void spreadFromGoal();
 
-    std::vector<Box> solids_, goals_, buttons_;
-    float offset_ = 0;
+    std::vector<Box> solids_, goals_;
     int cols_, rows_;
     std::vector<float> distance_;
 };

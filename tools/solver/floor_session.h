@@ -57,6 +57,8 @@ public:
     const vx::DisplayObject* square() const;
     // The visit of the level scene shown, or nullptr between floors.
     const game::LevelVisit* visit() const;
+    // The shown floor's level object of that name, or nullptr.
+    const vx::DisplayObject* levelObject(const std::string& name) const;
 
 private:
     void saveStartValues();
