@@ -42,6 +42,11 @@ std::optional<int> LevelDispatcher::readProgress() {
     const std::optional<int> inMemory = progress;
     (game_.data().*form_->loadProgress)();
     if (inMemory && (!progress || *inMemory > *progress)) progress = inMemory;
+    if (!progress && form_->whenUnset) {
+        progress = form_->whenUnset(game_.state);
+        if (progress)
+            std::fprintf(stderr, "%s: no progress saved; taking %d\n", form_->sceneName.c_str(), *progress);
+    }
     return progress;
 }
 

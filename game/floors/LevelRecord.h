@@ -24,12 +24,15 @@ struct Size {
     float w = 0, h = 0;
 };
 
-// One entry of the object list: a named level object of a kind.
+// One entry of the object list: a named level object of a kind. An object of
+// a text kind shows `text` at font size `textSize` and takes no size.
 struct LevelObject {
     std::string name;
     const KindRule* kind = nullptr;
     Size size;
     Point centre;
+    std::string text = {};
+    float textSize = 0;
 };
 
 struct FloorLabel {
@@ -62,6 +65,7 @@ struct LevelRecord {
     Point start;
     std::optional<Point> respawn;  // none on a floor without deadly objects
     std::string playerAfter;       // the square is built after this object; "" before the list
+    std::string labelAfter;        // the floor label is built after this object; "" after the diamond
     bool unloadsLevelChanger2 = false;
     std::vector<LevelObject> objects;  // drawing order, between box and the diamond
     std::optional<Point> gateCentre;

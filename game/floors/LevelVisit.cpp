@@ -68,8 +68,7 @@ void LevelVisit::CreateLevelN() {
     objects_.place({"box", &kinds::box, {40, 20}, {40, -20}});
     placeObjectList();
     placeDiamond();
-    objects_.placeText("FloorText", kinds::floorLabel, record_->label.text, record_->label.size,
-                       {record_->label.x, -25});
+    if (record_->labelAfter.empty()) placeFloorLabel();
     game_.lifes().DisplayLifes();
     placeWhiteReveal();
     AddListenersLevelN();
@@ -87,7 +86,13 @@ void LevelVisit::placeObjectList() {
     for (const LevelObject& entry : record_->objects) {
         objects_.place(entry);
         if (entry.name == record_->playerAfter) placePlayer(record_->start);
+        if (entry.name == record_->labelAfter) placeFloorLabel();
     }
+}
+
+void LevelVisit::placeFloorLabel() {
+    objects_.placeText("FloorText", kinds::floorLabel, record_->label.text, record_->label.size,
+                       {record_->label.x, -25});
 }
 
 void LevelVisit::placeDiamond() {

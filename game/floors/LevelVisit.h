@@ -69,6 +69,7 @@ private:
     void placePlayer(Point at);
     void placeObjectList();
     void placeDiamond();
+    void placeFloorLabel();
     void placeWhiteReveal();
     void scatterDebris();
     void removeDebris();
