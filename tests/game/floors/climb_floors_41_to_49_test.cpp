@@ -174,6 +174,63 @@ TEST_P(PurpleFloors, StoreTheirUnlockNumberAtTheGateAndSaveItAfterTheGateDelay) 
 INSTANTIATE_TEST_SUITE_P(Records, PurpleFloors, ::testing::ValuesIn(kFloors.begin(), kFloors.end() - 1),
                          [](const auto& info) { return caseName(info.param.scene); });
 
+// ---- the records as data -----------------------------------------------------------
+
+const game::LevelObject* find(const game::LevelRecord& record, const std::string& name) {
+    for (const game::LevelObject& object : record.objects)
+        if (object.name == name) return &object;
+    return nullptr;
+}
+
+TEST(BuildingRecords, HouseStripsLieOnTheirBlocksLowerEdgesAndOnlyBlocksAboveTheGroundHaveOne) {
+    for (const game::LevelRecord& r : floortest::buildingFloorRecords()) {
+        SCOPED_TRACE(r.sceneName);
+        for (std::size_t i = 0; i < r.objects.size(); ++i) {
+            const game::LevelObject& o = r.objects[i];
+            if (o.kind == &game::kinds::house) {
+                const bool aboveGround = o.centre.y + o.size.h / 2 < 490;
+                EXPECT_EQ(find(r, o.name + "U") != nullptr, aboveGround) << o.name;
+            }
+            if (o.kind != &game::kinds::houseStrip) continue;
+            const game::LevelObject* block = find(r, o.name.substr(0, o.name.size() - 1));
+            ASSERT_NE(block, nullptr) << o.name;
+            EXPECT_EQ(block->kind, &game::kinds::house);
+            EXPECT_EQ(&r.objects[i - 1], block) << "right after its block";
+            EXPECT_EQ(o.size.w, block->size.w);
+            EXPECT_EQ(o.size.h, 1);
+            EXPECT_EQ(o.centre.x, block->centre.x);
+            EXPECT_NEAR(o.centre.y, block->centre.y + block->size.h / 2, 0.5f);
+        }
+    }
+}
+
+TEST(BuildingRecords, TheSignStandsOnItsBlockAfterTheGateAndBeforeTheDiamond) {
+    int signs = 0;
+    for (const game::LevelRecord& r : floortest::buildingFloorRecords()) {
+        const game::LevelObject* sign = find(r, "Texten2");
+        if (!sign) continue;
+        SCOPED_TRACE(r.sceneName);
+        ++signs;
+        EXPECT_EQ(sign->kind, &game::kinds::signText);
+        EXPECT_EQ(sign->text, "夢");
+        EXPECT_EQ(sign->textSize, 30);
+        EXPECT_EQ(sign->centre.x, 82);
+        EXPECT_EQ(sign->centre.y, 78);
+        EXPECT_EQ(&r.objects.back(), sign) << "the last of the list: the diamond follows";
+    }
+    EXPECT_EQ(signs, 3) << "Floors 42, 43 and 49";
+}
+
+TEST(BuildingRecords, TheGateDelayAndMusicFadeAreTheirOwnOnFloorsFortyThreeAndFortyNine) {
+    for (const game::LevelRecord& r : floortest::buildingFloorRecords()) {
+        SCOPED_TRACE(r.sceneName);
+        EXPECT_EQ(r.gateDelayMs, r.levelNumber == 42 ? 2000 : 1000);
+        EXPECT_EQ(r.musicFadeAtExit, r.levelNumber == 48);
+        EXPECT_EQ(r.towerFrame.roofAfterWalls, r.levelNumber <= 46);
+        EXPECT_EQ(r.paletteIndex, 5);
+    }
+}
+
 // ---- window grids ---------------------------------------------------------------
 
 struct GridCase {
