@@ -57,6 +57,10 @@ struct Physics::Impl : b2ContactListener {
         BodyShape shape;
         b2Vec2 pendingVelocity{0, 0};  // metres per second, for a body not made yet
         float x = 0, y = 0, rotation = 0;  // the display values last synced with the body
+        // A solid kinematic body moved by code sweeps to its new place during
+        // the step; its own velocity comes back after it.
+        bool sweeping = false;
+        b2Vec2 ownVelocity{0, 0};
     };
     using Listener = std::shared_ptr<const std::function<void(const CollisionEvent&)>>;
     struct ListenerEntry {
@@ -183,12 +187,23 @@ void Physics::Impl::forget(ObjectId object) {
     listenersOf.erase(it);
 }
 
+// A teleported body would appear around a square in its way and trap it; a
+// solid kinematic body is given the velocity that carries it to its new place
+// in this step instead, so the solver pushes what it meets.
 void Physics::Impl::moveBodiesToDisplay() {
     for (auto& [object, record] : bodies) {
         const DisplayObject* o = display.get(object);
         if (!record.body || !o) continue;
         if (o->x == record.x && o->y == record.y && o->rotation == record.rotation) continue;
-        record.body->SetTransform(b2Vec2(toMetres(o->x), toMetres(o->y)), toRadians(o->rotation));
+        const b2Vec2 target(toMetres(o->x), toMetres(o->y));
+        if (record.def.type == BodyType::Kinematic && !record.def.sensor) {
+            record.sweeping = true;
+            record.ownVelocity = record.body->GetLinearVelocity();
+            record.body->SetTransform(record.body->GetPosition(), toRadians(o->rotation));
+            record.body->SetLinearVelocity(1 / kTimeStep * (target - record.body->GetPosition()));
+        } else {
+            record.body->SetTransform(target, toRadians(o->rotation));
+        }
         record.x = o->x, record.y = o->y, record.rotation = o->rotation;
     }
 }
@@ -198,6 +213,13 @@ void Physics::Impl::writeBodiesToDisplay() {
         if (!record.body || record.def.type == BodyType::Static) continue;
         DisplayObject* o = display.get(object);
         if (!o) continue;
+        if (record.sweeping) {  // exactly where the code put it, not a rounding away
+            record.sweeping = false;
+            record.body->SetTransform(b2Vec2(toMetres(record.x), toMetres(record.y)), record.body->GetAngle());
+            record.body->SetLinearVelocity(record.ownVelocity);
+            o->x = record.x, o->y = record.y;
+            continue;
+        }
         const b2Vec2& p = record.body->GetPosition();
         o->x = toUnits(p.x);
         o->y = toUnits(p.y);
@@ -282,7 +304,9 @@ void Physics::setLinearVelocity(ObjectId object, float vx, float vy) {
     auto it = impl_->bodies.find(object);
     if (it == impl_->bodies.end()) return;
     b2Vec2 v(toMetres(vx), toMetres(vy));
-    if (it->second.body)
+    if (it->second.sweeping)
+        it->second.ownVelocity = v;
+    else if (it->second.body)
         it->second.body->SetLinearVelocity(v);
     else
         it->second.pendingVelocity = v;

@@ -60,7 +60,8 @@ TEST(Engine, OneFrameRunsInputTimersTweensListenersThenPhysics) {
     e.physics.start();
 
     e.advanceFrames(1);
-    const std::string at = "@" + std::to_string(1000.0 / 60);
+    std::string at = "@";
+    at += std::to_string(1000.0 / 60);
     EXPECT_EQ(log, (Log{"input" + at, "timer" + at, "timer made by input" + at, "tween" + at,
                         "listener" + at, "physics" + at}));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -365,6 +366,50 @@ TEST(Physics, MovingAStaticObjectMovesItsBodyButAGroupOffsetDoesNot) {
     w.frames(90);
     EXPECT_NEAR(w.y(square) + 3.5f, 295, 0.5f);
     EXPECT_NEAR(w.x(square), 220, 0.01f);
+}
+
+// How deep two boxes given by centre and size overlap: <= 0 while apart.
+float overlapDepth(const DisplayObject& a, const DisplayObject& b) {
+    const float ox = (a.width + b.width) / 2 - std::abs(a.x - b.x);
+    const float oy = (a.height + b.height) / 2 - std::abs(a.y - b.y);
+    return std::min(ox, oy);
+}
+
+TEST(Physics, SolidKinematicBodyMovedByCodePushesASquareInItsWayAndNeverTrapsIt) {
+    struct Case {
+        const char* what;
+        float x, y, w, h;  // the block's start
+        float dx, dy;      // moved by code every frame
+        int frames;
+        float squareX, squareY;
+    };
+    const Case cases[] = {
+        {"rising through the ground under a resting square", 160, 600, 60, 60, 0, -11, 40, 160, 486.5f},
+        {"sweeping at 16 units a frame into a resting square", -40, 470, 60, 40, 16, 0, 20, 160, 486.5f},
+        {"sweeping at 3 units a frame into a resting square", 80, 470, 60, 40, 3, 0, 60, 160, 486.5f},
+        {"dropping at 9 units a frame onto a square in the air", 160, 100, 60, 20, 0, 9, 30, 160, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        w.ground();
+        ObjectId block = w.body(c.x, c.y, c.w, c.h, solidBody("platform1", BodyType::Kinematic));
+        ObjectId square = w.player(c.squareX, c.squareY);
+        float deepest = 0;
+        for (int i = 1; i <= c.frames; ++i) {
+            w.display.get(block)->x = c.x + c.dx * i;
+            w.display.get(block)->y = c.y + c.dy * i;
+            w.physics.step();
+            deepest = std::max(deepest, overlapDepth(*w.display.get(block), *w.display.get(square)));
+        }
+        EXPECT_LT(deepest, 1.0f);
+        EXPECT_EQ(w.x(block), c.x + c.dx * c.frames);  // where the code put it
+        EXPECT_EQ(w.y(block), c.y + c.dy * c.frames);
+        w.frames(30);
+        EXPECT_EQ(w.x(block), c.x + c.dx * c.frames);  // and still once the code stops
+        EXPECT_EQ(w.y(block), c.y + c.dy * c.frames);
+        EXPECT_LT(overlapDepth(*w.display.get(block), *w.display.get(square)), 1.0f);
+    }
 }
 
 TEST(Physics, UnitsAreThirtyPerMetreAndNothingMovesUntilStarted) {

@@ -6,6 +6,11 @@
 #include "game/floors/mechanics/PaletteCycling.h"
 
 namespace game {
+namespace {
+
+constexpr Point kTextsStart{160, 600};  // below the play field, to rise into it
+
+}  // namespace
 
 LevelRecord Level49Record() {
     LevelRecord r = climbLevel(49);
@@ -24,11 +29,13 @@ LevelRecord Level49Record() {
         spike("spike7", {10, 3}, {20, 100}),
         spike("spike8", {10, 3}, {80, 150}),
         spike("spike9", {10, 3}, {20, 150}),
-        finaleText("textP1", "Congratulations!", 30),
-        finaleText("textP2", "Descend unlocked!", 20),
+        finaleText("textP1", "Congratulations!", 30, kTextsStart, kinds::lastingFinaleText),
+        finaleText("textP2", "Descend unlocked!", 20, kTextsStart, kinds::lastingFinaleText),
     };
     r.mechanics = {
-        finaleButton({"Button22", 600, 500, {{"textP1", 200}, {"textP2", 280}}, 1000, completeTheClimb}),
+        finaleButton({"Button22",
+                      {{"Button22", 600, 500}, {"textP1", 200, 1000}, {"textP2", 280, 1000}},
+                      completeTheClimb}),
         paletteCycling(climbCyclingTable()),
     };
     return r;

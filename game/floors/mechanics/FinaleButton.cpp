@@ -1,29 +1,24 @@
 #include "game/floors/mechanics/FinaleButton.h"
 
+#include "game/floors/LevelVisit.h"
 #include "game/runtime/ClimbDone.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/data.h"
 #include "game/runtime/tweenTo.h"
-#include "game/floors/LevelVisit.h"
 
 namespace game {
-namespace {
-
-constexpr Point kTextStart{160, 600};
-
-}  // namespace
 
 LevelObject finaleButton(std::string name, Size size, Point centre) {
     return {std::move(name), &kinds::finaleButton, size, centre};
 }
 
-LevelObject finaleText(std::string name, std::string text, float size) {
-    return {std::move(name), &kinds::finaleText, {}, kTextStart, std::move(text), size};
+LevelObject finaleText(std::string name, std::string text, float fontSize, Point centre, const KindRule& kind) {
+    return {std::move(name), &kind, {}, centre, std::move(text), fontSize};
 }
 
-FinaleButton::FinaleButton(FinaleButtonInstance instance) : instance_(std::move(instance)) {}
+FinaleButton::FinaleButton(FinaleInstance instance) : instance_(std::move(instance)) {}
 
-void FinaleButton::showActions(LevelVisit&) { doOnce_ = 1; }
+void FinaleButton::showActions(LevelVisit&) { doOnce_ = Guard::Armed; }
 
 void FinaleButton::attachListeners(LevelVisit& visit) {
     listener_.attach(visit, {instance_.button}, "finale button",
@@ -32,24 +27,24 @@ void FinaleButton::attachListeners(LevelVisit& visit) {
 
 void FinaleButton::leaveActions(LevelVisit& visit) { listener_.removeAll(visit); }
 
-// Only tweens and saves, so it is safe inside the physics step.
+// Only tweens and saves: safe inside the physics step's collision dispatch.
 void FinaleButton::ButtonPressed(LevelVisit& visit) {
-    if (doOnce_ != 1) return;
-    doOnce_ = 2;
-    vx::Tweens& tweens = visit.game().engine.tweens;
-    tweens.to(visit.objects()[instance_.button], toY(instance_.sinkToY), instance_.sinkMs);
-    for (const FinaleRise& rise : instance_.texts)
-        tweens.to(visit.objects()[rise.text], toY(rise.toY), instance_.riseMs);
-    if (instance_.completes) instance_.completes(visit.game());
+    if (doOnce_ != Guard::Armed) return;
+    doOnce_ = Guard::Spent;
+    vx::Engine& engine = visit.game().engine;
+    for (const FinaleMove& move : instance_.moves)
+        if (const vx::ObjectId object = visit.objects()[move.object]; engine.display.exists(object))
+            engine.tweens.to(object, toY(move.toY), move.ms);
+    if (instance_.completes) instance_.completes(visit);
 }
 
-MechanicFactory finaleButton(FinaleButtonInstance instance) {
+MechanicFactory finaleButton(FinaleInstance instance) {
     return [instance] { return std::make_unique<FinaleButton>(instance); };
 }
 
-void completeTheClimb(Game& game) {
-    game.data().loadUnlockedLevelFirstDec();
-    game.climbDone().done();
+void completeTheClimb(LevelVisit& visit) {
+    visit.game().data().loadUnlockedLevelFirstDec();
+    visit.game().climbDone().done();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
-// A finale button: a static block in the structure colour whose first touch
-// of a visit sinks it into the ground, raises the finale texts and completes
-// what the floor completes. It gives no bounce; later touches in the same
-// visit change nothing, and the next visit arms it again.
+// The finale button of a finale level: its first touch in a visit moves the
+// button and the finale texts (the button sinks out of sight, the texts rise
+// into view) and runs what the floor's finale completes, if anything. The
+// guard `doOnce` is armed at each show; the finale acts once per visit.
 #pragma once
 #include <functional>
 #include <string>
@@ -13,54 +13,58 @@
 
 namespace game {
 
-class Game;
-
 namespace kinds {
+// No auto-bounce; in the ground's colour, so it vanishes as it sinks.
 inline constexpr KindRule finaleButton{.name = "finale button", .body = KindBody::Static,
                                        .tint = KindTint::Structure, .gameOverFade = KindFade::ToWhite};
-// Kept dark over the white of a game over.
-inline constexpr KindRule finaleText{.name = "finale text", .shape = KindShape::Text, .fill = kDarkGrey};
+// Removed as the game-over sequence starts, neither tinted nor faded.
+inline constexpr KindRule finaleText{.name = "finale text", .shape = KindShape::Text, .fill = kDarkGrey,
+                                     .gameOverFade = KindFade::Remove};
+// Stays where it rose, dark over the white of a game over.
+inline constexpr KindRule lastingFinaleText{.name = "lasting finale text", .shape = KindShape::Text,
+                                            .fill = kDarkGrey};
 }  // namespace kinds
 
 LevelObject finaleButton(std::string name, Size size, Point centre);
-// Made below the play field, at (160, 600), to rise into it.
-LevelObject finaleText(std::string name, std::string text, float size);
+LevelObject finaleText(std::string name, std::string text, float fontSize, Point centre,
+                       const KindRule& kind = kinds::finaleText);
 
-struct FinaleRise {
-    std::string text;
+// One object of the finale moved to a height at constant speed.
+struct FinaleMove {
+    std::string object;
     float toY;
+    double ms;
 };
 
-struct FinaleButtonInstance {
+struct FinaleInstance {
     std::string button;
-    float sinkToY;
-    double sinkMs;
-    std::vector<FinaleRise> texts;
-    double riseMs;
-    std::function<void(Game&)> completes;  // the saves the finale makes
+    std::vector<FinaleMove> moves;
+    std::function<void(LevelVisit&)> completes = {};  // what the finale saves; nothing when empty
 };
 
 class FinaleButton : public LevelMechanic {
 public:
-    explicit FinaleButton(FinaleButtonInstance instance);
+    explicit FinaleButton(FinaleInstance instance);
 
     void showActions(LevelVisit& visit) override;
     void attachListeners(LevelVisit& visit) override;
     void leaveActions(LevelVisit& visit) override;
 
-    // Every collision event of the button, began and ended.
+    // The button's listener: every collision event, whatever its phase.
     void ButtonPressed(LevelVisit& visit);
 
 private:
-    FinaleButtonInstance instance_;
-    int doOnce_ = 1;
+    enum class Guard { Armed = 1, Spent = 2 };
+
+    FinaleInstance instance_;
+    Guard doOnce_ = Guard::Armed;
     MechanicListeners listener_;
 };
 
-MechanicFactory finaleButton(FinaleButtonInstance instance);
+MechanicFactory finaleButton(FinaleInstance instance);
 
 // The climb's finale: descend progress 0, saved, and only then the
 // climb-complete flag, so a flag on disk always has its progress beside it.
-void completeTheClimb(Game& game);
+void completeTheClimb(LevelVisit& visit);
 
 }  // namespace game

@@ -213,7 +213,7 @@ TEST(BuildingRecords, TheSignStandsOnItsBlockAfterTheGateAndBeforeTheDiamond) {
         ++signs;
         EXPECT_EQ(sign->kind, &game::kinds::signText);
         EXPECT_EQ(sign->text, "夢");
-        EXPECT_EQ(sign->textSize, 30);
+        EXPECT_EQ(sign->fontSize, 30);
         EXPECT_EQ(sign->centre.x, 82);
         EXPECT_EQ(sign->centre.y, 78);
         EXPECT_EQ(&r.objects.back(), sign) << "the last of the list: the diamond follows";

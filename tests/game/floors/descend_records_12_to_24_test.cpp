@@ -9,6 +9,7 @@
 
 #include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/LevelKinds.h"
+#include "game/floors/mechanics/FinaleButton.h"
 #include "game/floors/mechanics/PushButton.h"
 
 namespace {
@@ -42,6 +43,9 @@ const game::KindRule* const Spike = &game::kinds::spike;
 const game::KindRule* const Gate = &game::kinds::gatePart;
 const game::KindRule* const Diamond = &game::kinds::diamond;
 const game::KindRule* const Button = &game::kinds::pushButton;
+const game::KindRule* const Lava = &game::kinds::lava;
+const game::KindRule* const FinaleButton = &game::kinds::finaleButton;
+const game::KindRule* const FinaleText = &game::kinds::finaleText;
 
 const game::WorldPalette kRed{{0.83f, 0.24f, 0.26f, 1}, {0.7f, 0.24f, 0.26f, 1}};
 const game::WorldPalette kOrange{{0.843f, 0.45f, 0.06f, 1}, {0.713f, 0.298f, 0.054f, 1}};
@@ -106,6 +110,15 @@ TEST_P(DescendRecord, HeaderFollowsItsFloor) {
     EXPECT_FALSE(r.musicFadeAtExit);
     EXPECT_EQ(r.wallMode, game::WallMode::Normal);
     EXPECT_EQ(r.playerAfter, "") << "the square comes before the box";
+}
+
+TEST(BottomFloorRecord, ItsFinaleTextReadsAsTheGameEnds) {
+    for (const game::LevelRecord& r : {game::Level23DecRecord(), game::Level24DecRecord()}) {
+        SCOPED_TRACE(r.sceneName);
+        ASSERT_EQ(r.objects.back().name, "textP1");
+        EXPECT_EQ(r.objects.back().text, "Congratulations! \n\n Game Completed!");
+        EXPECT_EQ(r.objects.back().fontSize, 30);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -433,6 +446,74 @@ INSTANTIATE_TEST_SUITE_P(
                    {"spike8", Spike, {10, 3}, {195, 65}},
                    {"spike9", Spike, {3, 10}, {195, 485}},
                    {"spike10", Spike, {3, 10}, {125, 485}},
+                   }},
+        RecordCase{"LevelDec.Level23Dec", game::Level23DecRecord, "Bottom floor", 30, 162, {265, 30}, {265, 40},
+                   std::nullopt, 0, kOrange,
+                   {
+                   {"platform1", Platform, {250, 10}, {200, 50}},
+                   {"platform1U", Strip, {250, 1}, {200, 56}},
+                   {"platform2", Platform, {250, 10}, {200, 450}},
+                   {"platform2U", Strip, {250, 1}, {200, 456}},
+                   {"platform3", Platform, {250, 10}, {120, 400}},
+                   {"platform3U", Strip, {250, 1}, {120, 406}},
+                   {"platform4", Platform, {250, 10}, {200, 350}},
+                   {"platform4U", Strip, {250, 1}, {200, 356}},
+                   {"platform5", Platform, {250, 10}, {120, 300}},
+                   {"platform5U", Strip, {250, 1}, {120, 306}},
+                   {"platform6", Platform, {250, 10}, {200, 250}},
+                   {"platform6U", Strip, {250, 1}, {200, 256}},
+                   {"platform7", Platform, {250, 10}, {120, 200}},
+                   {"platform7U", Strip, {250, 1}, {120, 206}},
+                   {"platform8", Platform, {250, 10}, {200, 150}},
+                   {"platform8U", Strip, {250, 1}, {200, 156}},
+                   {"platform9", Platform, {250, 10}, {120, 100}},
+                   {"platform9U", Strip, {250, 1}, {120, 106}},
+                   {"Button223", FinaleButton, {20, 20}, {270, 490}},
+                   {"spike2", Spike, {3, 10}, {90, 440}},
+                   {"spike3", Spike, {3, 10}, {150, 440}},
+                   {"spike4", Spike, {3, 10}, {210, 440}},
+                   {"lava", Lava, {10, 10}, {165, 390}},
+                   {"lava2", Lava, {10, 10}, {165, 340}},
+                   {"lava3", Lava, {10, 10}, {165, 290}},
+                   {"lava4", Lava, {10, 10}, {165, 240}},
+                   {"lava5", Lava, {10, 10}, {165, 190}},
+                   {"lava6", Lava, {10, 10}, {165, 140}},
+                   {"lava7", Lava, {10, 10}, {165, 90}},
+                   {"textP1", FinaleText, {0, 0}, {160, 700}},
+                   }},
+        RecordCase{"LevelDec.Level24Dec", game::Level24DecRecord, "Bottom", 35, 160, {265, 30}, {265, 40},
+                   std::nullopt, 0, kOrange,
+                   {
+                   {"platform1", Platform, {250, 10}, {200, 50}},
+                   {"platform1U", Strip, {250, 1}, {200, 56}},
+                   {"platform2", Platform, {250, 10}, {200, 450}},
+                   {"platform2U", Strip, {250, 1}, {200, 456}},
+                   {"platform3", Platform, {250, 10}, {120, 400}},
+                   {"platform3U", Strip, {250, 1}, {120, 406}},
+                   {"platform4", Platform, {250, 10}, {200, 350}},
+                   {"platform4U", Strip, {250, 1}, {200, 356}},
+                   {"platform5", Platform, {250, 10}, {120, 300}},
+                   {"platform5U", Strip, {250, 1}, {120, 306}},
+                   {"platform6", Platform, {250, 10}, {200, 250}},
+                   {"platform6U", Strip, {250, 1}, {200, 256}},
+                   {"platform7", Platform, {250, 10}, {120, 200}},
+                   {"platform7U", Strip, {250, 1}, {120, 206}},
+                   {"platform8", Platform, {250, 10}, {200, 150}},
+                   {"platform8U", Strip, {250, 1}, {200, 156}},
+                   {"platform9", Platform, {250, 10}, {120, 100}},
+                   {"platform9U", Strip, {250, 1}, {120, 106}},
+                   {"Button223", FinaleButton, {20, 20}, {270, 490}},
+                   {"spike2", Spike, {3, 10}, {90, 440}},
+                   {"spike3", Spike, {3, 10}, {150, 440}},
+                   {"spike4", Spike, {3, 10}, {210, 440}},
+                   {"lava", Lava, {10, 10}, {165, 390}},
+                   {"lava2", Lava, {10, 10}, {165, 340}},
+                   {"lava3", Lava, {10, 10}, {165, 290}},
+                   {"lava4", Lava, {10, 10}, {165, 240}},
+                   {"lava5", Lava, {10, 10}, {165, 190}},
+                   {"lava6", Lava, {10, 10}, {165, 140}},
+                   {"lava7", Lava, {10, 10}, {165, 90}},
+                   {"textP1", FinaleText, {0, 0}, {160, 700}},
                    }}),
     [](const auto& info) {
         std::string name = info.param.scene;

@@ -12,7 +12,8 @@ namespace floortest {
 inline std::vector<game::LevelRecord> descentRecordsFromMinus11() {
     return {game::Level12DecRecord(), game::Level13DecRecord(), game::Level14DecRecord(), game::Level15DecRecord(),
             game::Level16DecRecord(), game::Level17DecRecord(), game::Level18DecRecord(), game::Level19DecRecord(),
-            game::Level20DecRecord(), game::Level21DecRecord(), game::Level22DecRecord()};
+            game::Level20DecRecord(), game::Level21DecRecord(), game::Level22DecRecord(), game::Level23DecRecord(),
+            game::Level24DecRecord()};
 }
 
 inline void defineUncataloguedDescentFloors(game::Game& game) {

@@ -56,7 +56,7 @@ TEST_F(EveryRecord, ObjectNamesAreUniqueKindedAndNotTheTemplates) {
             ASSERT_NE(o.kind, nullptr) << o.name;
             if (o.kind->shape == KindShape::Text) {
                 EXPECT_FALSE(o.text.empty()) << o.name;
-                EXPECT_GT(o.textSize, 0) << o.name;
+                EXPECT_GT(o.fontSize, 0) << o.name;
                 continue;
             }
             EXPECT_GT(o.size.w, 0) << o.name;

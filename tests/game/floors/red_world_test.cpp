@@ -1,4 +1,4 @@
-// "Floor -11" to "Floor -21" as they are built, played and left: drawing
+// "Floor -11" to "Floor -21", the floors with an exit gate, as they are built, played and left: drawing
 // order, label, reveal and palette, a death and the respawn, the exit gate
 // with its delay, and the game over that sends the descent back to "Floor 0".
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ std::vector<FloorCase> floorCases() {
                                           "spike13", "spike17", "spike20", "spike19", "spike10"};
     std::vector<FloorCase> cases;
     std::vector<game::LevelRecord> records = floortest::descentRecordsFromMinus11();
-    for (std::size_t i = 0; i < records.size(); ++i) cases.push_back({std::move(records[i]), deadly[i]});
+    for (std::size_t i = 0; i < deadly.size(); ++i) cases.push_back({std::move(records[i]), deadly[i]});
     return cases;
 }
 
