@@ -46,8 +46,22 @@ TEST(FromLaunch, TheMenusClimbGateLeadsIntoARunThatWinsEveryClimbFloor) {
 
     EXPECT_EQ(*engine.storage.readText("UnlockedLevels.json"), std::to_string(*last.unlockNumber));
     EXPECT_EQ(*engine.storage.readText("numberOfLifes.json"), "5");
-    EXPECT_NE(std::find(shown.begin(), shown.end(), last.sceneName), shown.end()) << last.label.text << " was played";
-    EXPECT_EQ(std::find(shown.begin(), shown.end(), "menuLoad"), shown.end()) << "no quit, no game over";
+    const auto lastShown = std::find(shown.begin(), shown.end(), last.sceneName);
+    ASSERT_NE(lastShown, shown.end()) << last.label.text << " was played";
+    EXPECT_EQ(std::find(shown.begin(), lastShown, "menuLoad"), lastShown) << "no quit, no game over";
+
+    // The dispatcher then opens the next floor; while it is not built, the game
+    // goes back to the menu, whose music plays alone.
+    const std::string next = solver::nextScene(last);
+    if (engine.scenes.isDefined(next)) {
+        EXPECT_NE(std::find(lastShown, shown.end(), next), shown.end());
+        return;
+    }
+    engine.advanceMs(3000);
+    EXPECT_EQ(engine.scenes.current(), "menu");
+    EXPECT_EQ(engine.audio.state(1), vx::ChannelState::Playing);
+    for (int channel : {3, 4, 5, 6, 7, 8, 9, 10, 16})
+        EXPECT_EQ(engine.audio.state(channel), vx::ChannelState::Free) << "music channel " << channel;
 }
 
 }  // namespace
