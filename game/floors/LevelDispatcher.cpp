@@ -42,10 +42,10 @@ std::optional<int> LevelDispatcher::readProgress() {
     const std::optional<int> inMemory = progress;
     (game_.data().*form_->loadProgress)();
     if (inMemory && (!progress || *inMemory > *progress)) progress = inMemory;
-    if (!progress && form_->whenUnset) {
-        progress = form_->whenUnset(game_.state);
-        if (progress)
-            std::fprintf(stderr, "%s: no progress saved; taking %d\n", form_->sceneName.c_str(), *progress);
+    // A damaged or missing file must not lock a run out of its floors.
+    if (!progress && game_.state.firstPlay) {
+        std::fprintf(stderr, "%s: progress not set while a run is on; counted as 0\n", form_->sceneName.c_str());
+        progress = 0;
     }
     return progress;
 }

@@ -32,8 +32,6 @@ struct DispatcherForm {
     std::optional<int> GameState::*progress;  // UnlockedLevels, UnlockedLevelsDec
     void (Data::*loadProgress)();             // loadUnlockedLevel, loadUnlockedLevelDec
     std::vector<DispatchEntry> table;
-    // The progress to take when none is saved, or nullopt to take none.
-    std::optional<int> (*whenUnset)(const GameState&) = nullptr;
 };
 
 class LevelDispatcher : public vx::Scene {

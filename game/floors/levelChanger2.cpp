@@ -11,10 +11,6 @@ DispatcherForm levelChanger2() {
     for (int k = 0; k < kBottomFloor; ++k)
         form.table.push_back({k, descendSceneName(k + 1), descendFloorLabel(k + 1), k <= 12 ? 300.0 : 1000.0,
                               descendWorld(k + 1).track});
-    // The finale saves descend progress before the climb-complete flag; should
-    // that save have failed, the open Descend gate still leads to the first
-    // descend floor.
-    form.whenUnset = [](const GameState& state) { return state.Climbdone ? std::optional<int>(0) : std::nullopt; };
     return form;
 }
 

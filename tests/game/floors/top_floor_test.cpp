@@ -183,6 +183,7 @@ TEST_F(TopFloor, AGameOverBeforeTheFinaleLeavesTheFlagAndDescendProgressAsTheyWe
 // flag without its progress. Should the progress be lost all the same, a
 // completed climb still opens the descent at its first floor.
 TEST_F(TopFloor, DescendProgressIsSavedBeforeTheFlagAndACompletedClimbWithoutItStartsTheDescentAtTheTop) {
+    setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
     enterFloor();
     engine.advanceMs(500);
     engine.storage.interruptNextSaveBeforeRename();
@@ -199,6 +200,7 @@ TEST_F(TopFloor, DescendProgressIsSavedBeforeTheFlagAndACompletedClimbWithoutItS
     relaunched.player();
     relaunched.data();
     relaunched.climbDone().load();
+    game::loadSavedValue(later.storage, game::savedFiles::firstPlay, relaunched.state.firstPlay);
     later.scenes.gotoScene("levelChanger2");
     later.advanceMs(300 + 20);
     EXPECT_EQ(later.scenes.current(), "LevelDec.Level1Dec");
