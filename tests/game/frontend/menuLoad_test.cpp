@@ -93,9 +93,10 @@ TEST_F(MenuLoad, AfterAGameOverTheTextGoesAndTheMenuStartsANewRun) {
 }
 
 TEST_F(MenuLoad, UnloadsBothDispatchersAndEveryLevelAndASecondReturnBehavesTheSame) {
-    // Stand-ins for floors not built yet; the list holds every floor's name.
+    // Empty stand-ins for two floors, built or not: the test goes from one to
+    // the other straight, a road no floor leaves by, and checks the unloading.
     for (const char* name : {"Levels.Level49", "LevelDec.Level1Dec"})
-        if (!engine.scenes.isDefined(name)) engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
+        engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
     writeFile("UnlockedLevelsDec.json", "0");
     showMenu();
     for (int visit = 0; visit < 2; ++visit) {
