@@ -93,8 +93,9 @@ TEST_F(MenuLoad, AfterAGameOverTheTextGoesAndTheMenuStartsANewRun) {
 }
 
 TEST_F(MenuLoad, UnloadsBothDispatchersAndEveryLevelAndASecondReturnBehavesTheSame) {
-    // Empty stand-ins for two floors, built or not: the test goes from one to
-    // the other straight, a road no floor leaves by, and checks the unloading.
+    // Two floors stood in for by empty scenes, which leave the dispatcher that
+    // opened them loaded, so that menuLoad finds all of these at once; the list
+    // holds every floor's name.
     for (const char* name : {"Levels.Level49", "LevelDec.Level1Dec"})
         engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
     writeFile("UnlockedLevelsDec.json", "0");
