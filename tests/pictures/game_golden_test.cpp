@@ -1,5 +1,6 @@
 // The game's own frames through the CRT filter, against golden pictures: the
-// splash half-way through its timeline and the menu at rest after a first launch.
+// splash half-way through its timeline, the menu at rest after a first launch
+// and Floor 1's tap-to-play card.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +48,18 @@ TEST_F(GameGoldenPicture, MenuAtRest) {
     engine_.advanceMs(9000);
     ASSERT_EQ(engine_.scenes.current(), "menu");
     EXPECT_TRUE(test::matchesGolden(taker_->take(engine_), "game-menu-at-rest"));
+}
+
+// Every line of the tap-to-play card lies on its bubble, the last one too.
+TEST_F(GameGoldenPicture, FloorOnesTapToPlayCard) {
+    engine_.advanceMs(9000);
+    ASSERT_EQ(engine_.scenes.current(), "menu");
+    engine_.input.queueKey(true, "right");  // walk into the Climb gate
+    for (int frame = 0; frame < 600 && engine_.scenes.current() != "ClimbStart"; ++frame) engine_.advanceFrames(1);
+    engine_.input.queueKey(false, "right");
+    ASSERT_EQ(engine_.scenes.current(), "ClimbStart");
+    engine_.advanceMs(1000);
+    EXPECT_TRUE(test::matchesGolden(taker_->take(engine_), "game-floor1-card"));
 }
 
 }  // namespace
