@@ -57,6 +57,10 @@ struct Physics::Impl : b2ContactListener {
         BodyShape shape;
         b2Vec2 pendingVelocity{0, 0};  // metres per second, for a body not made yet
         float x = 0, y = 0, rotation = 0;  // the display values last synced with the body
+        // A kinematic body that code moves through its display object: from then
+        // on the display leads and the body follows by velocity, until code
+        // gives it a velocity of its own.
+        bool driven = false;
     };
     using Listener = std::shared_ptr<const std::function<void(const CollisionEvent&)>>;
     struct ListenerEntry {
@@ -183,19 +187,31 @@ void Physics::Impl::forget(ObjectId object) {
     listenersOf.erase(it);
 }
 
+// A kinematic body is given the velocity that takes it to its display
+// position within the step, so the solver and the continuous collision see it
+// sweep across and push or hit what lies in its way. Any other body jumps there.
 void Physics::Impl::moveBodiesToDisplay() {
     for (auto& [object, record] : bodies) {
         const DisplayObject* o = display.get(object);
         if (!record.body || !o) continue;
-        if (o->x == record.x && o->y == record.y && o->rotation == record.rotation) continue;
-        record.body->SetTransform(b2Vec2(toMetres(o->x), toMetres(o->y)), toRadians(o->rotation));
+        const bool moved = o->x != record.x || o->y != record.y || o->rotation != record.rotation;
+        if (record.def.type == BodyType::Kinematic && (moved || record.driven)) {
+            // Still, it rests where it is: its leftover error is far below a unit.
+            const b2Vec2 to = moved ? b2Vec2(toMetres(o->x), toMetres(o->y)) : record.body->GetPosition();
+            const float angle = moved ? toRadians(o->rotation) : record.body->GetAngle();
+            record.body->SetLinearVelocity((1 / kTimeStep) * (to - record.body->GetPosition()));
+            record.body->SetAngularVelocity((angle - record.body->GetAngle()) / kTimeStep);
+            record.driven = true;
+        } else if (moved) {
+            record.body->SetTransform(b2Vec2(toMetres(o->x), toMetres(o->y)), toRadians(o->rotation));
+        }
         record.x = o->x, record.y = o->y, record.rotation = o->rotation;
     }
 }
 
 void Physics::Impl::writeBodiesToDisplay() {
     for (auto& [object, record] : bodies) {
-        if (!record.body || record.def.type == BodyType::Static) continue;
+        if (!record.body || record.def.type == BodyType::Static || record.driven) continue;
         DisplayObject* o = display.get(object);
         if (!o) continue;
         const b2Vec2& p = record.body->GetPosition();
@@ -278,10 +294,19 @@ const BodyDef* Physics::bodyDef(ObjectId object) const {
     return it == impl_->bodies.end() ? nullptr : &it->second.def;
 }
 
+void Physics::setBodyType(ObjectId object, BodyType type) {
+    auto it = impl_->bodies.find(object);
+    if (it == impl_->bodies.end()) return;
+    it->second.def.type = type;
+    it->second.driven = false;
+    if (it->second.body) it->second.body->SetType(box2dType(type));
+}
+
 void Physics::setLinearVelocity(ObjectId object, float vx, float vy) {
     auto it = impl_->bodies.find(object);
     if (it == impl_->bodies.end()) return;
     b2Vec2 v(toMetres(vx), toMetres(vy));
+    it->second.driven = false;  // its own velocity leads it again
     if (it->second.body)
         it->second.body->SetLinearVelocity(v);
     else

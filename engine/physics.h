@@ -4,7 +4,10 @@
 // velocity set there acts in the same step. Bodies added or removed during a
 // step take effect right after it; events for a removed object are dropped.
 // Before each step a body whose display position was moved by code is moved to
-// it; after the step dynamic and kinematic bodies write their position back.
+// it: a kinematic body by the velocity that takes it there within the step, so
+// that it pushes or hits what lies in its way; any other body jumps. After the
+// step dynamic bodies, and kinematic bodies that move by their own velocity,
+// write their position back.
 // Bodies use the object's own x and y: a parent group's offset (the picture's
 // shake) does not move them. Nothing sleeps, so a resting body always reacts.
 #pragma once
@@ -54,6 +57,9 @@ public:
     void removeBody(ObjectId object);
     bool hasBody(ObjectId object) const;
     const BodyDef* bodyDef(ObjectId object) const;
+    // Changes the body's type, e.g. a block that code will move made kinematic.
+    // Best before it touches anything: Box2D ends its contacts at once.
+    void setBodyType(ObjectId object, BodyType type);
 
     void setLinearVelocity(ObjectId object, float vx, float vy);  // units per second
     void linearVelocity(ObjectId object, float& vx, float& vy) const;

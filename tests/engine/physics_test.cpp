@@ -367,6 +367,67 @@ TEST(Physics, MovingAStaticObjectMovesItsBodyButAGroupOffsetDoesNot) {
     EXPECT_NEAR(w.x(square), 220, 0.01f);
 }
 
+// A kinematic block that code moves sweeps through the step like a moving
+// body: whatever lies in its way is met on the frame it is reached.
+TEST(Physics, AKinematicBlockMovedByCodeHitsASquareInItsWay) {
+    World w;
+    w.ground();
+    ObjectId square = w.player(160, kGroundTop - 3.5f);
+    ObjectId block = w.body(100, kGroundTop - 5, 10, 10, solidBody("lava", BodyType::Kinematic));
+    auto& hits = w.record(block);
+    w.frames(10);
+    ASSERT_TRUE(hits.empty());
+    int frame = 0;
+    while (hits.empty() && frame < 60) {
+        w.display.get(block)->x += 5.5f;  // faster than the square's width in two frames
+        w.frames(1);
+        ++frame;
+    }
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().other, square);
+    EXPECT_LE(w.x(block) + 5, w.x(square) - 3.5f + 5.5f) << "met where it reached the square, not past it";
+    EXPECT_EQ(w.x(block), 100 + 5.5f * float(frame)) << "the display leads the block";
+}
+
+// A platform lowered by code onto a square that bounces up under it pushes
+// the square down ahead of it, never into it: after every step the two lie
+// apart (a static platform moved the same way sinks into the square).
+TEST(Physics, AKinematicPlatformLoweredOntoARisingSquareNeverOverlapsIt) {
+    for (int phase : {0, 10, 20, 30, 40}) {  // frames of bouncing before it comes down
+        SCOPED_TRACE(phase);
+        World w;
+        ObjectId ground = w.ground();
+        ObjectId square = w.player(120, kGroundTop - 3.5f);
+        w.autoBounce(ground, square);
+        ObjectId platform = w.body(120, -100, 70, 10, solidBody("platform5", BodyType::Kinematic));
+        w.autoBounce(platform, square);
+        auto& hits = w.record(platform);
+        w.frames(phase);
+        for (int frame = 1; frame <= 240; ++frame) {
+            w.display.get(platform)->y = std::min(-100 + 320 * float(frame) / 60, 445.f);
+            w.frames(1);
+            const float platformBottom = w.y(platform) + 5, squareTop = w.y(square) - 3.5f;
+            ASSERT_GE(squareTop, platformBottom) << "frame " << frame;
+        }
+        EXPECT_GT(hits.size(), 10u);
+        EXPECT_EQ(w.y(platform), 445);
+    }
+}
+
+TEST(Physics, ABodyMadeKinematicStopsWritingOverWhereCodePutsIt) {
+    World w;
+    ObjectId block = w.body(100, 300, 10, 10, solidBody("button"));
+    w.physics.setBodyType(block, BodyType::Kinematic);
+    EXPECT_EQ(w.physics.bodyDef(block)->type, BodyType::Kinematic);
+    for (int frame = 1; frame <= 30; ++frame) {
+        w.display.get(block)->y = 300 + float(frame) / 3;
+        w.frames(1);
+        ASSERT_EQ(w.y(block), 300 + float(frame) / 3);
+    }
+    w.frames(30);
+    EXPECT_EQ(w.y(block), 310) << "at rest where it was left";
+}
+
 TEST(Physics, UnitsAreThirtyPerMetreAndNothingMovesUntilStarted) {
     Display display;
     Physics physics(display);
