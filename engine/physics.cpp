@@ -57,10 +57,10 @@ struct Physics::Impl : b2ContactListener {
         BodyShape shape;
         b2Vec2 pendingVelocity{0, 0};  // metres per second, for a body not made yet
         float x = 0, y = 0, rotation = 0;  // the display values last synced with the body
-        // A kinematic body that code moves through its display object: from then
-        // on the display leads and the body follows by velocity, until code
-        // gives it a velocity of its own.
-        bool driven = false;
+        // A solid kinematic body moved by code sweeps to its new place during
+        // the step; its own velocity comes back after it.
+        bool sweeping = false;
+        b2Vec2 ownVelocity{0, 0};
     };
     using Listener = std::shared_ptr<const std::function<void(const CollisionEvent&)>>;
     struct ListenerEntry {
@@ -187,23 +187,22 @@ void Physics::Impl::forget(ObjectId object) {
     listenersOf.erase(it);
 }
 
-// A kinematic body is given the velocity that takes it to its display
-// position within the step, so the solver and the continuous collision see it
-// sweep across and push or hit what lies in its way. Any other body jumps there.
+// A teleported body would appear around a square in its way and trap it; a
+// solid kinematic body is given the velocity that carries it to its new place
+// in this step instead, so the solver pushes what it meets.
 void Physics::Impl::moveBodiesToDisplay() {
     for (auto& [object, record] : bodies) {
         const DisplayObject* o = display.get(object);
         if (!record.body || !o) continue;
-        const bool moved = o->x != record.x || o->y != record.y || o->rotation != record.rotation;
-        if (record.def.type == BodyType::Kinematic && (moved || record.driven)) {
-            // Still, it rests where it is: its leftover error is far below a unit.
-            const b2Vec2 to = moved ? b2Vec2(toMetres(o->x), toMetres(o->y)) : record.body->GetPosition();
-            const float angle = moved ? toRadians(o->rotation) : record.body->GetAngle();
-            record.body->SetLinearVelocity((1 / kTimeStep) * (to - record.body->GetPosition()));
-            record.body->SetAngularVelocity((angle - record.body->GetAngle()) / kTimeStep);
-            record.driven = true;
-        } else if (moved) {
-            record.body->SetTransform(b2Vec2(toMetres(o->x), toMetres(o->y)), toRadians(o->rotation));
+        if (o->x == record.x && o->y == record.y && o->rotation == record.rotation) continue;
+        const b2Vec2 target(toMetres(o->x), toMetres(o->y));
+        if (record.def.type == BodyType::Kinematic && !record.def.sensor) {
+            record.sweeping = true;
+            record.ownVelocity = record.body->GetLinearVelocity();
+            record.body->SetTransform(record.body->GetPosition(), toRadians(o->rotation));
+            record.body->SetLinearVelocity(1 / kTimeStep * (target - record.body->GetPosition()));
+        } else {
+            record.body->SetTransform(target, toRadians(o->rotation));
         }
         record.x = o->x, record.y = o->y, record.rotation = o->rotation;
     }
@@ -211,9 +210,19 @@ void Physics::Impl::moveBodiesToDisplay() {
 
 void Physics::Impl::writeBodiesToDisplay() {
     for (auto& [object, record] : bodies) {
-        if (!record.body || record.def.type == BodyType::Static || record.driven) continue;
+        if (!record.body || record.def.type == BodyType::Static) continue;
         DisplayObject* o = display.get(object);
         if (!o) continue;
+        if (record.sweeping) {  // exactly where the code put it, not a rounding away
+            record.sweeping = false;
+            record.body->SetTransform(b2Vec2(toMetres(record.x), toMetres(record.y)), record.body->GetAngle());
+            record.body->SetLinearVelocity(record.ownVelocity);
+            o->x = record.x, o->y = record.y;
+            continue;
+        }
+        // A kinematic body at rest has not moved: its display keeps its exact place.
+        const bool still = record.body->GetLinearVelocity() == b2Vec2_zero && record.body->GetAngularVelocity() == 0;
+        if (record.def.type == BodyType::Kinematic && still) continue;
         const b2Vec2& p = record.body->GetPosition();
         o->x = toUnits(p.x);
         o->y = toUnits(p.y);
@@ -298,7 +307,6 @@ void Physics::setBodyType(ObjectId object, BodyType type) {
     auto it = impl_->bodies.find(object);
     if (it == impl_->bodies.end()) return;
     it->second.def.type = type;
-    it->second.driven = false;
     if (it->second.body) it->second.body->SetType(box2dType(type));
 }
 
@@ -306,8 +314,9 @@ void Physics::setLinearVelocity(ObjectId object, float vx, float vy) {
     auto it = impl_->bodies.find(object);
     if (it == impl_->bodies.end()) return;
     b2Vec2 v(toMetres(vx), toMetres(vy));
-    it->second.driven = false;  // its own velocity leads it again
-    if (it->second.body)
+    if (it->second.sweeping)
+        it->second.ownVelocity = v;
+    else if (it->second.body)
         it->second.body->SetLinearVelocity(v);
     else
         it->second.pendingVelocity = v;

@@ -4,10 +4,10 @@
 // velocity set there acts in the same step. Bodies added or removed during a
 // step take effect right after it; events for a removed object are dropped.
 // Before each step a body whose display position was moved by code is moved to
-// it: a kinematic body by the velocity that takes it there within the step, so
-// that it pushes or hits what lies in its way; any other body jumps. After the
-// step dynamic bodies, and kinematic bodies that move by their own velocity,
-// write their position back.
+// it: a solid (not sensor) kinematic body sweeps there during the step, pushing
+// or carrying a dynamic body in its way; any other body jumps there. After the
+// step dynamic bodies, and kinematic bodies moving by their own velocity, write
+// their position back.
 // Bodies use the object's own x and y: a parent group's offset (the picture's
 // shake) does not move them. Nothing sleeps, so a resting body always reacts.
 #pragma once

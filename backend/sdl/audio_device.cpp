@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "backend/sdl/audio_assets.h"
 #include "backend/sdl/quiet_stderr.h"
@@ -10,10 +11,15 @@
 namespace vx::sdl {
 namespace {
 
+// Device 0 is a recording, pulled from the caller's own thread: nothing to lock.
 class DeviceLock {
 public:
-    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
-    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        if (device_) SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock() {
+        if (device_) SDL_UnlockAudioDevice(device_);
+    }
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;
 
@@ -35,8 +41,12 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
         reportSilent(SDL_GetError());
         return nullptr;
     }
+    // SDL falls back to its silent drivers by itself; one asked for by name (to record a run) is used.
     const char* driver = SDL_GetCurrentAudioDriver();
-    if (!driver || std::string(driver) == "dummy" || std::string(driver) == "disk") {
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    const bool silentFallback = driver && (std::string(driver) == "dummy" || std::string(driver) == "disk") &&
+                                !(asked && std::string(driver) == asked);
+    if (!driver || silentFallback) {
         reportSilent(std::string("driver ") + (driver ? driver : "none"));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -62,7 +72,10 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
     return device;
 }
 
+std::unique_ptr<AudioDevice> AudioDevice::recording() { return std::unique_ptr<AudioDevice>(new AudioDevice(0)); }
+
 AudioDevice::~AudioDevice() {
+    if (!device_) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -70,6 +83,11 @@ AudioDevice::~AudioDevice() {
 void AudioDevice::callback(void* self, std::uint8_t* stream, int bytes) {
     auto* device = static_cast<AudioDevice*>(self);
     device->mixer_.mix(reinterpret_cast<float*>(stream), bytes / int(sizeof(float) * SoundSource::kChannels));
+}
+
+void AudioDevice::pull(float* out, int frames) {
+    DeviceLock lock(device_);
+    mixer_.mix(out, frames);
 }
 
 void AudioDevice::loadAssets(const std::filesystem::path& assetsDir, Audio& audio) {

@@ -20,6 +20,12 @@ class AudioDevice : public AudioSink {
 public:
     // nullptr, after one stderr line, when there is no usable sound device.
     static std::unique_ptr<AudioDevice> open();
+    // The same mixing with no device behind it: sound is taken out by `pull`, as the
+    // device's callback would, so a test hears exactly what a player would.
+    static std::unique_ptr<AudioDevice> recording();
+
+    // Mixes the next `frames` stereo frames into `out` (what the device callback does).
+    void pull(float* out, int frames);
     ~AudioDevice() override;
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;

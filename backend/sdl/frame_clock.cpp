@@ -1,21 +1,34 @@
 #include "backend/sdl/frame_clock.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace vx::sdl {
 
 int FrameClock::framesDue(double nowMs) {
     if (!started_) {
         started_ = true;
-        lastMs_ = nowMs;
+        originMs_ = nowMs;
+        paid_ = 0;
         return 0;
     }
-    pendingMs_ += std::max(0.0, nowMs - lastMs_);
-    lastMs_ = nowMs;
-    int frames = int((pendingMs_ + 1e-6) / kFrameMs);  // a hair of slack against rounding
-    pendingMs_ -= frames * kFrameMs;
-    if (frames > kMaxCatchUp) frames = kMaxCatchUp;
-    return frames;
+    if (nowMs < originMs_ + double(paid_ - 1) * kFrameMs) {
+        // The clock went back: take up the deadlines from here.
+        originMs_ = nowMs;
+        paid_ = 0;
+        return 0;
+    }
+    const long long due = (long long)std::floor((nowMs - originMs_) / kFrameMs + 1e-6);  // slack against rounding
+    if (due <= paid_) return 0;
+    long long frames = due - paid_;
+    if (frames > kMaxCatchUp) {
+        // A stall: pay out a few frames and start the deadlines again from now.
+        frames = kMaxCatchUp;
+        originMs_ = nowMs;
+        paid_ = 0;
+        return int(frames);
+    }
+    paid_ = due;
+    return int(frames);
 }
 
 }  // namespace vx::sdl

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "backend/sdl/quiet_stderr.h"
@@ -45,6 +46,17 @@ GlWindow::~GlWindow() {
 void GlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+GlWindowOptions phoneShapedWindow() {
+    GlWindowOptions options;
+    SDL_Rect usable{0, 0, 0, 0};
+    const int height = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0
+                           ? std::min(960, usable.h * 9 / 10)
+                           : 800;
+    options.height = height;
+    options.width = height * 9 / 16;
+    return options;
+}
 
 bool startVideo() {
     QuietStderr quiet;

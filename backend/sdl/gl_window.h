@@ -15,6 +15,9 @@ struct GlWindowOptions {
     bool resizable = true;
 };
 
+// Nine by sixteen, as tall as most of the screen allows (video must be started).
+GlWindowOptions phoneShapedWindow();
+
 class GlWindow {
 public:
     // nullptr when no window or context could be made; `error` says why.

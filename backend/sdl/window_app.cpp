@@ -12,21 +12,11 @@
 #include "backend/sdl/frame_clock.h"
 #include "backend/sdl/gl_window.h"
 #include "backend/sdl/input_bridge.h"
+#include "backend/sdl/present_log.h"
+#include "backend/sdl/steady_time.h"
 
 namespace vx::sdl {
 namespace {
-
-// Nine by sixteen, as tall as most of the screen allows.
-GlWindowOptions phoneShapedWindow() {
-    GlWindowOptions options;
-    SDL_Rect usable{0, 0, 0, 0};
-    const int height = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0
-                           ? std::min(960, usable.h * 9 / 10)
-                           : 800;
-    options.height = height;
-    options.width = height * 9 / 16;
-    return options;
-}
 
 void reportNoDisplay(const char* why) {
     std::fprintf(stderr, "no display available (%s): run `vexabit-climb --headless --script FILE` instead\n", why);
@@ -56,21 +46,29 @@ public:
 
     void run() {
         FrameClock clock;
+        bool needsPresent = true;  // the first frame, and after the window changed
         for (;;) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 if (event.type == SDL_QUIT) return;
-                if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSize();
+                if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                      event.window.event == SDL_WINDOWEVENT_EXPOSED)) {
+                    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSize();
+                    needsPresent = true;
+                }
                 input_.handle(event);
             }
-            const Uint64 frameStart = SDL_GetTicks64();
-            engine_.advanceFrames(clock.framesDue(double(SDL_GetPerformanceCounter()) * 1000.0 /
-                                                  double(SDL_GetPerformanceFrequency())));
-            renderer_.render(engine_, 0);
-            window_.swap();
-            // Without vertical sync, sleep off the rest of the frame.
-            const Uint64 spent = SDL_GetTicks64() - frameStart;
-            if (SDL_GL_GetSwapInterval() == 0 && spent < 16) SDL_Delay(Uint32(16 - spent));
+            // Paced by the clock, not by the swap: some drivers return from it at once
+            // while claiming to wait for the display.
+            const int frames = clock.framesDue(steadyMs());
+            if (frames > 0 || needsPresent) {
+                engine_.advanceFrames(frames);
+                renderer_.render(engine_, 0);
+                window_.swap();
+                presents_.presented(steadyMs(), static_cast<long long>(engine_.frame()));
+                needsPresent = false;
+            }
+            sleepUntilMs(clock.nextDueMs());
         }
     }
 
@@ -88,6 +86,7 @@ private:
     DisplayRenderer renderer_;
     InputBridge input_;
     std::unique_ptr<AudioDevice> audio_;
+    PresentLog presents_;
 };
 
 }  // namespace

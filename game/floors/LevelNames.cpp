@@ -15,7 +15,8 @@ std::string climbFloorLabel(int levelNumber) {
 }
 
 std::string descendFloorLabel(int levelNumber) {
-    return levelNumber >= kBottomFloor ? "Bottom floor" : "Floor " + std::to_string(1 - levelNumber);
+    if (levelNumber == kBottomFloor + 1) return "Bottom";
+    return levelNumber == kBottomFloor ? "Bottom floor" : "Floor " + std::to_string(1 - levelNumber);
 }
 
 std::vector<std::string> reachableLevelSceneNames() {

@@ -28,6 +28,7 @@ std::optional<vx::BodyDef> bodyOf(const KindRule& kind, const std::string& name)
 
 vx::ObjectId LevelObjects::place(const LevelObject& entry) {
     const KindRule& kind = *entry.kind;
+    if (kind.shape == KindShape::Text) return placeText(entry.name, kind, entry.text, entry.fontSize, entry.centre);
     Point c = entry.centre;
     Size s = entry.size;
     if (kind.coversVisibleScreen) {

@@ -40,7 +40,7 @@ LevelRecord descendLevel(int n) {
     record.label.text = descendFloorLabel(n);
     const bool bottomFloor = n >= kBottomFloor;  // and its unused copy
     if (n == 22) record.label.size = 33;
-    if (bottomFloor) record.label = {record.label.text, 30, 162};
+    if (n == kBottomFloor) record.label = {record.label.text, 30, 162};
     if (!bottomFloor) record.unlockNumber = n;
     record.gateDelayMs = (n >= 20 && n <= 22) ? 2000 : 1000;
     record.musicFadeAtExit = n == 11;

@@ -24,12 +24,15 @@ struct Size {
     float w = 0, h = 0;
 };
 
-// One entry of the object list: a named level object of a kind.
+// One entry of the object list: a named level object of a kind. An entry of
+// a text kind shows `text` at `fontSize` and has no size of its own.
 struct LevelObject {
     std::string name;
     const KindRule* kind = nullptr;
     Size size;
     Point centre;
+    std::string text = {};
+    float fontSize = 0;
 };
 
 struct FloorLabel {

@@ -158,8 +158,9 @@ void LevelVisit::removeListenersLevelN() {
     forEachMechanic(&LevelMechanic::leaveActions);
 }
 
-void LevelVisit::ChangeColors() {
-    const WorldPalette& palette = record_->palette;
+void LevelVisit::ChangeColors() { tweenPalette(record_->palette); }
+
+void LevelVisit::tweenPalette(const WorldPalette& palette) {
     for (const PlacedObject& placed : objects_.all())
         if (const std::optional<vx::Color> target =
                 tintTarget(placed.kind->tint, palette.background, palette.structure)) {

@@ -37,6 +37,8 @@ public:
     void AddListenersLevelN();
     void removeListenersLevelN();
     void ChangeColors();
+    // The world palette tween's colouring, with another palette.
+    void tweenPalette(const WorldPalette& palette);
     void destroyAll();
     void CreateLevelBase();
     void CreateLevelN();

@@ -11,13 +11,8 @@ namespace game {
 
 namespace {
 
-constexpr std::array<WorldPalette, kCyclingPalettes> kPalettes{{
-    {{0.0627f, 0.58f, 0.843f, 1}, {0.058f, 0.43f, 0.71f, 1}},   // blue
-    {{0.843f, 0.45f, 0.06f, 1}, {0.713f, 0.298f, 0.054f, 1}},   // orange
-    {{0.83f, 0.24f, 0.26f, 1}, {0.7f, 0.24f, 0.26f, 1}},        // red
-    {{0.9f, 0.3f, 0.086f, 1}, {0.74f, 0.25f, 0.07f, 1}},        // red-orange
-    {{0.63f, 0.84f, 0.06f, 1}, {0.54f, 0.71f, 0.058f, 1}},      // green
-}};
+constexpr std::array<WorldPalette, kCyclingPalettes> kPalettes{
+    palettes::blue, palettes::orange, palettes::red, palettes::redOrange, palettes::green};
 constexpr int kOrange = 2;
 constexpr double kCycleTweenMs = 2000;
 constexpr float kGravityY = 20;

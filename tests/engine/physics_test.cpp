@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -367,65 +368,65 @@ TEST(Physics, MovingAStaticObjectMovesItsBodyButAGroupOffsetDoesNot) {
     EXPECT_NEAR(w.x(square), 220, 0.01f);
 }
 
-// A kinematic block that code moves sweeps through the step like a moving
-// body: whatever lies in its way is met on the frame it is reached.
-TEST(Physics, AKinematicBlockMovedByCodeHitsASquareInItsWay) {
+// How deep two boxes given by centre and size overlap: <= 0 while apart.
+float overlapDepth(const DisplayObject& a, const DisplayObject& b) {
+    const float ox = (a.width + b.width) / 2 - std::abs(a.x - b.x);
+    const float oy = (a.height + b.height) / 2 - std::abs(a.y - b.y);
+    return std::min(ox, oy);
+}
+
+TEST(Physics, SolidKinematicBodyMovedByCodePushesASquareInItsWayAndNeverTrapsIt) {
+    struct Case {
+        const char* what;
+        float x, y, w, h;  // the block's start
+        float dx, dy;      // moved by code every frame
+        int frames;
+        float squareX, squareY;
+    };
+    const Case cases[] = {
+        {"rising through the ground under a resting square", 160, 600, 60, 60, 0, -11, 40, 160, 486.5f},
+        {"sweeping at 16 units a frame into a resting square", -40, 470, 60, 40, 16, 0, 20, 160, 486.5f},
+        {"sweeping at 3 units a frame into a resting square", 80, 470, 60, 40, 3, 0, 60, 160, 486.5f},
+        {"dropping at 9 units a frame onto a square in the air", 160, 100, 60, 20, 0, 9, 30, 160, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        w.ground();
+        ObjectId block = w.body(c.x, c.y, c.w, c.h, solidBody("platform1", BodyType::Kinematic));
+        ObjectId square = w.player(c.squareX, c.squareY);
+        float deepest = 0;
+        for (int i = 1; i <= c.frames; ++i) {
+            w.display.get(block)->x = c.x + c.dx * i;
+            w.display.get(block)->y = c.y + c.dy * i;
+            w.physics.step();
+            deepest = std::max(deepest, overlapDepth(*w.display.get(block), *w.display.get(square)));
+        }
+        EXPECT_LT(deepest, 1.0f);
+        EXPECT_EQ(w.x(block), c.x + c.dx * c.frames);  // where the code put it
+        EXPECT_EQ(w.y(block), c.y + c.dy * c.frames);
+        w.frames(30);
+        EXPECT_EQ(w.x(block), c.x + c.dx * c.frames);  // and still once the code stops
+        EXPECT_EQ(w.y(block), c.y + c.dy * c.frames);
+        EXPECT_LT(overlapDepth(*w.display.get(block), *w.display.get(square)), 1.0f);
+    }
+}
+
+TEST(Physics, ABodyMadeKinematicIsMovedByCodeAndRestsExactlyWhereItIsLeft) {
     World w;
     w.ground();
-    ObjectId square = w.player(160, kGroundTop - 3.5f);
-    ObjectId block = w.body(100, kGroundTop - 5, 10, 10, solidBody("lava", BodyType::Kinematic));
-    auto& hits = w.record(block);
-    w.frames(10);
-    ASSERT_TRUE(hits.empty());
-    int frame = 0;
-    while (hits.empty() && frame < 60) {
-        w.display.get(block)->x += 5.5f;  // faster than the square's width in two frames
-        w.frames(1);
-        ++frame;
-    }
-    ASSERT_FALSE(hits.empty());
-    EXPECT_EQ(hits.front().other, square);
-    EXPECT_LE(w.x(block) + 5, w.x(square) - 3.5f + 5.5f) << "met where it reached the square, not past it";
-    EXPECT_EQ(w.x(block), 100 + 5.5f * float(frame)) << "the display leads the block";
-}
-
-// A platform lowered by code onto a square that bounces up under it pushes
-// the square down ahead of it, never into it: after every step the two lie
-// apart (a static platform moved the same way sinks into the square).
-TEST(Physics, AKinematicPlatformLoweredOntoARisingSquareNeverOverlapsIt) {
-    for (int phase : {0, 10, 20, 30, 40}) {  // frames of bouncing before it comes down
-        SCOPED_TRACE(phase);
-        World w;
-        ObjectId ground = w.ground();
-        ObjectId square = w.player(120, kGroundTop - 3.5f);
-        w.autoBounce(ground, square);
-        ObjectId platform = w.body(120, -100, 70, 10, solidBody("platform5", BodyType::Kinematic));
-        w.autoBounce(platform, square);
-        auto& hits = w.record(platform);
-        w.frames(phase);
-        for (int frame = 1; frame <= 240; ++frame) {
-            w.display.get(platform)->y = std::min(-100 + 320 * float(frame) / 60, 445.f);
-            w.frames(1);
-            const float platformBottom = w.y(platform) + 5, squareTop = w.y(square) - 3.5f;
-            ASSERT_GE(squareTop, platformBottom) << "frame " << frame;
-        }
-        EXPECT_GT(hits.size(), 10u);
-        EXPECT_EQ(w.y(platform), 445);
-    }
-}
-
-TEST(Physics, ABodyMadeKinematicStopsWritingOverWhereCodePutsIt) {
-    World w;
-    ObjectId block = w.body(100, 300, 10, 10, solidBody("button"));
+    ObjectId square = w.player(100, 200);
+    ObjectId block = w.body(100, 300, 40, 10, solidBody("button"));
     w.physics.setBodyType(block, BodyType::Kinematic);
     EXPECT_EQ(w.physics.bodyDef(block)->type, BodyType::Kinematic);
-    for (int frame = 1; frame <= 30; ++frame) {
-        w.display.get(block)->y = 300 + float(frame) / 3;
-        w.frames(1);
-        ASSERT_EQ(w.y(block), 300 + float(frame) / 3);
-    }
     w.frames(30);
-    EXPECT_EQ(w.y(block), 310) << "at rest where it was left";
+    EXPECT_EQ(w.y(block), 300) << "at rest, not a rounding away";
+    for (int frame = 1; frame <= 30; ++frame) {
+        w.display.get(block)->y = 300 - 4 * float(frame);
+        w.frames(1);
+        ASSERT_EQ(w.y(block), 300 - 4 * float(frame));
+        ASSERT_LT(w.y(square), w.y(block)) << "pushed up ahead of it";
+    }
 }
 
 TEST(Physics, UnitsAreThirtyPerMetreAndNothingMovesUntilStarted) {

@@ -1,7 +1,7 @@
 // Every committed replay still wins: each floor's own replay wins that floor
 // from its start (progress saved, the next floor entered, no life lost), and
-// the climb's run goes from the first floor's dispatcher through every climb
-// floor in turn. Every floor in the catalogue has a replay, so a floor nobody
+// each mode's run (climb.run, descend.run) goes from its first floor's
+// dispatcher through every floor of that mode in turn. Every floor in the catalogue has a replay, so a floor nobody
 // can win does not get in unnoticed.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,10 @@
 #include "tools/solver/floor_session.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/scratch_dir.h"
+
+namespace game {
+void PrintTo(LevelMode mode, std::ostream* os) { *os << solver::modeArgument(mode); }
+}  // namespace game
 
 namespace {
 
@@ -54,19 +58,28 @@ TEST_P(Replay, WinsItsFloorFromTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(Floors, Replay, testing::ValuesIn(replayedScenes()), testName);
 
-TEST(ClimbRun, WinsEveryClimbFloorInTurnFromTheDispatcherWithoutADeath) {
-    const std::vector<game::LevelRecord> floors = solver::climbFloors();
-    ASSERT_FALSE(floors.empty());
-    std::ifstream script(kReplays / "climb.run");
-    ASSERT_TRUE(script) << "no climb.run: run tools/solver --run --write tests/replays";
+class Run : public testing::TestWithParam<game::LevelMode> {};
+
+TEST_P(Run, WinsEveryFloorOfItsModeInTurnFromTheDispatcherWithoutADeath) {
+    const std::vector<game::LevelRecord> floors = solver::runFloors(GetParam());
+    if (floors.empty()) GTEST_SKIP() << "the catalogue has no floor of this mode yet";
+    const std::string file = solver::runFileName(GetParam());
+    const std::string solve = std::string("tools/solver --run ") + solver::modeArgument(GetParam());
+    std::ifstream script(kReplays / file);
+    ASSERT_TRUE(script) << "no " << file << ": run " << solve << " --write tests/replays";
     const solver::ScratchDir documents;
     const solver::RunResult run = solver::replayRun(floors.front(), documents.path(), script);
     ASSERT_EQ(run.error, "");
     EXPECT_EQ(run.scenesShown, solver::scenesOfAWonRun(floors))
-        << "if a floor was added or the run broke: tools/solver --run --write tests/replays";
+        << "if a floor was added or the run broke: " << solve << " --write tests/replays";
     EXPECT_EQ(run.savedProgress, floors.back().unlockNumber);
     EXPECT_EQ(run.lowestLives, solver::kStartLives);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, Run, testing::Values(game::LevelMode::Climb, game::LevelMode::Descend),
+                         [](const testing::TestParamInfo<game::LevelMode>& info) {
+                             return std::string(solver::modeArgument(info.param));
+                         });
 
 TEST(Replays, EveryFloorInTheCatalogueHasOne) {
     const std::vector<std::string> replayed = replayedScenes();

@@ -39,13 +39,23 @@ std::optional<game::LevelRecord> catalogueFloor(const std::string& sceneName) {
     return record;
 }
 
-std::vector<game::LevelRecord> climbFloors() {
+std::vector<game::LevelRecord> runFloors(LevelMode mode) {
     std::vector<game::LevelRecord> floors;
     for (game::LevelRecord& r : game::levelRecords())
-        if (r.mode == LevelMode::Climb) floors.push_back(std::move(r));
+        if (r.mode == mode) floors.push_back(std::move(r));
     std::stable_sort(floors.begin(), floors.end(),
                      [](const auto& a, const auto& b) { return a.levelNumber < b.levelNumber; });
     return floors;
+}
+
+const char* modeName(LevelMode mode) { return mode == LevelMode::Climb ? "climb" : "descent"; }
+const char* modeArgument(LevelMode mode) { return mode == LevelMode::Climb ? "climb" : "descend"; }
+std::string runFileName(LevelMode mode) { return std::string(modeArgument(mode)) + ".run"; }
+
+std::optional<LevelMode> modeOfArgument(const std::string& argument) {
+    for (LevelMode mode : {LevelMode::Climb, LevelMode::Descend})
+        if (argument == modeArgument(mode)) return mode;
+    return std::nullopt;
 }
 
 FloorSession::FloorSession(const game::LevelRecord& record, const std::filesystem::path& documents, Entry entry)

@@ -65,7 +65,15 @@ const char* dispatcherScene(const game::LevelRecord& record);
 
 // The catalogue's record of a scene, or nullopt (one stderr line) if none.
 std::optional<game::LevelRecord> catalogueFloor(const std::string& sceneName);
-// The catalogue's climb floors in the order the dispatcher opens them.
-std::vector<game::LevelRecord> climbFloors();
+// The catalogue's floors of one mode in the order its dispatcher opens them.
+std::vector<game::LevelRecord> runFloors(game::LevelMode mode);
+
+// How a mode is named: in a run's header ("climb", "descent"), on the
+// solver's command line after --run ("climb", "descend"), and the file its
+// run's replay is written to ("climb.run", "descend.run").
+const char* modeName(game::LevelMode mode);
+const char* modeArgument(game::LevelMode mode);
+std::string runFileName(game::LevelMode mode);
+std::optional<game::LevelMode> modeOfArgument(const std::string& argument);
 
 }  // namespace solver

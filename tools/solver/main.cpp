@@ -3,8 +3,10 @@
 // as a replay script.
 //   solver SCENE [options]   one floor; the script goes to stdout (or --write)
 //   solver --all [options]   every floor in the catalogue, then a table
-//   solver --run [options]   the climb in one run, floor after floor from the
-//                            dispatcher (written as climb.run by --write)
+//   solver --run [climb|descend] [options]
+//                            a mode's floors in one run (the climb unless
+//                            told), floor after floor from its dispatcher
+//                            (written as climb.run or descend.run by --write)
 // Options: --threads N (8), --time SECONDS per floor (120), --seed N (1),
 //          --write DIR (write DIR/SCENE.script for every floor won), --quiet
 #include <filesystem>
@@ -16,9 +18,9 @@
 #include <vector>
 
 #include "game/floors/LevelCatalog.h"
-#include "tools/solver/climb_run.h"
 #include "tools/solver/explorer.h"
 #include "tools/solver/floor_session.h"
+#include "tools/solver/mode_run.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/replay_script.h"
 #include "tools/solver/scratch_dir.h"
@@ -31,13 +33,14 @@ namespace fs = std::filesystem;
 struct Command {
     std::vector<std::string> scenes;
     bool all = false, run = false;
+    game::LevelMode runMode = game::LevelMode::Climb;
     solver::SearchOptions search;
     std::optional<fs::path> writeDir;
     bool quiet = false;
 };
 
 constexpr const char* kUsage =
-    "usage: solver SCENE...|--all|--run [--threads N] [--time SECONDS] [--seed N] [--write DIR] [--quiet]\n";
+    "usage: solver SCENE...|--all|--run [climb|descend] [--threads N] [--time SECONDS] [--seed N] [--write DIR] [--quiet]\n";
 
 std::optional<Command> parse(int argc, char** argv) {
     Command c;
@@ -58,7 +61,14 @@ std::optional<Command> parse(int argc, char** argv) {
         };
         bool ok = true;
         if (arg == "--all") c.all = true;
-        else if (arg == "--run") c.run = true;
+        else if (arg == "--run") {
+            c.run = true;
+            if (i + 1 < argc)
+                if (const std::optional<game::LevelMode> mode = solver::modeOfArgument(argv[i + 1])) {
+                    c.runMode = *mode;
+                    ++i;
+                }
+        }
         else if (arg == "--quiet") c.quiet = true;
         else if (arg == "--threads") ok = number(c.search.threads);
         else if (arg == "--time") ok = number(c.search.timeLimitSeconds);
@@ -121,14 +131,14 @@ solver::FloorResult solveOne(const game::LevelRecord& record, const Command& com
 
 int solveRun(const Command& command) {
     const solver::ScratchDir scratch;
-    const solver::RunReport run = solver::solveRun(solver::climbFloors(), searchOptions(command, scratch.path()));
+    const solver::RunReport run = solver::solveRun(solver::runFloors(command.runMode), searchOptions(command, scratch.path()));
     if (!command.quiet)
         for (const solver::FloorResult& r : run.floors) std::cerr << solver::summaryLine(r) << "\n";
     std::cout << solver::resultTable(run.floors, command.search.threads);
     if (!run.problem.empty()) std::cerr << "solver: " << run.problem << "\n";
     if (run.script.empty()) return 1;
     if (command.writeDir)
-        write(*command.writeDir / "climb.run", run.script, command.quiet);
+        write(*command.writeDir / solver::runFileName(command.runMode), run.script, command.quiet);
     else
         std::cout << run.script;
     return 0;

@@ -20,6 +20,7 @@ PushButton::PushButton(PushButtonInstance instance) : instance_(std::move(instan
 void PushButton::showActions(LevelVisit&) { latch_ = Latch::Armed; }
 
 void PushButton::builtActions(LevelVisit& visit) {
+    if (!instance_.sweeps) return;
     std::vector<std::string> moved;
     for (const ButtonTweens* tweens : {&instance_.press, &instance_.back.tweens})
         for (const ButtonTween& tween : *tweens) moved.push_back(tween.object);

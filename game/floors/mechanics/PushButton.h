@@ -52,6 +52,9 @@ struct PushButtonInstance {
     ButtonTweens press;
     ButtonReturn back;
     bool latched = false;  // armed at the show and at every death; one press each
+    // What it moves is kinematic, so it pushes the square rather than jumping
+    // into it; it also carries a square that rests on it.
+    bool sweeps = false;
 };
 
 class PushButton : public LevelMechanic {

@@ -78,9 +78,9 @@ TEST(AudioAssets, UnreadableFilesAreLeftOutAndNothingCrashes) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(AudioDevice, TheDummyDriverMeansRunningSilent) {
+TEST(AudioDevice, ADriverAskedForByNameIsOpened) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_EQ(AudioDevice::open(), nullptr);
+    EXPECT_NE(AudioDevice::open(), nullptr);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(DescendLevelDefaults, FollowTheScene) {
         {20, {"LevelDec.Level20Dec", "Floor -19", 35, 160, 20, 2000, false, 0, true, 6}},
         {22, {"LevelDec.Level22Dec", "Floor -21", 33, 160, 22, 2000, false, 500, true, 6}},
         {23, {"LevelDec.Level23Dec", "Bottom floor", 30, 162, std::nullopt, 1000, false, 500, false, 6}},
-        {24, {"LevelDec.Level24Dec", "Bottom floor", 30, 162, std::nullopt, 1000, false, 500, false, 6}},
+        {24, {"LevelDec.Level24Dec", "Bottom", 35, 160, std::nullopt, 1000, false, 500, false, 6}},
     };
     for (const auto& [n, e] : cases) expectRecord(game::descendLevel(n), e);
 }

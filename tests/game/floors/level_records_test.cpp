@@ -54,6 +54,11 @@ TEST_F(EveryRecord, ObjectNamesAreUniqueKindedAndNotTheTemplates) {
             EXPECT_TRUE(names.insert(o.name).second) << o.name;
             EXPECT_FALSE(kTemplateNames.count(o.name)) << o.name;
             ASSERT_NE(o.kind, nullptr) << o.name;
+            if (o.kind->shape == KindShape::Text) {
+                EXPECT_FALSE(o.text.empty()) << o.name;
+                EXPECT_GT(o.fontSize, 0) << o.name;
+                continue;
+            }
             EXPECT_GT(o.size.w, 0) << o.name;
             EXPECT_GT(o.size.h, 0) << o.name;
         }

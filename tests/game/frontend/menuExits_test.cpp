@@ -8,18 +8,6 @@ namespace {
 
 class MenuExit : public gametest::MenuTest {
 protected:
-    // Holds a direction from the square's next bounce off the ground until it
-    // reaches a gate: the frames it took. A walk that starts high in a bounce
-    // can carry the square over a gate, as a player soon finds out.
-    int walkIntoGate(const std::string& key) {
-        advanceUntil([&] {
-            float vx, vy;
-            engine.physics.linearVelocity(state().player, vx, vy);
-            return vy < 0 && named("player").y > 470;
-        });
-        pressKey(key);
-        return advanceUntil([&] { return exists("exitWipe"); }, 60 * 10);
-    }
     int partsLeft() {
         int n = 0;
         for (const char* part : {"gate", "gate2", "gate3", "gate4", "gate5", "gate6"}) n += exists(part);

@@ -58,6 +58,19 @@ protected:
         return -1;
     }
 
+    // Holds a direction from the square's next bounce off the ground until it
+    // reaches a gate: the frames it took. A walk that starts high in a bounce
+    // can carry the square over a gate, as a player soon finds out.
+    int walkIntoGate(const std::string& key) {
+        advanceUntil([&] {
+            float vx, vy;
+            engine.physics.linearVelocity(state().player, vx, vy);
+            return vy < 0 && named("player").y > 470;
+        });
+        pressKey(key);
+        return advanceUntil([&] { return exists("exitWipe"); }, 60 * 10);
+    }
+
     // The audio request log's plays of one file.
     std::vector<vx::AudioRequest> plays(const std::string& file) {
         std::vector<vx::AudioRequest> found;

@@ -1,6 +1,7 @@
-// The climb as one run: from the first floor's dispatcher, floor after floor
-// in the catalogue's order, each searched from where the floors before it
-// left the game. Its replay checks the roads between floors too.
+// A mode's floors as one run (the climb, or the descent): from the first
+// floor's dispatcher, floor after floor in the dispatcher's order, each
+// searched from where the floors before it left the game. Its replay checks
+// the roads between floors too.
 #pragma once
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ struct RunReport {
     std::string problem;
 };
 
-// `floors` are the run's floors in the order the dispatcher opens them.
+// `floors` are the run's floors in the order the dispatcher opens them, all of
+// one mode (runFloors).
 RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOptions& options);
 
 }  // namespace solver

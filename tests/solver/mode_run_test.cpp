@@ -1,6 +1,6 @@
-// The climb as one run: the first floor searched from its dispatcher, and the
+// A mode's floors as one run: the first floor searched from its dispatcher, and the
 // run's check, which fails a run that stops short.
-#include "tools/solver/climb_run.h"
+#include "tools/solver/mode_run.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(ClimbRun, TheFirstFloorFromItsDispatcherIsWonAndItsReplayChecked) {
     options.maxRounds = 40;
     options.timeLimitSeconds = 1e9;
     options.workDir = work.path();
-    const std::vector<game::LevelRecord> first{climbFloors().front()};
+    const std::vector<game::LevelRecord> first{runFloors(game::LevelMode::Climb).front()};
     const RunReport run = solveRun(first, options);
     EXPECT_EQ(run.problem, "");
     ASSERT_EQ(run.floors.size(), 1u);
@@ -31,7 +31,7 @@ TEST(ClimbRun, TheFirstFloorFromItsDispatcherIsWonAndItsReplayChecked) {
 
 TEST(ClimbRun, ARunThatStopsShortShowsFewerScenes) {
     const ScratchDir documents;
-    const std::vector<game::LevelRecord> floors = climbFloors();
+    const std::vector<game::LevelRecord> floors = runFloors(game::LevelMode::Climb);
     std::istringstream idle("frames 600\n");
     const RunResult run = replayRun(floors.front(), documents.path(), idle);
     EXPECT_EQ(run.error, "");

@@ -1,4 +1,4 @@
-#include "tools/solver/climb_run.h"
+#include "tools/solver/mode_run.h"
 
 #include <sstream>
 
@@ -32,14 +32,18 @@ std::string checkReplay(const std::vector<game::LevelRecord>& floors, const std:
 
 RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOptions& options) {
     RunReport report;
-    if (floors.empty()) return report;
+    if (floors.empty()) {
+        report.problem = "the run has no floors";
+        return report;
+    }
     const std::filesystem::path documents = options.workDir / "run";
     FloorStart start{floors.front(), floors.front(), Entry::Dispatcher, {}};
     std::ostringstream script;
-    script << "# The climb in one run: entered at \"" << dispatcherScene(floors.front()) << "\" with the progress of "
+    script << "# The " << modeName(floors.front().mode) << " in one run: entered at \"" << dispatcherScene(floors.front()) << "\" with the progress of "
            << floors.front().label.text << " and " << kStartLives << " lives, it wins\n# " << floors.front().label.text
            << " to " << floors.back().label.text
-           << " in turn without a death. Found by tools/solver --run; the replay tests\n"
+           << " in turn without a death. Found by tools/solver --run " << modeArgument(floors.front().mode)
+           << "; the replay tests\n"
            << "# check that it still does.\n";
     std::vector<ScriptCommand> run;
     for (const game::LevelRecord& floor : floors) {

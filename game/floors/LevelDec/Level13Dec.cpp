@@ -1,0 +1,56 @@
+// "Floor -12": a zig-zag of platforms down from the top, rows of upright
+// spikes on five of them, and a short post standing out of the ground
+// beside the gate. Top platform, gate and diamond as on "Floor -11".
+#include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/Levels/FloorParts.h"
+
+namespace game {
+
+LevelRecord Level13DecRecord() {
+    const LevelRecord floorMinus11 = Level12DecRecord();
+    LevelRecord r = descendLevel(13);
+    r.start = floorMinus11.start;
+    r.respawn = floorMinus11.respawn;
+    r.objects = join({
+        objectsOf(floorMinus11, {"platform1", "platform1U"}),
+        {
+            platform("platform2", {40, 420}, {200, 600}),
+            platform("platform3", {270, 10}, {130, 75}),
+            strip("platform3U", {270, 1}, {130, 81}),
+            platform("platform4", {270, 10}, {180, 115}),
+            strip("platform4U", {270, 1}, {180, 121}),
+            platform("platform5", {270, 10}, {130, 155}),
+            strip("platform5U", {270, 1}, {130, 161}),
+            platform("platform6", {270, 10}, {180, 195}),
+            strip("platform6U", {270, 1}, {180, 201}),
+            platform("platform7", {270, 10}, {130, 235}),
+            strip("platform7U", {270, 1}, {130, 241}),
+            platform("platform8", {270, 10}, {180, 285}),
+            strip("platform8U", {270, 1}, {180, 291}),
+        },
+        objectsOf(floorMinus11, {"gate", "gate2", "gate3"}),
+        {
+            spike("spike", {3, 10}, {125, 65}),
+            spike("spike2", {3, 10}, {160, 65}),
+            spike("spike3", {3, 10}, {195, 65}),
+            spike("spike4", {3, 10}, {125, 105}),
+            spike("spike5", {3, 10}, {160, 105}),
+            spike("spike6", {3, 10}, {195, 105}),
+            spike("spike7", {3, 10}, {125, 145}),
+            spike("spike8", {3, 10}, {160, 145}),
+            spike("spike9", {3, 10}, {195, 145}),
+            spike("spike10", {3, 10}, {125, 185}),
+            spike("spike11", {3, 10}, {160, 185}),
+            spike("spike12", {3, 10}, {195, 185}),
+            spike("spike13", {3, 10}, {125, 225}),
+            spike("spike14", {3, 10}, {160, 225}),
+            spike("spike15", {3, 10}, {195, 225}),
+            spike("spike16", {10, 3}, {175, 395}),
+        },
+    });
+    r.gateCentre = floorMinus11.gateCentre;
+    r.diamond = floorMinus11.diamond;
+    return r;
+}
+
+}  // namespace game

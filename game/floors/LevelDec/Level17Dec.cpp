@@ -1,0 +1,50 @@
+// "Floor -16": a bridge closes the floor from wall to wall above the gate. A
+// button on its right part slides it to the right, opening the way down on
+// the left, until the next death slides it back.
+#include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/mechanics/BridgeButton.h"
+#include "game/floors/mechanics/PushButton.h"
+
+namespace game {
+
+LevelRecord Level17DecRecord() {
+    const LevelRecord floorMinus11 = Level12DecRecord();
+    LevelRecord r = descendLevel(17);
+    r.start = floorMinus11.start;
+    r.respawn = floorMinus11.respawn;
+    r.objects = join({
+        objectsOf(floorMinus11, {"platform1", "platform1U"}),
+        {
+            platform("platform4", {20, 240}, {180, 175}),
+            platform("platform5", {300, 10}, {160, 300}),
+            strip("platform5U", {300, 1}, {160, 306}),
+            pushButton("Button100", {20, 10}, {260, 290}),
+        },
+        objectsOf(floorMinus11, {"gate", "gate2", "gate3"}),
+        {
+            spike("spike", {10, 3}, {165, 65}),
+            spike("spike2", {10, 3}, {165, 120}),
+            spike("spike3", {10, 3}, {165, 175}),
+            spike("spike4", {10, 3}, {165, 230}),
+            spike("spike5", {10, 3}, {195, 230}),
+            spike("spike6", {10, 3}, {195, 175}),
+            spike("spike7", {10, 3}, {195, 120}),
+            spike("spike8", {10, 3}, {195, 65}),
+            spike("spike9", {3, 10}, {195, 485}),
+            spike("spike10", {3, 10}, {125, 485}),
+        },
+    });
+    r.gateCentre = floorMinus11.gateCentre;
+    r.diamond = Point{290, 100};
+    r.mechanics = {bridgeButton({.button = "Button100",
+                                 .bridge = {"platform5", "platform5U"},
+                                 .closedX = 160,
+                                 .openX = 320,
+                                 .buttonUpY = 290,
+                                 .buttonDownY = 300,
+                                 .buttonReturnMs = 500})};
+    return r;
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+// "Floor -21": the post, spikes and bridge of "Floor -16" with everything
+// else mirrored: the square drops in on the right, the button lies left of
+// the post, and its press slides the bridge to the left. No diamond.
+#include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/mechanics/BridgeButton.h"
+#include "game/floors/mechanics/PushButton.h"
+
+namespace game {
+
+LevelRecord Level22DecRecord() {
+    const LevelRecord floorMinus16 = Level17DecRecord();
+    LevelRecord r = descendLevel(22);
+    r.start = {45, 30};
+    r.respawn = {45, 34};
+    r.objects = join({
+        {
+            platform("platform1", {270, 10}, {130, 35}),
+            strip("platform1U", {270, 1}, {130, 41}),
+        },
+        objectsOf(floorMinus16, {"platform4", "platform5", "platform5U"}),
+        {
+            pushButton("Button100", {20, 10}, {60, 290}),
+            gatePart("gate", {10, 40}, {60, 470}),
+            gatePart("gate2", {10, 40}, {80, 470}),
+            gatePart("gate3", {40, 10}, {70, 460}),
+        },
+        objectsOf(floorMinus16, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8",
+                                 "spike9", "spike10"}),
+    });
+    r.gateCentre = Point{70, 470};
+    r.mechanics = {bridgeButton({.button = "Button100",
+                                 .bridge = {"platform5", "platform5U"},
+                                 .closedX = 160,
+                                 .openX = 40,
+                                 .buttonUpY = 290,
+                                 .buttonDownY = 300,
+                                 .buttonReturnMs = 200})};
+    return r;
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+// "Bottom": a copy of the Bottom floor under its own label, which no road
+// leads to.
+#include "game/floors/LevelDec/LevelDec.h"
+
+namespace game {
+
+LevelRecord Level24DecRecord() {
+    LevelRecord r = Level23DecRecord();
+    const LevelRecord copy = descendLevel(24);
+    r.sceneName = copy.sceneName;
+    r.levelNumber = copy.levelNumber;
+    r.label = copy.label;
+    return r;
+}
+
+}  // namespace game

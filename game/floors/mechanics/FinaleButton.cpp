@@ -1,0 +1,43 @@
+#include "game/floors/mechanics/FinaleButton.h"
+
+#include "game/floors/LevelVisit.h"
+#include "game/runtime/Game.h"
+#include "game/runtime/tweenTo.h"
+
+namespace game {
+
+LevelObject finaleButton(std::string name, Size size, Point centre) {
+    return {std::move(name), &kinds::finaleButton, size, centre};
+}
+
+LevelObject finaleText(std::string name, std::string text, float fontSize, Point centre) {
+    return {std::move(name), &kinds::finaleText, {}, centre, std::move(text), fontSize};
+}
+
+FinaleButton::FinaleButton(FinaleInstance instance) : instance_(std::move(instance)) {}
+
+void FinaleButton::showActions(LevelVisit&) { doOnce_ = Guard::Armed; }
+
+void FinaleButton::attachListeners(LevelVisit& visit) {
+    listener_.attach(visit, {instance_.button}, "finale button",
+                     [this](LevelVisit& v, vx::ObjectId, const vx::CollisionEvent&) { ButtonPressed(v); });
+}
+
+void FinaleButton::leaveActions(LevelVisit& visit) { listener_.removeAll(visit); }
+
+// Only tweens and saves: safe inside the physics step's collision dispatch.
+void FinaleButton::ButtonPressed(LevelVisit& visit) {
+    if (doOnce_ != Guard::Armed) return;
+    doOnce_ = Guard::Spent;
+    vx::Engine& engine = visit.game().engine;
+    for (const FinaleMove& move : instance_.moves)
+        if (const vx::ObjectId object = visit.objects()[move.object]; engine.display.exists(object))
+            engine.tweens.to(object, toY(move.toY), move.ms);
+    if (instance_.completes) instance_.completes(visit);
+}
+
+MechanicFactory finaleButton(FinaleInstance instance) {
+    return [instance] { return std::make_unique<FinaleButton>(instance); };
+}
+
+}  // namespace game

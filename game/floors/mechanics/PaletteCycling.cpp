@@ -1,0 +1,47 @@
+#include "game/floors/mechanics/PaletteCycling.h"
+
+#include "game/runtime/Game.h"
+#include "game/floors/LevelVisit.h"
+
+namespace game {
+namespace {
+
+constexpr double kStepMs = 2000;
+
+}  // namespace
+
+PaletteTable climbCyclingTable() {
+    return {palettes::blue, palettes::orange, palettes::red, palettes::redOrange, palettes::green};
+}
+
+PaletteCycling::PaletteCycling(PaletteTable table, RandomSource random)
+    : table_(std::move(table)), random_(std::move(random)) {}
+
+// The first step comes as the world palette tween ends.
+void PaletteCycling::paletteActions(LevelVisit& visit) {
+    timercolor_ = visit.game().engine.timers.after(
+        kStepMs, visit.guarded([this](LevelVisit& v) { ChangeColorsRand(v); }), vx::Timers::kForever);
+}
+
+void PaletteCycling::ChangeColorsRand(LevelVisit& visit) {
+    if (table_.empty()) return;
+    const int high = int(table_.size());
+    const int k = random_ ? random_(1, high) : visit.game().engine.platform.random(1, high);
+    if (k < 1 || k > high) return;
+    if (const std::optional<WorldPalette>& palette = table_[std::size_t(k - 1)]) visit.tweenPalette(*palette);
+}
+
+// A step's tween under way runs on; the game-over fade takes it over.
+void PaletteCycling::gameOverActions(LevelVisit& visit) { stop(visit); }
+void PaletteCycling::teardownActions(LevelVisit& visit) { stop(visit); }
+
+void PaletteCycling::stop(LevelVisit& visit) {
+    visit.game().engine.timers.cancel(timercolor_);
+    timercolor_ = {};
+}
+
+MechanicFactory paletteCycling(PaletteTable table, RandomSource random) {
+    return [table, random] { return std::make_unique<PaletteCycling>(table, random); };
+}
+
+}  // namespace game
