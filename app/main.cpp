@@ -1,5 +1,6 @@
 // vexabit-climb: opens the game window, or with --headless replays a script.
 #include <fstream>
+#include <future>
 #include <iostream>
 
 #include "app/options.h"
@@ -43,13 +44,17 @@ int main(int argc, char** argv) {
     }
     const app::Options& options = std::get<app::Options>(parsed);
 
+    // The window takes the sounds up after its first frame; they load meanwhile.
+    std::future<vx::sdl::AudioAssets> sounds;
+    if (!options.headless) sounds = std::async(std::launch::async, vx::sdl::loadAudioAssets, vx::sdl::findAssetsDir());
+
     vx::Engine engine;
     engine.storage.setDocumentsDir(options.docs.empty() ? app::defaultDocumentsDir() : options.docs);
     if (options.seed) engine.platform.seed(*options.seed);
     // Sounds last as long as their files in both modes, so channels free up alike.
-    vx::sdl::registerAudioDurations(vx::sdl::findAssetsDir(), engine.audio);
+    if (options.headless) vx::sdl::registerAudioDurations(vx::sdl::findAssetsDir(), engine.audio);
     game::Game game(engine, game::Settings::load(engine.storage));
 
     if (options.headless) return runHeadless(engine, game, options);
-    return vx::sdl::runWindow(engine, [&] { game.launch(); });
+    return vx::sdl::runWindow(engine, [&] { game.launch(); }, std::move(sounds));
 }

@@ -5,7 +5,7 @@
 
 namespace vx::sdl {
 
-AudioAssets loadAudioAssets(const std::filesystem::path& assetsDir, Audio& audio) {
+AudioAssets loadAudioAssets(const std::filesystem::path& assetsDir) {
     AudioAssets assets;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(assetsDir, error)) {
@@ -13,12 +13,12 @@ AudioAssets loadAudioAssets(const std::filesystem::path& assetsDir, Audio& audio
         const std::string extension = entry.path().extension().string();
         if (extension == ".wav") {
             if (auto clip = loadWav(entry.path().string())) {
-                audio.setDuration(name, clip->durationMs());
+                assets.durationsMs[name] = clip->durationMs();
                 assets.clips[name] = std::move(clip);
             }
         } else if (extension == ".mp3") {
             if (auto track = Mp3Stream::open(entry.path().string())) {
-                audio.setDuration(name, track->durationMs());
+                assets.durationsMs[name] = track->durationMs();
                 assets.tracks[name] = std::move(track);
             }
         }
@@ -28,8 +28,12 @@ AudioAssets loadAudioAssets(const std::filesystem::path& assetsDir, Audio& audio
     return assets;
 }
 
+void tellDurations(const AudioAssets& assets, Audio& audio) {
+    for (const auto& [name, ms] : assets.durationsMs) audio.setDuration(name, ms);
+}
+
 void registerAudioDurations(const std::filesystem::path& assetsDir, Audio& audio) {
-    loadAudioAssets(assetsDir, audio);
+    tellDurations(loadAudioAssets(assetsDir), audio);
 }
 
 }  // namespace vx::sdl

@@ -1,6 +1,7 @@
 // The sound files of the asset folder: .wav effects decoded whole, .mp3 tracks
-// opened as streams. Each one's length is told to the audio model, which
-// needs it to know when a channel is free again.
+// opened as streams, and how long each lasts, which the audio model needs to
+// know when a channel is free again. Loading touches nothing shared, so the
+// window loads them on a thread of their own while it opens.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -16,10 +17,13 @@ namespace vx::sdl {
 struct AudioAssets {
     std::map<std::string, std::shared_ptr<const SoundClip>> clips;
     std::map<std::string, std::unique_ptr<Mp3Stream>> tracks;
+    std::map<std::string, double> durationsMs;
 };
 
 // Unreadable files print one stderr line each and are left out.
-AudioAssets loadAudioAssets(const std::filesystem::path& assetsDir, Audio& audio);
+AudioAssets loadAudioAssets(const std::filesystem::path& assetsDir);
+
+void tellDurations(const AudioAssets& assets, Audio& audio);
 
 // Only the lengths, for runs with no sound device (the headless runner).
 void registerAudioDurations(const std::filesystem::path& assetsDir, Audio& audio);

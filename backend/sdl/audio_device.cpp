@@ -90,9 +90,8 @@ void AudioDevice::pull(float* out, int frames) {
     mixer_.mix(out, frames);
 }
 
-void AudioDevice::loadAssets(const std::filesystem::path& assetsDir, Audio& audio) {
+void AudioDevice::useAssets(const std::filesystem::path& assetsDir, AudioAssets assets) {
     assetsDir_ = assetsDir;
-    AudioAssets assets = loadAudioAssets(assetsDir, audio);
     DeviceLock lock(device_);
     mixer_.stopAll();
     clips_ = std::move(assets.clips);

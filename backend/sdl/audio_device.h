@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/sdl/audio_assets.h"
 #include "backend/sdl/mixer.h"
 #include "backend/sdl/mp3_stream.h"
 #include "backend/sdl/sound_clip.h"
@@ -30,9 +31,8 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Loads every .wav (decoded) and prepares every .mp3 (as a stream) of the folder,
-    // and tells `audio` how long each lasts.
-    void loadAssets(const std::filesystem::path& assetsDir, Audio& audio);
+    // The sounds it plays, loaded from `assetsDir` (whose files it names when one is missing).
+    void useAssets(const std::filesystem::path& assetsDir, AudioAssets assets);
 
     void started(int channel, const std::string& file, int loops) override;
     void stopped(int channel) override;

@@ -26,10 +26,15 @@ DisplayRenderer::DisplayRenderer(const std::filesystem::path& assetsDir)
     batch_.setFlat(atlas_.texture(), atlas_.whiteU(), atlas_.whiteV());
 }
 
+int DisplayRenderer::contentDivisor(float outputPixelsPerUnit) {
+    return std::max(1, int(outputPixelsPerUnit / kMinContentPixelsPerUnit));
+}
+
 void DisplayRenderer::render(const Engine& engine, GLuint framebuffer) {
     const Viewport& vp = engine.viewport;
     Frame frame{&engine.display, engine.timeMs() / 1000.0, vp.windowWidth(), vp.windowHeight(), {}, {},
-                {{framebuffer, true, {0, 0, 0, 1}}}};
+                {{framebuffer, vp.windowWidth(), vp.windowHeight(), true, {0, 0, 0, 1}}}};
+    contentDivisor_ = contentDivisor(vp.scale());
     for (const FilterInstance& filter : engine.display.filters()) {
         frame.filtersByEffect[filter.effect] = filter;
         frame.contentGroups.insert(filter.content);
@@ -60,8 +65,9 @@ bool DisplayRenderer::coversTarget(const Frame& frame, const DisplayObject& rect
     float left, top, right, bottom;
     m.apply(-rect.width / 2, -rect.height / 2, left, top);
     m.apply(rect.width / 2, rect.height / 2, right, bottom);
-    return std::min(left, right) <= 0 && std::min(top, bottom) <= 0 && std::max(left, right) >= float(frame.width) &&
-           std::max(top, bottom) >= float(frame.height);
+    const Frame::Target& target = frame.targets.back();
+    return std::min(left, right) <= 0 && std::min(top, bottom) <= 0 && std::max(left, right) >= float(target.width) &&
+           std::max(top, bottom) >= float(target.height);
 }
 
 void DisplayRenderer::drawObject(Frame& frame, ObjectId id, const Affine& parent, float parentAlpha,
@@ -155,29 +161,32 @@ void DisplayRenderer::drawFilter(Frame& frame, const FilterInstance& filter, flo
     // Inside another filter's recorded content: what that drew so far goes out first.
     batch_.stopRecording();
     batch_.flush();
-    if (!target.picture.ensureSize(frame.width, frame.height)) {
+    const Frame::Target under = frame.targets.back();
+    const int width = std::max(1, frame.width / contentDivisor_), height = std::max(1, frame.height / contentDivisor_);
+    if (!target.picture.ensureSize(width, height)) {
         target.holds.reset();
-        glBindFramebuffer(GL_FRAMEBUFFER, frame.targets.back().framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, under.framebuffer);
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target.picture.framebuffer());
-    batch_.begin(frame.width, frame.height);
-    frame.targets.push_back({target.picture.framebuffer(), true, {0, 0, 0, 0}});
+    batch_.begin(width, height);
+    frame.targets.push_back({target.picture.framebuffer(), width, height, true, {0, 0, 0, 0}});
     float contentAlpha = 1;
-    const Affine m = worldOf(*frame.display, filter.content, letterbox_, contentAlpha);
+    const Affine toPicture = Affine::scale(float(width) / float(frame.width), float(height) / float(frame.height));
+    const Affine m = worldOf(*frame.display, filter.content, toPicture * letterbox_, contentAlpha);
     batch_.startRecording();
     drawObject(frame, filter.content, m, contentAlpha, true);
     prepareTarget(frame);
     updatePicture(target, batch_.finishRecording());
     frame.targets.pop_back();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, frame.targets.back().framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, under.framebuffer);
     // Nothing drawn under the filter yet: its picture may replace the target instead of blending.
     const bool first = frame.targets.back().clearPending;
     frame.targets.back().clearPending = false;
-    crt_.draw(target.picture.texture(), frame.width, frame.height, frame.tSeconds, opacity,
+    crt_.draw(target.picture.texture(), under.width, under.height, frame.tSeconds, opacity,
               first ? CrtOutput::OverBlack : CrtOutput::OverPicture);
-    batch_.begin(frame.width, frame.height);
+    batch_.begin(under.width, under.height);
 }
 
 void DisplayRenderer::updatePicture(FilterTarget& target, std::optional<BatchRecording> drawn) {

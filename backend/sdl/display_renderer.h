@@ -28,6 +28,13 @@ public:
     // Needs a current GL context; assets are read from `assetsDir`.
     explicit DisplayRenderer(const std::filesystem::path& assetsDir);
 
+    // A filter's content is drawn at a fraction of the output's resolution, whole
+    // divisions only, keeping at least this many picture pixels per logical unit:
+    // the flat shapes lose nothing the filter's bulge and scan lines would show,
+    // and the frame where everything changes costs far less on a large window.
+    static constexpr float kMinContentPixelsPerUnit = 1.5f;
+    static int contentDivisor(float outputPixelsPerUnit);
+
     // Clears to black and draws the frame into `framebuffer` (0 = the window),
     // sized as the engine's viewport says.
     void render(const Engine& engine, GLuint framebuffer);
@@ -49,6 +56,7 @@ private:
         std::unordered_set<ObjectId> contentGroups;
         struct Target {
             GLuint framebuffer;
+            int width, height;
             bool clearPending;  // cleared only once something is drawn that does not cover it all
             Color clearColor;
         };
@@ -77,6 +85,7 @@ private:
     CrtPass crt_;
     std::vector<std::unique_ptr<FilterTarget>> filterTargets_;  // one per nesting depth
     Affine letterbox_;
+    int contentDivisor_ = 1;
 };
 
 }  // namespace vx::sdl

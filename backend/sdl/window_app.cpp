@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "backend/sdl/asset_dir.h"
-#include "backend/sdl/audio_assets.h"
 #include "backend/sdl/audio_device.h"
 #include "backend/sdl/display_renderer.h"
 #include "backend/sdl/frame_clock.h"
@@ -24,16 +23,10 @@ void reportNoDisplay(const char* why) {
 
 class Session {
 public:
-    Session(Engine& engine, GlWindow& window)
-        : engine_(engine), window_(window), renderer_(findAssetsDir()), input_(engine.input, engine.viewport) {
+    Session(Engine& engine, GlWindow& window, std::future<AudioAssets> sounds)
+        : engine_(engine), window_(window), renderer_(findAssetsDir()), input_(engine.input, engine.viewport),
+          sounds_(std::move(sounds)) {
         engine_.platform.urlOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
-        audio_ = AudioDevice::open();
-        if (audio_) {
-            audio_->loadAssets(findAssetsDir(), engine_.audio);
-            engine_.audio.setSink(audio_.get());
-        } else {
-            registerAudioDurations(findAssetsDir(), engine_.audio);
-        }
         SDL_GL_SetSwapInterval(1);
         updateSize();
     }
@@ -67,12 +60,23 @@ public:
                 window_.swap();
                 presents_.presented(steadyMs(), static_cast<long long>(engine_.frame()));
                 needsPresent = false;
+                if (sounds_.valid()) takeUpSounds();
             }
             sleepUntilMs(clock.nextDueMs());
         }
     }
 
 private:
+    // Before the first frame is advanced: every length known, the device playing.
+    void takeUpSounds() {
+        AudioAssets assets = sounds_.get();
+        tellDurations(assets, engine_.audio);
+        audio_ = AudioDevice::open();
+        if (!audio_) return;
+        audio_->useAssets(findAssetsDir(), std::move(assets));
+        engine_.audio.setSink(audio_.get());
+    }
+
     void updateSize() {
         int pixelsW = 1, pixelsH = 1, pointsW = 1, pointsH = 1;
         window_.drawableSize(pixelsW, pixelsH);
@@ -85,13 +89,14 @@ private:
     GlWindow& window_;
     DisplayRenderer renderer_;
     InputBridge input_;
+    std::future<AudioAssets> sounds_;
     std::unique_ptr<AudioDevice> audio_;
     PresentLog presents_;
 };
 
 }  // namespace
 
-int runWindow(Engine& engine, const std::function<void()>& startGame) {
+int runWindow(Engine& engine, const std::function<void()>& startGame, std::future<AudioAssets> sounds) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (!startVideo()) {
         reportNoDisplay(SDL_GetError());
@@ -110,7 +115,7 @@ int runWindow(Engine& engine, const std::function<void()>& startGame) {
         return 1;
     }
     {
-        Session session(engine, *window);
+        Session session(engine, *window, std::move(sounds));
         startGame();
         session.run();
     }

@@ -60,7 +60,8 @@ TEST(Engine, OneFrameRunsInputTimersTweensListenersThenPhysics) {
     e.physics.start();
 
     e.advanceFrames(1);
-    const std::string at = "@" + std::to_string(1000.0 / 60);
+    std::string at = "@";
+    at += std::to_string(1000.0 / 60);
     EXPECT_EQ(log, (Log{"input" + at, "timer" + at, "timer made by input" + at, "tween" + at,
                         "listener" + at, "physics" + at}));
 }
@@ -113,6 +114,35 @@ TEST(Engine, TimersRunOnFrameTimeAndPhysicsMovesBodiesEveryFrame) {
     e.advanceMs(500);
     EXPECT_EQ(firedOn, 18u);
     EXPECT_NEAR(e.display.get(ball)->x, 130, 0.5);  // 30 frames at 1 unit each
+}
+
+// A floor shown by a timer renews the world mid-frame; one entered between
+// frames renews it before the frame. Either way its first step comes with the
+// next frame's input, so the two play alike.
+TEST(Engine, AWorldRenewedDuringAFrameTakesItsFirstStepInTheNext) {
+    for (const bool byTimer : {true, false}) {
+        SCOPED_TRACE(byTimer ? "renewed by a timer" : "renewed between frames");
+        Engine e;
+        e.physics.setGravity(0, 0);
+        e.physics.start();
+        e.advanceFrames(5);
+        ObjectId ball;
+        auto renewAndDrop = [&] {
+            e.physics.renew();
+            ball = e.display.newCircle({}, 100, 100, 5);
+            e.physics.addBody(ball, body(BodyType::Dynamic, 5));
+            e.physics.setLinearVelocity(ball, 60, 0);
+        };
+        if (byTimer) {
+            e.timers.after(0, renewAndDrop);
+            e.advanceFrames(1);
+        } else {
+            renewAndDrop();
+        }
+        EXPECT_EQ(e.display.get(ball)->x, 100);
+        e.advanceFrames(1);
+        EXPECT_NEAR(e.display.get(ball)->x, 101, 1e-3);
+    }
 }
 
 TEST(Engine, RemovingAnObjectEndsItsTweensAndBody) {

@@ -16,7 +16,9 @@ constexpr int kSamplesPerFrame = vx::sdl::SoundSource::kRate / 60;
 class GameSound : public gametest::MenuTest {
 protected:
     GameSound() : device(vx::sdl::AudioDevice::recording()) {
-        device->loadAssets(VX_TEST_ASSETS_DIR, engine.audio);
+        vx::sdl::AudioAssets assets = vx::sdl::loadAudioAssets(VX_TEST_ASSETS_DIR);
+        vx::sdl::tellDurations(assets, engine.audio);
+        device->useAssets(VX_TEST_ASSETS_DIR, std::move(assets));
         engine.audio.setSink(device.get());
     }
     ~GameSound() override { engine.audio.setSink(nullptr); }

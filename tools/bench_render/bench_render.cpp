@@ -1,7 +1,9 @@
 // bench_render: frame times at 1080 x 1620 on the GL in use (Mesa offscreen
-// in CI), (a) 200 display objects drawn and CRT-filtered against (b) one plain
-// textured blit of the same size, and the resident memory after loading every
-// asset, once with the game's tracks and once with one track ten times longer.
+// in CI), (a) 200 display objects drawn and CRT-filtered, still, partly or
+// wholly changing, and the game's own menu and a floor, each against (b) one
+// plain textured blit of the same size, every case with its goal; and the
+// resident memory after loading every asset, once with the game's tracks and
+// once with one track ten times longer.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sys/wait.h>
@@ -21,6 +23,7 @@
 #include "backend/sdl/picture_taker.h"
 #include "backend/sdl/text_bitmap.h"
 #include "engine/engine.h"
+#include "game/runtime/Game.h"
 
 namespace {
 
@@ -41,8 +44,7 @@ long residentAfterLoading(const fs::path& assets) {
     if (pipe(pipeFds) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
-        vx::Audio audio;
-        vx::sdl::AudioAssets loaded = vx::sdl::loadAudioAssets(assets, audio);
+        vx::sdl::AudioAssets loaded = vx::sdl::loadAudioAssets(assets);
         vx::sdl::FontChain fonts(assets);
         for (const char* font : {"vornelfont.ttf", "gameFont.ttf"})
             vx::sdl::renderText(fonts, "Floor 1 \xF0\x9F\x96\xA4 : 5 \xE5\xA4\xA2", font, 44);
@@ -81,8 +83,12 @@ void reportMemory(const fs::path& assets, const fs::path& longTrack) {
 
 // 200 objects in the root content group, shown through the filter. `kindOf(i)` picks
 // object i's kind: 0 rect, 1 rounded rect, 2 circle, 3 line, 4 text, 5 image.
-// Returns one object in the middle of the list, the one that moves when something should.
-vx::ObjectId buildScene(vx::Engine& e, const std::function<int(int)>& kindOf) {
+// Returns the content group and one object in the middle of the list, the one that
+// moves when only one should.
+struct SyntheticScene {
+    vx::ObjectId content, middle;
+};
+SyntheticScene buildScene(vx::Engine& e, const std::function<int(int)>& kindOf) {
     vx::Display& d = e.display;
     const vx::ObjectId content = d.newGroup(), effect = d.newGroup();
     d.addFilter(content, effect, 0);
@@ -105,7 +111,7 @@ vx::ObjectId buildScene(vx::Engine& e, const std::function<int(int)>& kindOf) {
         o->strokeWidth = kindOf(i) == 3 ? 2.0f : 0.0f;
         if (i == 100) middle = id;
     }
-    return middle;
+    return {content, middle};
 }
 
 // Like a floor: mostly platforms and spikes, a few round things, lines, a top bar of texts, one image.
@@ -215,28 +221,77 @@ int main() {
     vx::sdl::GlTexture picture(kWidth, kHeight, pixels.data());
     const PlainBlit blit;
     const auto blitFrame = [&] { blit.draw(frame.framebuffer(), picture.id(), kWidth, kHeight); };
-    // A still scene lets the renderer keep the filter's content picture; one moving
-    // object, as in play, makes it draw the content anew every frame.
+    bool allMet = true;
+    const auto report = [&](const std::string& name, const std::function<void(vx::Engine&)>& change,
+                            vx::Engine& engine, double goal) {
+        const auto [scene, plain] = timeInTurns(
+            [&] {
+                engine.advanceFrames(1);
+                change(engine);
+                taker->renderer().render(engine, frame.framebuffer());
+            },
+            blitFrame);
+        const double ratio = scene.median / plain.median;
+        allMet = allMet && ratio <= goal;
+        std::printf("%s:\n", name.c_str());
+        std::printf("  (a) drawn and filtered:   median %6.2f ms   p99 %6.2f ms\n", scene.median, scene.p99);
+        std::printf("  (b) plain textured blit:  median %6.2f ms   p99 %6.2f ms\n", plain.median, plain.p99);
+        std::printf("  ratio (a)/(b): median %.2f, p99 %.2f (goal <= %.1f) %s\n", ratio, scene.p99 / plain.p99, goal,
+                    ratio <= goal ? "ok" : "MISSED");
+    };
+
+    // A still scene lets the renderer keep the filter's content picture; one moving object,
+    // as in play, redraws part of it; a palette tween or the death shake changes all of it.
+    enum class Change { Nothing, OneObject, EveryFill, WholeContentMoves };
+    const std::pair<Change, const char*> changes[] = {{Change::Nothing, "nothing moving"},
+                                                      {Change::OneObject, "one object moving"},
+                                                      {Change::EveryFill, "every fill changing"},
+                                                      {Change::WholeContentMoves, "the whole content moving"}};
     for (const auto& [name, kindOf] : {std::pair<const char*, int (*)(int)>{"level-like mix", levelLike},
                                        {"every kind equally", everyKindEqually}})
-        for (const bool moving : {false, true}) {
+        for (const auto& [change, changeName] : changes) {
             vx::Engine engine;
             engine.viewport.setWindowSize(kWidth, kHeight);
-            vx::DisplayObject* mover = engine.display.get(buildScene(engine, kindOf));
-            const auto [scene, blit] = timeInTurns(
-                [&] {
-                    engine.advanceFrames(1);
-                    if (moving) mover->x = float(int(mover->x + 1) % 320);
-                    taker->renderer().render(engine, frame.framebuffer());
-                },
-                blitFrame);
-            std::printf("%s, %s:\n", name, moving ? "one object moving" : "nothing moving");
-            std::printf("  (a) 200 objects drawn and filtered:  median %6.2f ms   p99 %6.2f ms\n", scene.median,
-                        scene.p99);
-            std::printf("  (b) plain textured blit:             median %6.2f ms   p99 %6.2f ms\n", blit.median,
-                        blit.p99);
-            std::printf("  ratio (a)/(b): median %.2f, p99 %.2f (goal <= 1.5)\n", scene.median / blit.median,
-                        scene.p99 / blit.p99);
+            const SyntheticScene built = buildScene(engine, kindOf);
+            const double goal = change == Change::Nothing || change == Change::OneObject ? 1.5 : 2.0;
+            report(std::string(name) + ", " + changeName,
+                   [&, change = change](vx::Engine& e) {
+                       vx::Display& d = e.display;
+                       const float wave = float(e.frame() % 60) / 60.0f;
+                       switch (change) {
+                       case Change::Nothing: break;
+                       case Change::OneObject: d.get(built.middle)->x = float(int(d.get(built.middle)->x + 1) % 320); break;
+                       case Change::EveryFill:
+                           for (vx::ObjectId id : d.children(built.content)) d.get(id)->fill.g = wave;
+                           break;
+                       case Change::WholeContentMoves: d.get(built.content)->x = wave * 6 - 3; break;
+                       }
+                   },
+                   engine, goal);
         }
+
+    // The game's own frames: the menu at rest cycling its palette, and a floor in play.
+    for (const bool onAFloor : {false, true}) {
+        vx::Engine engine;
+        engine.viewport.setWindowSize(kWidth, kHeight);
+        const fs::path docs = fs::temp_directory_path() / "vx-bench-render-docs";
+        fs::remove_all(docs);
+        fs::create_directories(docs);
+        engine.storage.setDocumentsDir(docs);
+        game::Game game(engine, game::Settings{});
+        game.launch();
+        engine.advanceMs(9000);
+        if (onAFloor) {
+            game.state.UnlockedLevels = 4;
+            game.state.firstPlay = 22;
+            engine.scenes.gotoScene("levelChanger");
+            engine.advanceMs(1500);
+        }
+        report(std::string("the game, ") + (onAFloor ? "a floor in play (" : "the menu at rest (") +
+                   engine.scenes.current() + ")",
+               [](vx::Engine&) {}, engine, 2.0);
+        fs::remove_all(docs);
+    }
+    std::printf("%s\n", allMet ? "every case meets its goal" : "SOME CASE MISSED ITS GOAL");
     return 0;
 }

@@ -85,7 +85,9 @@ FloorSession::FloorSession(const game::LevelRecord& record, const std::filesyste
     // As the menu leaves it: the world started, with the dispatchers' gravity.
     engine.physics.start();
     engine.physics.setGravity(0, 20);
-    engine.scenes.gotoScene(entry == Entry::Floor ? record_.sceneName : dispatcherScene(record_));
+    engine.scenes.gotoScene(entry == Entry::Floor        ? record_.sceneName
+                            : entry == Entry::Dispatcher ? dispatcherScene(record_)
+                                                         : "menu");
 }
 
 FloorSession::~FloorSession() = default;

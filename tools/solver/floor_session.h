@@ -21,6 +21,7 @@ inline constexpr int kStartLives = 5;
 enum class Entry {
     Floor,       // the floor's scene at once
     Dispatcher,  // its level dispatcher, which opens the floor after its wait
+    Menu,        // the menu, whose gate leads to the floor's dispatcher
 };
 
 // What winning and dying change: the progress and the lives.

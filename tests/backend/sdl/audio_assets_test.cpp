@@ -18,8 +18,7 @@ namespace {
 const std::string kAssets = VX_TEST_ASSETS_DIR;
 
 TEST(AudioAssets, EveryEffectAndTrackOfTheGameLoads) {
-    Audio audio;
-    const AudioAssets assets = loadAudioAssets(kAssets, audio);
+    const AudioAssets assets = loadAudioAssets(kAssets);
     for (const char* effect : {"ButtonPress.wav", "dedSounds.wav", "gateSound.wav", "gateSounds.wav"})
         EXPECT_TRUE(assets.clips.count(effect)) << effect;
     for (const char* track : {"MenuSong.mp3", "second.mp3", "stage3.mp3", "Stage4.mp3", "stage5.mp3", "stage6.mp3",
@@ -68,13 +67,12 @@ TEST(AudioAssets, UnreadableFilesAreLeftOutAndNothingCrashes) {
         std::fputs("not a sound", f);
         std::fclose(f);
     }
-    Audio audio;
-    const AudioAssets assets = loadAudioAssets(dir, audio);
+    const AudioAssets assets = loadAudioAssets(dir);
     EXPECT_TRUE(assets.clips.empty());
     EXPECT_TRUE(assets.tracks.empty());
     EXPECT_FALSE(loadWav((dir / "missing.wav").string()));
     EXPECT_FALSE(Mp3Stream::open((dir / "missing.mp3").string()));
-    EXPECT_TRUE(loadAudioAssets(dir / "no-such-folder", audio).clips.empty());
+    EXPECT_TRUE(loadAudioAssets(dir / "no-such-folder").clips.empty());
     std::filesystem::remove_all(dir);
 }
 

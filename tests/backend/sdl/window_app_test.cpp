@@ -13,7 +13,7 @@ TEST(WindowApp, WithoutADisplayItReturnsAnErrorInsteadOfCrashing) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     Engine engine;
     bool started = false;
-    EXPECT_EQ(runWindow(engine, [&] { started = true; }), 1);
+    EXPECT_EQ(runWindow(engine, [&] { started = true; }, {}), 1);
     EXPECT_FALSE(started);
     SDL_setenv("SDL_VIDEODRIVER", "", 1);
 }
