@@ -244,7 +244,7 @@ void Physics::Impl::writeBodiesToDisplay() {
         }
         // A kinematic body at rest has not moved: its display keeps its exact place.
         const bool still = record.body->GetLinearVelocity() == b2Vec2_zero && record.body->GetAngularVelocity() == 0;
-        if (record.def.type == BodyType::Kinematic && still) continue;
+        if (record.def.type == BodyType::Kinematic && still) return;
         const b2Vec2& p = record.body->GetPosition();
         o->x = toUnits(p.x);
         o->y = toUnits(p.y);
