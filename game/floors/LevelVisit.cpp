@@ -64,8 +64,7 @@ void LevelVisit::CreateLevelBase() {
 }
 
 void LevelVisit::CreateLevelN() {
-    if (record_->playerAfter.empty()) placePlayer(record_->start);
-    objects_.place({"box", &kinds::box, {40, 20}, {40, -20}});
+    if (record_->playerAfter.empty()) placePlayerAndBox();
     placeObjectList();
     placeDiamond();
     objects_.placeText("FloorText", kinds::floorLabel, record_->label.text, record_->label.size,
@@ -83,10 +82,16 @@ void LevelVisit::placePlayer(Point at) {
     game_.player().createPhysicsObject();
 }
 
+// The box behind the lives counter always follows the square.
+void LevelVisit::placePlayerAndBox() {
+    placePlayer(record_->start);
+    objects_.place({"box", &kinds::box, {40, 20}, {40, -20}});
+}
+
 void LevelVisit::placeObjectList() {
     for (const LevelObject& entry : record_->objects) {
         objects_.place(entry);
-        if (entry.name == record_->playerAfter) placePlayer(record_->start);
+        if (entry.name == record_->playerAfter) placePlayerAndBox();
     }
 }
 

@@ -29,8 +29,8 @@ void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
 const Names kFrame{"BackGround", "wallLeft", "roof", "wallRight", "ground"};
 const Names kDeadlyFrame{"BackGround", "wallLeft", "wallRight", "roof", "ground"};
 const Names kSquareFirst{"player", "box"};
-// The box is the template's, built before the object list.
-const Names kLavaFirst{"box", "lava", "player"};
+// The square right after the lava, then the template's box.
+const Names kLavaFirst{"lava", "player", "box"};
 const Names kFourZones{"water", "water2", "water3", "water4"};
 
 class BlueFloors : public FloorTest, public ::testing::WithParamInterface<FloorCase> {

@@ -98,6 +98,8 @@ class DispatchCases : public Dispatcher, public ::testing::WithParamInterface<Di
 
 TEST_P(DispatchCases, CoversTheScreenWaitsThenGoesAndAsksForTheTrack) {
     const DispatchCase& c = GetParam();
+    // A floor not built yet is stood in for, so the table's road is followed to its end.
+    if (!engine.scenes.isDefined(c.scene)) engine.scenes.define(c.scene, [] { return std::make_shared<vx::Scene>(); });
     std::string(c.dispatcher) == "levelChanger" ? setClimb(c.progress) : setDescend(c.progress);
     engine.scenes.gotoScene(c.dispatcher);
     ASSERT_EQ(engine.scenes.current(), c.dispatcher);
@@ -106,12 +108,8 @@ TEST_P(DispatchCases, CoversTheScreenWaitsThenGoesAndAsksForTheTrack) {
     EXPECT_EQ(named("whiteCover")->y, 160);
     engine.advanceFrames(c.waitFrames - 1);
     EXPECT_EQ(engine.scenes.current(), c.dispatcher);
-    ::testing::internal::CaptureStderr();  // floors not built yet take the unknown-scene road
     engine.advanceFrames(1);
-    ::testing::internal::GetCapturedStderr();
-    if (engine.scenes.isDefined(c.scene)) {
-        EXPECT_EQ(engine.scenes.current(), c.scene);
-    }
+    EXPECT_EQ(engine.scenes.current(), c.scene);
     EXPECT_EQ(named("whiteCover"), nullptr);
     engine.advanceMs(20);
     EXPECT_TRUE(played(c.channel, c.track));
@@ -174,6 +172,7 @@ TEST_F(Dispatcher, WithinAWorldTheTrackPlaysOnWithoutANewFadeIn) {
     EXPECT_EQ(engine.audio.state(5), vx::ChannelState::Playing);
 }
 
+// Back to the menu the one way back from play: through the return-to-menu scene.
 TEST_F(Dispatcher, ProgressThatNamesNoFloorSaysSoOnceAndGoesBackToTheMenu) {
     for (std::optional<int> k : {std::optional<int>{}, std::optional<int>{50}}) {
         SCOPED_TRACE(k ? std::to_string(*k) : "not set");
@@ -185,7 +184,7 @@ TEST_F(Dispatcher, ProgressThatNamesNoFloorSaysSoOnceAndGoesBackToTheMenu) {
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_NE(err.find("levelChanger"), std::string::npos);
-        EXPECT_EQ(engine.scenes.current(), "menu");
+        EXPECT_EQ(engine.scenes.current(), "menuLoad");
         EXPECT_EQ(named("whiteCover"), nullptr);
         engine.scenes.removeScene("levelChanger");
     }
@@ -196,7 +195,7 @@ TEST_F(Dispatcher, DescendProgressBeyondTheBottomGoesBackToTheMenu) {
     ::testing::internal::CaptureStderr();
     engine.scenes.gotoScene("levelChanger2");
     ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(engine.scenes.current(), "menu");
+    EXPECT_EQ(engine.scenes.current(), "menuLoad");
 }
 
 TEST_F(Dispatcher, ProgressInMemoryAheadOfTheFileWins) {
