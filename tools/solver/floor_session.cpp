@@ -7,6 +7,7 @@
 #include "game/floors/LevelDispatcher.h"
 #include "game/floors/LevelNames.h"
 #include "game/floors/LevelScene.h"
+#include "game/runtime/insertInto.h"
 #include "game/floors/levelChanger.h"
 #include "game/floors/levelChanger2.h"
 #include "game/runtime/savedValue.h"
@@ -125,6 +126,13 @@ Standing FloorSession::standing() const {
 }
 
 const vx::DisplayObject* FloorSession::square() const { return engine.display.get(game->state.player); }
+
+const vx::DisplayObject* FloorSession::levelObject(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (vx::ObjectId id : engine.display.children(game->groupInserting().content()))
+        if (const vx::DisplayObject* o = engine.display.get(id); o && o->name == name) return o;
+    return nullptr;
+}
 
 std::string nextScene(const game::LevelRecord& record) {
     if (!record.unlockNumber) return "";

@@ -51,6 +51,8 @@ public:
     Standing standing() const;
     // The square, or nullptr while it is gone (after a death or the gate).
     const vx::DisplayObject* square() const;
+    // The shown floor's level object of that name, or nullptr.
+    const vx::DisplayObject* levelObject(const std::string& name) const;
 
 private:
     void saveStartValues();

@@ -52,7 +52,7 @@ RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOpt
         return report;
     }
     const std::filesystem::path documents = options.workDir / "run";
-    FloorStart start{floors.front(), floors.front(), Entry::Dispatcher, {}};
+    FloorStart start{floors.front(), floors.front(), Entry::Dispatcher, {}, ""};
     std::ostringstream script;
     script << "# The " << modeName(floors.front().mode) << " in one run: entered at \"" << dispatcherScene(floors.front()) << "\" with the progress of "
            << floors.front().label.text << " and " << kStartLives << " lives, it wins\n# " << floors.front().label.text
