@@ -42,6 +42,11 @@ std::optional<int> LevelDispatcher::readProgress() {
     const std::optional<int> inMemory = progress;
     (game_.data().*form_->loadProgress)();
     if (inMemory && (!progress || *inMemory > *progress)) progress = inMemory;
+    // A damaged or missing file must not lock a run out of its floors.
+    if (!progress && game_.state.firstPlay) {
+        std::fprintf(stderr, "%s: progress not set while a run is on; counted as 0\n", form_->sceneName.c_str());
+        progress = 0;
+    }
     return progress;
 }
 

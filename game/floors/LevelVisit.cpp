@@ -267,7 +267,12 @@ void LevelVisit::respawn() {
     if (countOf(game_.state.numberOfLifes) <= 0) gameOver();
 }
 
+// The run marker is emptied before anything else is saved: a kill at any
+// later step still leaves a game over that counts, never a run that lost
+// some of its values.
 void LevelVisit::gameOver() {
+    game_.state.firstPlay.reset();
+    saveSavedValue(game_.engine.storage, savedFiles::firstPlay, game_.state.firstPlay);
     forEachMechanic(&LevelMechanic::gameOverActions);
     if (record_->mode == LevelMode::Descend) game_.data().loadUnlockedLevelFirstDec();
     vx::Engine& engine = game_.engine;
@@ -297,8 +302,6 @@ void LevelVisit::gameOver() {
 }
 
 void LevelVisit::endGameOver() {
-    game_.state.firstPlay.reset();
-    saveSavedValue(game_.engine.storage, savedFiles::firstPlay, game_.state.firstPlay);
     game_.coinCounter().CheckCoinReset();
     removeListenersLevelN();
     destroyAll();

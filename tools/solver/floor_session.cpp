@@ -21,7 +21,8 @@ using game::LevelMode;
 // flushed to the disk.
 void keepSaved(vx::Storage& storage, const game::SavedFile& file, std::optional<int> value) {
     using Status = vx::SavedNumber::Status;
-    if (std::filesystem::exists(storage.documentsDir() / file.name)) {
+    std::error_code ec;
+    if (std::filesystem::exists(storage.documentsDir() / file.name, ec)) {
         const vx::SavedNumber now = vx::readSavedNumber(storage, file.name);
         if (value ? now.status == Status::Number && now.value == *value : now.status == Status::NotSet) return;
     }

@@ -64,10 +64,14 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    // From here on saves fail: the documents directory lies under a plain file.
+    // From here on saves fail, as on a disk that went bad after start-up: the
+    // documents directory in use gives way to a plain file.
     void breakDocumentsDir() {
-        std::ofstream(documents.path / "plainFile") << "";
-        engine.storage.setDocumentsDir(documents.path / "plainFile" / "dir");
+        const std::filesystem::path broken = documents.path / "broken";
+        std::filesystem::create_directory(broken);
+        engine.storage.setDocumentsDir(broken);
+        std::filesystem::remove(broken);
+        std::ofstream(broken) << "";
     }
 
     // Enters the climb through its dispatcher at the given progress, as a run

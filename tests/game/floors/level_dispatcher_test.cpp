@@ -190,6 +190,50 @@ TEST_F(Dispatcher, ProgressThatNamesNoFloorSaysSoOnceAndGoesBackToTheMenu) {
     }
 }
 
+// No damaged or missing progress file may lock a run out of its floors.
+struct LostProgress {
+    const char* name;
+    const char* dispatcher;
+    const char* file;
+    const char* text;  // nullptr: no file
+    const char* floor;
+};
+
+void PrintTo(const LostProgress& c, std::ostream* os) { *os << c.name; }
+
+class ProgressLostDuringARun : public FloorTest, public testing::WithParamInterface<LostProgress> {};
+
+TEST_P(ProgressLostDuringARun, CountsAsZeroWithOneLine) {
+    const LostProgress& c = GetParam();
+    if (!engine.scenes.isDefined(c.floor)) engine.scenes.define(c.floor, [] { return std::make_shared<vx::Scene>(); });
+    setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
+    std::filesystem::remove(documents.path / c.file);
+    if (c.text) std::ofstream(documents.path / c.file) << c.text;
+    ::testing::internal::CaptureStderr();
+    engine.scenes.gotoScene(c.dispatcher);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    engine.advanceMs(300);
+    EXPECT_EQ(engine.scenes.current(), c.floor);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.text ? 2 : 1) << err;
+    EXPECT_NE(err.find(std::string(c.dispatcher) + ": progress not set while a run is on; counted as 0"), std::string::npos)
+        << err;
+    if (c.text) {
+        EXPECT_NE(err.find(c.file), std::string::npos) << "the bad file is named: " << err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dispatcher, ProgressLostDuringARun,
+    testing::Values(LostProgress{"ClimbWithoutAFile", "levelChanger", "UnlockedLevels.json", nullptr, "ClimbStart"},
+                    LostProgress{"ClimbDamaged", "levelChanger", "UnlockedLevels.json", "{ damaged", "ClimbStart"},
+                    LostProgress{"ClimbText", "levelChanger", "UnlockedLevels.json", "\"12\"", "ClimbStart"},
+                    LostProgress{"ClimbOutOfRange", "levelChanger", "UnlockedLevels.json", "50", "ClimbStart"},
+                    LostProgress{"DescendWithoutAFile", "levelChanger2", "UnlockedLevelsDec.json", nullptr,
+                                 "LevelDec.Level1Dec"},
+                    LostProgress{"DescendOutOfRange", "levelChanger2", "UnlockedLevelsDec.json", "-4",
+                                 "LevelDec.Level1Dec"}),
+    [](const testing::TestParamInfo<LostProgress>& info) { return std::string(info.param.name); });
+
 TEST_F(Dispatcher, DescendProgressBeyondTheBottomGoesBackToTheMenu) {
     setDescend(23);  // the file refuses it: progress not set
     ::testing::internal::CaptureStderr();
