@@ -71,8 +71,9 @@ void Colision::detachPlatforms() { removeAll(game_.engine.physics, platformListe
 
 void Colision::AddListenersCoins(const StageRoom& room) {
     game_.state.hit = false;
+    if (room.activeCoin == 0) return;  // no stage built yet
     const vx::ObjectId coin = room.activeCoinObject();
-    if (!game_.engine.display.exists(coin)) return;
+    if (!present(game_, coin, ("coin" + std::to_string(room.activeCoin)).c_str())) return;
     Game& game = game_;
     coinListeners_.push_back(game_.engine.physics.onCollision(
         coin, [&game, latch = scoreLatch_](const vx::CollisionEvent& e) { CollisionCoin(game, *latch, e); }));

@@ -227,9 +227,12 @@ TEST_F(StageRoomTest, RemovingTheListenersLeavesTheRoomAndTheStageWithoutBounce)
 TEST_F(StageRoomTest, ListenersAreHungOnlyOnObjectsThatExist) {
     host.start();
     host.playStage(6);
+    const std::string coin = "coin" + std::to_string(room().activeCoin);
     engine.display.remove(room().activeCoinObject());
     host.colision.removeListenersCoins();
+    testing::internal::CaptureStderr();
     host.colision.AddListenersCoins(room());  // its diamond is gone: nothing to attach
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "colision: no " + coin + " to listen on\n");
     EXPECT_EQ(state().hit, false);
 
     game::TowerFrame frame = room().frame();

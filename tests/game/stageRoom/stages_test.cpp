@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "tests/game/stageRoom/stageRoomHost.h"
@@ -122,18 +123,32 @@ protected:
         host.playStage(GetParam().number);
     }
 
-    // The vertical speed of a square dropped from rest a little above the
-    // piece's top face, once it has landed: about -240 after a bounce, near 0
-    // without. It is set down twice, so the contacts it had end before the drop.
-    float speedAfterLandingOn(const vx::DisplayObject& piece) {
+    // Where the probing square starts: centred over the part of the piece in
+    // the play field, 4 units off the face it is to meet. It is set down
+    // twice, so the contacts it had end before it moves.
+    void placeProbe(const vx::DisplayObject& piece, bool below) {
         const float left = std::max(piece.x - piece.width / 2, kFieldLeft + 4);
         const float right = std::min(piece.x + piece.width / 2, kFieldRight - 4);
-        const float x = (left + right) / 2, y = piece.y - piece.height / 2 - 3.5f - 4;
+        const float offset = piece.height / 2 + 3.5f + 4;
+        const float x = (left + right) / 2, y = below ? piece.y + offset : piece.y - offset;
         placeSquare(x, y);
         engine.advanceFrames(1);
         placeSquare(x, y);
+    }
+    // The vertical speed of a square dropped from rest onto the piece, once
+    // landed: about -240 after a bounce, about 0 without.
+    float speedAfterLandingOn(const vx::DisplayObject& piece) {
+        placeProbe(piece, false);
         engine.advanceFrames(9);  // 4 units from rest take 7 frames
         return squareVy();
+    }
+    // Whether a square thrown up against the piece's underside falls away
+    // from it: a bounce there would keep throwing it back up.
+    bool fallsAwayFromBelow(const vx::DisplayObject& piece) {
+        placeProbe(piece, true);
+        engine.physics.setLinearVelocity(state().player, 0, -120);
+        engine.advanceFrames(12);  // met in 2 frames; then 10 frames of fall take it 8 units down
+        return square().y > piece.y + piece.height / 2 + 3.5f + 5;
     }
 };
 
@@ -230,11 +245,12 @@ TEST_P(EveryStage, EveryPlatformBouncesTheSquareButTheHangingBlockAndNoStrip) {
     engine.advanceMs(1000);
     for (const Piece& p : GetParam().pieces) {
         SCOPED_TRACE(p.name);
-        const float vy = speedAfterLandingOn(named(p.name));
-        if (p.bounce)
-            EXPECT_LT(vy, -200);
+        if (std::string_view(p.name).ends_with('U'))
+            EXPECT_TRUE(fallsAwayFromBelow(named(p.name)));
+        else if (p.bounce)
+            EXPECT_LT(speedAfterLandingOn(named(p.name)), -200);
         else
-            EXPECT_GT(vy, -20);
+            EXPECT_GT(speedAfterLandingOn(named(p.name)), -20);
     }
 }
 
