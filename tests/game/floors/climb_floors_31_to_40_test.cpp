@@ -297,13 +297,18 @@ struct Sample {
     double ms;  // after the show
     std::vector<std::pair<std::string, float>> xs;
 };
+struct Timeline {
+    std::string scene;
+    std::vector<Sample> samples;
+};
+void PrintTo(const Timeline& t, std::ostream* os) { *os << t.scene; }
 
 class ShuttleTimeline : public FireFloor,
-                        public ::testing::WithParamInterface<std::pair<std::string, std::vector<Sample>>> {};
+                        public ::testing::WithParamInterface<Timeline> {};
 
 TEST_P(ShuttleTimeline, MovesItsLavaOnTheFloorsRhythm) {
-    enterFloor(GetParam().first);
-    for (const Sample& s : GetParam().second) {
+    enterFloor(GetParam().scene);
+    for (const Sample& s : GetParam().samples) {
         at(s.ms);
         SCOPED_TRACE(std::to_string(s.ms) + " ms");
         for (const auto& [name, expected] : s.xs) EXPECT_NEAR(x(name), expected, 0.01) << name;
@@ -313,14 +318,14 @@ TEST_P(ShuttleTimeline, MovesItsLavaOnTheFloorsRhythm) {
 INSTANTIATE_TEST_SUITE_P(
     Floors, ShuttleTimeline,
     ::testing::Values(
-        std::pair<std::string, std::vector<Sample>>{
+        Timeline{
             "Levels.Level33",
             {{1990, {{"lava", 165}, {"lava2", 165}, {"lava7", 165}}},
              {3000, {{"lava", 30}, {"lava2", 280}, {"lava3", 30}, {"lava6", 280}, {"lava7", 30}}},
              {4000, {{"lava", 200}, {"lava2", 140}, {"lava5", 200}, {"lava4", 140}}},
              {4500, {{"lava", 115}, {"lava2", 210}}},
              {5000, {{"lava", 30}, {"lava2", 280}}}}},
-        std::pair<std::string, std::vector<Sample>>{
+        Timeline{
             "Levels.Level34",
             {{1990, {{"lava", 165}, {"lava2", 165}}},
              {3000, {{"lava", 90}, {"lava2", 200}, {"lava4", 280}, {"lava5", 30}}},
@@ -329,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
              {4500, {{"lava", 170}, {"lava2", 170}}},
              {5000, {{"lava", 90}, {"lava2", 200}}}}}),
     [](const auto& info) {
-        std::string name = info.param.first;
+        std::string name = info.param.scene;
         std::erase(name, '.');
         return name;
     });
@@ -344,11 +349,11 @@ TEST_F(FireFloor, FloorThirtyFivesCrossingSquaresCostOneLife) {
 // ---- the lava sweep of Floors 39 and 40 --------------------------------------
 
 class SweepTimeline : public FireFloor,
-                      public ::testing::WithParamInterface<std::pair<std::string, std::vector<Sample>>> {};
+                      public ::testing::WithParamInterface<Timeline> {};
 
 TEST_P(SweepTimeline, ClosesEveryRowFromBothWallsOnTheFloorsRhythm) {
-    enterFloor(GetParam().first);
-    for (const Sample& s : GetParam().second) {
+    enterFloor(GetParam().scene);
+    for (const Sample& s : GetParam().samples) {
         at(s.ms);
         SCOPED_TRACE(std::to_string(s.ms) + " ms");
         for (const auto& [name, expected] : s.xs) EXPECT_NEAR(x(name), expected, 0.01) << name;
@@ -358,14 +363,14 @@ TEST_P(SweepTimeline, ClosesEveryRowFromBothWallsOnTheFloorsRhythm) {
 INSTANTIATE_TEST_SUITE_P(
     Floors, SweepTimeline,
     ::testing::Values(
-        std::pair<std::string, std::vector<Sample>>{
+        Timeline{
             "Levels.Level38",
             {{1990, {{"lava", -160}, {"lava2", 460}, {"lava3", -160}, {"lava4", 460}}},
              {2500, {{"lava", 0}, {"lava2", 310}}},
              {3000, {{"lava", 160}, {"lava2", 160}, {"lava3", 160}, {"lava4", 160}}},
              {4000, {{"lava", -160}, {"lava2", 460}}},
              {5000, {{"lava", 160}, {"lava4", 160}}}}},
-        std::pair<std::string, std::vector<Sample>>{
+        Timeline{
             "Levels.Level39",
             {{3690, {{"lava", -160}, {"lava8", 460}}},
              {4700, {{"lava", 160}, {"lava2", 160}, {"lava5", 160}, {"lava6", 160}, {"lava7", 160}, {"lava8", 160}}},
@@ -373,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
              {7390, {{"lava5", -160}, {"lava6", 460}}},
              {8400, {{"lava5", 160}, {"lava6", 160}}}}}),
     [](const auto& info) {
-        std::string name = info.param.first;
+        std::string name = info.param.scene;
         std::erase(name, '.');
         return name;
     });
