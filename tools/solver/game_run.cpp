@@ -35,6 +35,10 @@ constexpr int kMostMsToTheDispatcher = 30000;
 constexpr int kFramesUntilTheTrack = 2;
 constexpr int kLivesPerTenDiamonds = 5;
 
+bool isFinaleText(const game::KindRule* kind) {
+    return kind == &game::kinds::finaleText || kind == &game::kinds::lastingFinaleText;
+}
+
 bool endsInFinale(const std::vector<LevelRecord>& floors) { return !floors.empty() && !floors.back().unlockNumber; }
 
 // A fresh game, launched as the app launches it.
@@ -52,6 +56,12 @@ struct LaunchedGame {
             if (const vx::DisplayObject* o = engine.display.get(id); o && o->name == name) return o;
         return nullptr;
     }
+    // The "X" that is tapped lies on the stage itself, over the floor.
+    const vx::DisplayObject* stageObject(const std::string& name) const {
+        for (vx::ObjectId id : engine.display.children(engine.display.stage()))
+            if (const vx::DisplayObject* o = engine.display.get(id); o && o->name == name) return o;
+        return nullptr;
+    }
     std::optional<int> saved(const game::SavedFile& file) const {
         const vx::SavedNumber n = vx::readSavedNumber(engine.storage, file.name);
         if (n.status != vx::SavedNumber::Status::Number) return std::nullopt;
@@ -61,7 +71,7 @@ struct LaunchedGame {
     bool finaleTextsShown(const LevelRecord& floor) const {
         bool any = false;
         for (const game::LevelObject& o : floor.objects) {
-            if (o.kind != &game::kinds::finaleText) continue;
+            if (!isFinaleText(o.kind)) continue;
             const vx::DisplayObject* text = contentObject(o.name);
             if (!text || !text->visible || text->alpha <= 0 || text->y < kScreenTop || text->y > kScreenBottom)
                 return false;
@@ -294,7 +304,7 @@ public:
 
     // "X" back to the menu, then the square walked into the gate of `mode`.
     bool quitToTheMenuAndWalkInto(LevelMode mode, std::string& why) {
-        const vx::DisplayObject* quit = g_.contentObject("quit2");
+        const vx::DisplayObject* quit = g_.stageObject("quit2");
         if (!quit) {
             why = "no \"X\" on " + g_.engine.scenes.current();
             return false;
