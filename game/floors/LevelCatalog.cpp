@@ -1,6 +1,7 @@
 #include "game/floors/LevelCatalog.h"
 
 #include "game/floors/ClimbStart.h"
+#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/Levels.h"
 
 namespace game {
@@ -10,7 +11,10 @@ std::vector<LevelRecord> levelRecords() {
             Level6Record(),     Level7Record(),  Level8Record(),  Level9Record(),  Level10Record(), Level11Record(),
             Level12Record(),    Level13Record(), Level14Record(), Level15Record(), Level16Record(), Level17Record(),
             Level18Record(),    Level19Record(), Level20Record(), Level21Record(), Level22Record(), Level23Record(),
-            Level24Record(),    Level25Record(), Level26Record(), Level27Record(), Level28Record(), Level29Record()};
+            Level24Record(),    Level25Record(), Level26Record(), Level27Record(), Level28Record(), Level29Record(),
+            Level12DecRecord(), Level13DecRecord(), Level14DecRecord(), Level15DecRecord(), Level16DecRecord(),
+            Level17DecRecord(), Level18DecRecord(), Level19DecRecord(), Level20DecRecord(), Level21DecRecord(),
+            Level22DecRecord(), Level23DecRecord(), Level24DecRecord()};
 }
 
 std::optional<LevelRecord> levelRecord(const std::string& sceneName) {

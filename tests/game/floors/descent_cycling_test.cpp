@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "game/floors/mechanics/PaletteCycling.h"
-#include "tests/game/floors/descentFloors.h"
 #include "tests/game/floors/floorFixture.h"
 
 namespace {
@@ -24,7 +23,6 @@ class DescentCycling : public FloorTest, public ::testing::WithParamInterface<Cy
 protected:
     DescentCycling() {
         engine.scenes.define("levelChanger2", [] { return std::make_shared<vx::Scene>(); });
-        floortest::defineUncataloguedDescentFloors(*game);
         setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
     }
     void expectShowing(const game::WorldPalette& palette, const std::string& when) {
