@@ -9,9 +9,12 @@
 #include <sstream>
 
 #include "backend/headless/runner.h"
+#include "game/floors/LevelScene.h"
+#include "game/floors/LevelVisit.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/savedValue.h"
 #include "tools/solver/floor_session.h"
+#include "tools/solver/replay_check.h"
 #include "tools/solver/scratch_dir.h"
 
 namespace {
@@ -40,7 +43,8 @@ TEST_P(FromLaunch, TheMenusGateLeadsIntoARunThatWinsEveryFloorOfItsMode) {
     const fs::path replays = VX_REPLAYS_DIR;
     const game::LevelMode mode = GetParam().mode;
     const bool climb = mode == game::LevelMode::Climb;
-    const game::LevelRecord last = solver::runFloors(mode).back();
+    const std::vector<game::LevelRecord> floors = solver::runFloors(mode);
+    const game::LevelRecord last = floors.back();
     const solver::ScratchDir documents;
     vx::Engine engine;
     engine.storage.setDocumentsDir(documents.path());
@@ -60,15 +64,23 @@ TEST_P(FromLaunch, TheMenusGateLeadsIntoARunThatWinsEveryFloorOfItsMode) {
     ASSERT_EQ(vx::headless::runScript(engine, commands(replays / GetParam().launchScript), {}, err), 0) << err.str();
     ASSERT_EQ(vx::headless::runScript(engine, commands(replays / solver::runFileName(mode)), {}, err), 0)
         << err.str();
-    engine.advanceMs(last.gateDelayMs);
+    if (last.unlockNumber) engine.advanceMs(last.gateDelayMs);
 
     EXPECT_EQ(*engine.storage.readText(climb ? "UnlockedLevels.json" : "UnlockedLevelsDec.json"),
-              std::to_string(*last.unlockNumber));
+              std::to_string(*solver::progressOfAWonRun(floors)));
     EXPECT_EQ(*engine.storage.readText("numberOfLifes.json"), "5");
     const auto lastShown = std::find(shown.begin(), shown.end(), last.sceneName);
     ASSERT_NE(lastShown, shown.end()) << last.label.text << " was played";
     EXPECT_EQ(std::find(shown.begin(), lastShown, "menuLoad"), lastShown) << "no quit, no game over";
 
+    if (!last.unlockNumber) {
+        // A finale level ends the run: its finale played, the floor still shown.
+        ASSERT_EQ(engine.scenes.current(), last.sceneName);
+        auto scene = std::dynamic_pointer_cast<game::LevelScene>(engine.scenes.scene(last.sceneName));
+        ASSERT_TRUE(scene && scene->visit());
+        EXPECT_TRUE(scene->visit()->finaleReached());
+        return;
+    }
     // The dispatcher then opens the next floor; while it is not built, the game
     // goes back to the menu, whose music plays alone.
     const std::string next = solver::nextScene(last);
