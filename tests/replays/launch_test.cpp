@@ -67,7 +67,7 @@ TEST_P(FromLaunch, TheMenusGateLeadsIntoARunThatWinsEveryFloorOfItsMode) {
     if (last.unlockNumber) engine.advanceMs(last.gateDelayMs);
 
     EXPECT_EQ(*engine.storage.readText(climb ? "UnlockedLevels.json" : "UnlockedLevelsDec.json"),
-              std::to_string(*solver::progressOfAWonRun(floors)));
+              std::to_string(*solver::progressAfterWinning(last)));
     EXPECT_EQ(*engine.storage.readText("numberOfLifes.json"), "5");
     const auto lastShown = std::find(shown.begin(), shown.end(), last.sceneName);
     ASSERT_NE(lastShown, shown.end()) << last.label.text << " was played";

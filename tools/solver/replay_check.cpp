@@ -163,10 +163,9 @@ std::vector<std::string> scenesOfAWonRun(const std::vector<game::LevelRecord>& f
     return scenes;
 }
 
-std::optional<int> progressOfAWonRun(const std::vector<game::LevelRecord>& floors) {
-    for (auto it = floors.rbegin(); it != floors.rend(); ++it)
-        if (it->unlockNumber) return it->unlockNumber;
-    return std::nullopt;
+std::optional<int> progressAfterWinning(const game::LevelRecord& last) {
+    if (last.unlockNumber) return last.unlockNumber;
+    return last.mode == game::LevelMode::Climb ? last.levelNumber : last.levelNumber - 1;
 }
 
 }  // namespace solver
