@@ -14,7 +14,8 @@ std::vector<LevelRecord> climbRecords() {
             Level12Record(),    Level13Record(), Level14Record(), Level15Record(), Level16Record(), Level17Record(),
             Level18Record(),    Level19Record(), Level20Record(), Level21Record(), Level22Record(), Level23Record(),
             Level24Record(),    Level25Record(), Level26Record(), Level27Record(), Level28Record(), Level29Record(),
-            Level40Record(),    Level41Record(), Level42Record(), Level43Record(), Level44Record(), Level45Record(),
+            Level30Record(),    Level31Record(), Level32Record(), Level33Record(), Level34Record(), Level35Record(),
+            Level36Record(),    Level37Record(), Level38Record(), Level39Record(), Level40Record(),    Level41Record(), Level42Record(), Level43Record(), Level44Record(), Level45Record(),
             Level46Record(),    Level47Record(), Level48Record(), Level49Record()};
 }
 

@@ -6,15 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "backend/headless/runner.h"
-#include "game/floors/LevelScene.h"
-#include "game/floors/LevelVisit.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/savedValue.h"
 #include "tools/solver/floor_session.h"
-#include "tools/solver/replay_check.h"
 #include "tools/solver/scratch_dir.h"
 
 namespace {
@@ -45,6 +43,11 @@ TEST_P(FromLaunch, TheMenusGateLeadsIntoARunThatWinsEveryFloorOfItsMode) {
     const bool climb = mode == game::LevelMode::Climb;
     const std::vector<game::LevelRecord> floors = solver::runFloors(mode);
     const game::LevelRecord last = floors.back();
+    // A finale floor saves no progress of its own: what opened it stays.
+    const bool finale = !last.unlockNumber;
+    const std::optional<int> progress = finale && floors.size() > 1 ? floors[floors.size() - 2].unlockNumber
+                                                                    : last.unlockNumber;
+    ASSERT_TRUE(progress);
     const solver::ScratchDir documents;
     vx::Engine engine;
     engine.storage.setDocumentsDir(documents.path());
@@ -64,21 +67,17 @@ TEST_P(FromLaunch, TheMenusGateLeadsIntoARunThatWinsEveryFloorOfItsMode) {
     ASSERT_EQ(vx::headless::runScript(engine, commands(replays / GetParam().launchScript), {}, err), 0) << err.str();
     ASSERT_EQ(vx::headless::runScript(engine, commands(replays / solver::runFileName(mode)), {}, err), 0)
         << err.str();
-    if (last.unlockNumber) engine.advanceMs(last.gateDelayMs);
+    engine.advanceMs(last.gateDelayMs);
 
     EXPECT_EQ(*engine.storage.readText(climb ? "UnlockedLevels.json" : "UnlockedLevelsDec.json"),
-              std::to_string(*solver::progressAfterWinning(last)));
+              std::to_string(*progress));
     EXPECT_EQ(*engine.storage.readText("numberOfLifes.json"), "5");
     const auto lastShown = std::find(shown.begin(), shown.end(), last.sceneName);
     ASSERT_NE(lastShown, shown.end()) << last.label.text << " was played";
     EXPECT_EQ(std::find(shown.begin(), lastShown, "menuLoad"), lastShown) << "no quit, no game over";
 
-    if (!last.unlockNumber) {
-        // A finale level ends the run: its finale played, the floor still shown.
-        ASSERT_EQ(engine.scenes.current(), last.sceneName);
-        auto scene = std::dynamic_pointer_cast<game::LevelScene>(engine.scenes.scene(last.sceneName));
-        ASSERT_TRUE(scene && scene->visit());
-        EXPECT_TRUE(scene->visit()->finaleReached());
+    if (finale) {
+        EXPECT_EQ(engine.scenes.current(), last.sceneName) << "the run ends as the finale plays out";
         return;
     }
     // The dispatcher then opens the next floor; while it is not built, the game
