@@ -13,7 +13,9 @@ std::vector<LevelRecord> climbRecords() {
             Level6Record(),     Level7Record(),  Level8Record(),  Level9Record(),  Level10Record(), Level11Record(),
             Level12Record(),    Level13Record(), Level14Record(), Level15Record(), Level16Record(), Level17Record(),
             Level18Record(),    Level19Record(), Level20Record(), Level21Record(), Level22Record(), Level23Record(),
-            Level24Record(),    Level25Record(), Level26Record(), Level27Record(), Level28Record(), Level29Record()};
+            Level24Record(),    Level25Record(), Level26Record(), Level27Record(), Level28Record(), Level29Record(),
+            Level40Record(),    Level41Record(), Level42Record(), Level43Record(), Level44Record(), Level45Record(),
+            Level46Record(),    Level47Record(), Level48Record(), Level49Record()};
 }
 
 std::vector<LevelRecord> descendRecords() {
