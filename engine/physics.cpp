@@ -1,4 +1,5 @@
 #include "engine/physics.h"
+#include "engine/log.h"
 
 #include <box2d/box2d.h>
 
@@ -43,7 +44,7 @@ b2BodyType box2dType(BodyType type) {
 
 float nonNegative(float value, const char* what, const BodyDef& def) {
     if (value >= 0) return value;
-    std::fprintf(stderr, "physics: %s %g of '%s' is negative; using 0\n", what, value,
+    logf("physics", "physics: %s %g of '%s' is negative; using 0", what, value,
                  def.myName.c_str());
     return 0;
 }
@@ -109,12 +110,12 @@ struct Physics::Impl : b2ContactListener {
 bool Physics::Impl::add(ObjectId object, const BodyDef& def) {
     const DisplayObject* o = display.get(object);
     if (!o) {
-        std::fprintf(stderr, "physics: cannot give '%s' a body: its display object is gone\n",
+        logf("physics", "physics: cannot give '%s' a body: its display object is gone",
                      def.myName.c_str());
         return false;
     }
     if (bodies.contains(object)) {
-        std::fprintf(stderr, "physics: %s '%s' already has a body\n", kindName(o->kind),
+        logf("physics", "physics: %s '%s' already has a body", kindName(o->kind),
                      def.myName.c_str());
         return false;
     }

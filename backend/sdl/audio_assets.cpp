@@ -1,4 +1,5 @@
 #include "backend/sdl/audio_assets.h"
+#include "engine/log.h"
 
 #include <cstdio>
 #include <system_error>
@@ -23,7 +24,7 @@ AudioAssets loadAudioAssets(const std::filesystem::path& assetsDir) {
             }
         }
     }
-    if (error) std::fprintf(stderr, "sound folder %s not read (%s): the game runs silent\n",
+    if (error) vx::logf("audio", "sound folder %s not read (%s): the game runs silent",
                             assetsDir.string().c_str(), error.message().c_str());
     return assets;
 }

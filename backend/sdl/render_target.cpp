@@ -1,4 +1,5 @@
 #include "backend/sdl/render_target.h"
+#include "engine/log.h"
 
 #include <cstdio>
 
@@ -15,7 +16,7 @@ bool RenderTarget::ensureSize(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (!complete) std::fprintf(stderr, "offscreen picture of %d x %d is not supported by GL\n", width, height);
+    if (!complete) vx::logf("video", "offscreen picture of %d x %d is not supported by GL", width, height);
     return complete;
 }
 

@@ -1,4 +1,5 @@
 #include "backend/sdl/window_app.h"
+#include "engine/log.h"
 
 #include <SDL.h>
 
@@ -18,7 +19,7 @@ namespace vx::sdl {
 namespace {
 
 void reportNoDisplay(const char* why) {
-    std::fprintf(stderr, "no display available (%s): run `vexabit-climb --headless --script FILE` instead\n", why);
+    vx::logf("video", "no display available (%s): run `vexabit-climb --headless --script FILE` instead", why);
 }
 
 class Session {

@@ -1,4 +1,5 @@
 #include "game/frontend/MenuLevel.h"
+#include "engine/log.h"
 
 #include <iostream>
 
@@ -46,7 +47,7 @@ const vx::Color& colourOf(const WorldPalette& palette, Tint tint) {
 
 const WorldPalette& cyclingPalette(int k) {
     if (k < 1 || k > kCyclingPalettes) {
-        std::cerr << "cyclingPalette: no palette " << k << "; using orange\n";
+        vx::LogStream("MenuLevel") << "cyclingPalette: no palette " << k << "; using orange";
         k = kOrange;
     }
     return kPalettes[k - 1];
@@ -68,7 +69,8 @@ void MenuLevel::CreateLevelBase() {
 void MenuLevel::ChangeColors() {
     const WorldPalette& palette = cyclingPalette(game_.engine.platform.random(1, kCyclingPalettes));
     for (const FramePart& part : kParts)
-        game_.engine.tweens.to(frame_.*part.slot, {.fill = colourOf(palette, part.tint)}, kCycleTweenMs,
+        if (frame_.*part.slot)  // after destroyAll a late step has nothing to colour
+            game_.engine.tweens.to(frame_.*part.slot, {.fill = colourOf(palette, part.tint)}, kCycleTweenMs,
                                vx::Ease::InCubic);
 }
 

@@ -1,7 +1,6 @@
 #include "game/runtime/Game.h"
 
-#include <iostream>
-
+#include "engine/log.h"
 #include "game/runtime/ClimbDone.h"
 #include "game/runtime/coinCounter.h"
 #include "game/runtime/data.h"
@@ -21,9 +20,11 @@ constexpr double kImmersiveEveryMs = 1000;
 // The outcome of the advertising start-up goes to the debug console only.
 void logAdEvent(const vx::AdEvent& event) {
     if (event.phase == "init") {
-        std::cout << "succes\n";
+        vx::log(vx::kConsole, "succes");
     } else if (event.phase == "failed") {
-        std::cout << event.type << "\n" << (event.isError ? "true" : "false") << "\n" << event.response << "\n";
+        vx::log(vx::kConsole, event.type);
+        vx::log(vx::kConsole, event.isError ? "true" : "false");
+        vx::log(vx::kConsole, event.response);
     }
 }
 

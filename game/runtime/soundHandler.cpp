@@ -1,4 +1,5 @@
 #include "game/runtime/soundHandler.h"
+#include "engine/log.h"
 
 #include <iostream>
 
@@ -79,7 +80,7 @@ void SoundHandler::stopAll() { game_.engine.audio.stopAll(); }
 
 void SoundHandler::saveSoundChoice(int v) {
     if (v != 1 && v != 2) {
-        std::cerr << "saveSoundChoice: " << v << " is neither 1 (on) nor 2 (off); ignored\n";
+        vx::LogStream("soundHandler") << "saveSoundChoice: " << v << " is neither 1 (on) nor 2 (off); ignored";
         return;
     }
     game_.state.soundChoice = v;

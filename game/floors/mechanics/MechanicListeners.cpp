@@ -1,4 +1,5 @@
 #include "game/floors/mechanics/MechanicListeners.h"
+#include "engine/log.h"
 
 #include <iostream>
 
@@ -12,7 +13,7 @@ void MechanicListeners::attach(LevelVisit& visit, const std::vector<std::string>
     for (const std::string& name : names) {
         const vx::ObjectId object = visit.objects()[name];
         if (!object) {
-            std::cerr << visit.record().sceneName << ": no " << what << ' ' << name << " in the object list\n";
+            vx::LogStream("MechanicListeners") << visit.record().sceneName << ": no " << what << ' ' << name << " in the object list";
             continue;
         }
         ids_.push_back(visit.game().engine.physics.onCollision(

@@ -1,4 +1,5 @@
 #include "game/floors/mechanics/MovingSpikes.h"
+#include "engine/log.h"
 
 #include <algorithm>
 #include <iostream>
@@ -19,8 +20,8 @@ MovingSpikesTiming checked(MovingSpikesTiming timing) {
                        timing.returnDelayMs < timing.periodMs;
     if (sound) return timing;
     const double period = timing.periodMs > 0 ? timing.periodMs : kDefaultPeriodMs;
-    std::cerr << "moving spikes: period " << timing.periodMs << " ms with return delay " << timing.returnDelayMs
-              << " ms cannot run; using half of " << period << " ms for both\n";
+    vx::LogStream("MovingSpikes") << "moving spikes: period " << timing.periodMs << " ms with return delay " << timing.returnDelayMs
+              << " ms cannot run; using half of " << period << " ms for both";
     return MovingSpikesTiming::halves(period);
 }
 
@@ -39,7 +40,7 @@ void MovingSpikes::showActions(LevelVisit& visit) {
 void MovingSpikes::builtActions(LevelVisit& visit) {
     std::erase_if(spikes_, [&visit](const MovingSpike& spike) {
         if (visit.objects()[spike.name]) return false;
-        std::cerr << visit.record().sceneName << ": no spike " << spike.name << " to move in the object list\n";
+        vx::LogStream("MovingSpikes") << visit.record().sceneName << ": no spike " << spike.name << " to move in the object list";
         return true;
     });
 }

@@ -138,6 +138,7 @@ TEST_F(FloorTest, AZoneTheObjectListLacksIsNamedOnceAndTheOthersWork) {
     r.objects = {game::darknessZone("Darkness1", {100, 100}, {160, 300})};
     r.mechanics = {game::darknessZones({"Darkness9", "Darkness1"})};
     game::defineLevelScene(*game, r);
+    expectLogLine("no darkness zone Darkness9");
     ::testing::internal::CaptureStderr();
     enter("Levels.Level6");
     const std::string err = ::testing::internal::GetCapturedStderr();

@@ -106,11 +106,12 @@ TEST_P(DispatchCases, CoversTheScreenWaitsThenGoesAndAsksForTheTrack) {
     EXPECT_EQ(named("whiteCover")->y, 160);
     engine.advanceFrames(c.waitFrames - 1);
     EXPECT_EQ(engine.scenes.current(), c.dispatcher);
-    ::testing::internal::CaptureStderr();  // floors not built yet take the unknown-scene road
-    engine.advanceFrames(1);
-    ::testing::internal::GetCapturedStderr();
     if (engine.scenes.isDefined(c.scene)) {
+        engine.advanceFrames(1);
         EXPECT_EQ(engine.scenes.current(), c.scene);
+    } else {
+        expectLogLine("no scene named \"" + std::string(c.scene) + "\"");  // not built yet: the unknown-scene road
+        engine.advanceFrames(1);
     }
     EXPECT_EQ(named("whiteCover"), nullptr);
     engine.advanceMs(20);

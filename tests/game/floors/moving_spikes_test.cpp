@@ -235,6 +235,7 @@ TEST_F(MovingSpikes, ASpikeTheObjectListLacksIsNamedOnceAndTheOthersMove) {
     r.mechanics = {game::movingSpikes({{"spike9", 100, 300}, {"spike2", 200, 300}},
                                       game::MovingSpikesTiming::halves(2000))};
     game::defineLevelScene(*game, r);
+    expectLogLine("no spike spike9");
     ::testing::internal::CaptureStderr();
     enterFloor("Levels.Level7");
     at(3000);
@@ -251,6 +252,7 @@ TEST_F(MovingSpikes, TimingThatCannotRunIsNamedOnceAndRunsInHalvesOfItsPeriod) {
     r.objects = {game::spike("spike2", {10, 3}, {100, 300})};
     r.mechanics = {game::movingSpikes({{"spike2", 200, 300}}, {2000, 1000, 2500})};  // returns after the next move
     game::defineLevelScene(*game, r);
+    expectLogLine("cannot run; using half of 2000 ms");
     ::testing::internal::CaptureStderr();
     enterFloor("Levels.Level7");
     const std::string err = ::testing::internal::GetCapturedStderr();

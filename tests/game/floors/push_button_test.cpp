@@ -237,6 +237,7 @@ TEST_F(PushButton, AButtonTheObjectListLacksIsNamedOnce) {
     r.respawn = {160, 490};
     r.mechanics = {game::pushButton({"button", {}, {}, false})};
     game::defineLevelScene(*game, r);
+    expectLogLine("no push button button");
     ::testing::internal::CaptureStderr();
     enter("Levels.Level27");
     engine.advanceMs(1000);
