@@ -30,6 +30,7 @@ void Engine::advanceMs(double ms) {
 
 void Engine::step() {
     ++frame_;
+    const std::uint64_t renewalsBefore = physics.renewals();
     const double now = timeMs();
     // Code run by input handlers sees this frame's time too.
     timers.setNow(now);
@@ -51,7 +52,10 @@ void Engine::step() {
         run();
     }
 
-    physics.step();  // including the removals deferred during it
+    // A world renewed during this frame (a floor shown by a timer) takes its
+    // first step in the next one, just as a world renewed between frames does:
+    // either way the first step comes after the first input since the renewal.
+    if (physics.renewals() == renewalsBefore) physics.step();  // with the removals deferred during it
 }
 
 }  // namespace vx

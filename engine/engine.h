@@ -1,6 +1,7 @@
 // The engine: every platform concept behind one object, advanced frame by
 // frame at 60 frames per second. Order within a frame: queued input, due
-// timers, tweens, per-frame listeners, one physics step, deferred removals.
+// timers, tweens, per-frame listeners, one physics step (none in a frame that
+// renewed the world), deferred removals.
 // Tests and backends drive it the same way.
 #pragma once
 #include <cstdint>

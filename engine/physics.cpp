@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <numbers>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +55,7 @@ float nonNegative(float value, const char* what, const BodyDef& def) {
 struct Physics::Impl : b2ContactListener {
     struct Body {
         b2Body* body = nullptr;  // null until made, when added during a step
+        std::uint64_t serial = 0;  // its place in the creation order
         BodyDef def;
         BodyShape shape;
         b2Vec2 pendingVelocity{0, 0};  // metres per second, for a body not made yet
@@ -69,11 +71,15 @@ struct Physics::Impl : b2ContactListener {
         Listener fn;
     };
 
-    explicit Impl(Display& d) : display(d) {
-        world.SetContactListener(this);
-        world.SetAllowSleeping(false);  // a resting square must still feel a teleport or a new contact
+    explicit Impl(Display& d) : display(d), world(newWorld(b2Vec2(0, kDefaultGravity))) {}
+    ~Impl() override { world->SetContactListener(nullptr); }
+
+    std::unique_ptr<b2World> newWorld(b2Vec2 gravity) {
+        auto made = std::make_unique<b2World>(gravity);
+        made->SetContactListener(this);
+        made->SetAllowSleeping(false);  // a resting square must still feel a teleport or a new contact
+        return made;
     }
-    ~Impl() override { world.SetContactListener(nullptr); }
 
     void BeginContact(b2Contact* contact) override { report(contact, CollisionPhase::Began); }
     void EndContact(b2Contact* contact) override { report(contact, CollisionPhase::Ended); }
@@ -83,6 +89,9 @@ struct Physics::Impl : b2ContactListener {
     void remove(ObjectId object);
     void forget(ObjectId object);
     void step();
+    void renew();
+    template <class Fn>
+    void forEachInCreationOrder(Fn fn);
     void moveBodiesToDisplay();
     void writeBodiesToDisplay();
     void applyDeferred();
@@ -97,10 +106,15 @@ struct Physics::Impl : b2ContactListener {
                  const b2Body* otherBody);
 
     Display& display;
-    b2World world{b2Vec2(0, kDefaultGravity)};
+    std::unique_ptr<b2World> world;
+    std::uint64_t renewals = 0;
     bool started = false;
     bool stepping = false;
     std::unordered_map<ObjectId, Body> bodies;
+    // Walked instead of `bodies`, whose order follows the ids' history: the
+    // order bodies move in decides the order their contacts are found in.
+    std::map<std::uint64_t, ObjectId> creationOrder;
+    std::uint64_t nextSerial = 0;
     std::vector<ObjectId> pendingAdds;  // in call order, so creation order stays deterministic
     std::vector<b2Body*> doomed;        // removed during the step, destroyed after it
     SlotMap<ListenerTag, ListenerEntry> listeners;
@@ -128,6 +142,8 @@ bool Physics::Impl::add(ObjectId object, const BodyDef& def) {
     record.def.friction = nonNegative(def.friction, "friction", def);
     record.def.bounce = nonNegative(def.bounce, "bounce", def);
     record.shape = *shape;
+    record.serial = nextSerial++;
+    creationOrder.emplace(record.serial, object);
     Body& stored = bodies.emplace(object, std::move(record)).first->second;
     if (stepping)
         pendingAdds.push_back(object);
@@ -162,7 +178,7 @@ void Physics::Impl::make(ObjectId object, Body& record) {
     fd.restitution = record.def.bounce;
     fd.isSensor = record.def.sensor;
 
-    record.body = world.CreateBody(&bd);
+    record.body = world->CreateBody(&bd);
     record.body->CreateFixture(&fd);
     record.x = o.x, record.y = o.y, record.rotation = o.rotation;
 }
@@ -172,12 +188,13 @@ void Physics::Impl::remove(ObjectId object) {
     if (it == bodies.end()) return;
     b2Body* body = it->second.body;
     // Forgotten first, so the contacts its destruction ends report nothing.
+    creationOrder.erase(it->second.serial);
     bodies.erase(it);
     if (!body) return;
     if (stepping)
         doomed.push_back(body);
     else
-        world.DestroyBody(body);
+        world->DestroyBody(body);
 }
 
 void Physics::Impl::forget(ObjectId object) {
@@ -188,14 +205,19 @@ void Physics::Impl::forget(ObjectId object) {
     listenersOf.erase(it);
 }
 
+template <class Fn>
+void Physics::Impl::forEachInCreationOrder(Fn fn) {
+    for (const auto& [serial, object] : creationOrder) fn(object, bodies.at(object));
+}
+
 // A teleported body would appear around a square in its way and trap it; a
 // solid kinematic body is given the velocity that carries it to its new place
 // in this step instead, so the solver pushes what it meets.
 void Physics::Impl::moveBodiesToDisplay() {
-    for (auto& [object, record] : bodies) {
+    forEachInCreationOrder([&](ObjectId object, Body& record) {
         const DisplayObject* o = display.get(object);
-        if (!record.body || !o) continue;
-        if (o->x == record.x && o->y == record.y && o->rotation == record.rotation) continue;
+        if (!record.body || !o) return;
+        if (o->x == record.x && o->y == record.y && o->rotation == record.rotation) return;
         const b2Vec2 target(toMetres(o->x), toMetres(o->y));
         if (record.def.type == BodyType::Kinematic && !record.def.sensor) {
             record.sweeping = true;
@@ -206,32 +228,32 @@ void Physics::Impl::moveBodiesToDisplay() {
             record.body->SetTransform(target, toRadians(o->rotation));
         }
         record.x = o->x, record.y = o->y, record.rotation = o->rotation;
-    }
+    });
 }
 
 void Physics::Impl::writeBodiesToDisplay() {
-    for (auto& [object, record] : bodies) {
-        if (!record.body || record.def.type == BodyType::Static) continue;
+    forEachInCreationOrder([&](ObjectId object, Body& record) {
+        if (!record.body || record.def.type == BodyType::Static) return;
         DisplayObject* o = display.get(object);
-        if (!o) continue;
+        if (!o) return;
         if (record.sweeping) {  // exactly where the code put it, not a rounding away
             record.sweeping = false;
             record.body->SetTransform(b2Vec2(toMetres(record.x), toMetres(record.y)), record.body->GetAngle());
             record.body->SetLinearVelocity(record.ownVelocity);
             o->x = record.x, o->y = record.y;
-            continue;
+            return;
         }
         const b2Vec2& p = record.body->GetPosition();
         o->x = toUnits(p.x);
         o->y = toUnits(p.y);
         if (!record.def.fixedRotation) o->rotation = toDegrees(record.body->GetAngle());
         record.x = o->x, record.y = o->y, record.rotation = o->rotation;
-    }
+    });
 }
 
 void Physics::Impl::applyDeferred() {
     // Contacts ended by these destructions belong to removed objects: unreported.
-    for (b2Body* body : doomed) world.DestroyBody(body);
+    for (b2Body* body : doomed) world->DestroyBody(body);
     doomed.clear();
     std::vector<ObjectId> adds;
     adds.swap(pendingAdds);
@@ -245,10 +267,31 @@ void Physics::Impl::step() {
     if (!started || stepping) return;
     moveBodiesToDisplay();
     stepping = true;
-    world.Step(kTimeStep, kVelocityIterations, kPositionIterations);
+    world->Step(kTimeStep, kVelocityIterations, kPositionIterations);
     stepping = false;
     writeBodiesToDisplay();
     applyDeferred();
+}
+
+// Box2D's broad-phase tree and contact list keep the order of everything that
+// ever happened in the world; a new world keeps none of it. Bodies still
+// present are made again in creation order, where the display has them, with
+// their speed; contacts among them begin anew.
+void Physics::Impl::renew() {
+    if (stepping) {
+        std::fprintf(stderr, "physics: the world cannot be renewed during its own step; kept\n");
+        return;
+    }
+    std::unique_ptr<b2World> old = std::move(world);
+    world = newWorld(old->GetGravity());
+    old->SetContactListener(nullptr);
+    forEachInCreationOrder([&](ObjectId object, Body& record) {
+        if (!record.body) return;
+        record.pendingVelocity = record.body->GetLinearVelocity();
+        record.body = nullptr;
+        if (display.exists(object)) make(object, record);
+    });
+    ++renewals;
 }
 
 void Physics::Impl::report(b2Contact* contact, CollisionPhase phase) {
@@ -285,10 +328,10 @@ Physics::~Physics() = default;
 void Physics::start() { impl_->started = true; }
 bool Physics::started() const { return impl_->started; }
 
-void Physics::setGravity(float gx, float gy) { impl_->world.SetGravity(b2Vec2(gx, gy)); }
+void Physics::setGravity(float gx, float gy) { impl_->world->SetGravity(b2Vec2(gx, gy)); }
 
 void Physics::gravity(float& gx, float& gy) const {
-    b2Vec2 g = impl_->world.GetGravity();
+    b2Vec2 g = impl_->world->GetGravity();
     gx = g.x, gy = g.y;
 }
 
@@ -344,5 +387,8 @@ void Physics::removeListener(ListenerId id) {
 std::size_t Physics::bodyCount() const { return impl_->bodies.size(); }
 
 void Physics::step() { impl_->step(); }
+
+void Physics::renew() { impl_->renew(); }
+std::uint64_t Physics::renewals() const { return impl_->renewals; }
 
 }  // namespace vx

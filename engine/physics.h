@@ -10,6 +10,7 @@
 // Bodies use the object's own x and y: a parent group's offset (the picture's
 // shake) does not move them. Nothing sleeps, so a resting body always reacts.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,13 @@ public:
     void removeListener(ListenerId id);
 
     std::size_t bodyCount() const;
+
+    // Starts the world afresh, so that what happens next depends only on the
+    // bodies in it from now on: none of the earlier world's history (the order
+    // bodies came, moved and touched in) carries over. A scene whose play must
+    // not depend on the road into it renews the world before it builds.
+    void renew();
+    std::uint64_t renewals() const;  // how often the world was renewed
 
     // Engine use: one step of 1/60 s (8 velocity, 3 position iterations: Box2D's
     // recommendation, ample for one square among static platforms). Does nothing

@@ -1,14 +1,15 @@
 #include "engine/storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 
 #include "engine/quoted.h"
@@ -24,6 +25,12 @@ using nlohmann::json;
 // unfinished saves use them, which keeps those out of files() and loads.
 bool isPlainName(const std::string& name) {
     return !name.empty() && name.front() != '.' && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+bool isTempName(const std::string& name) {
+    const std::string suffix = ".saving";
+    return name.size() > 1 + suffix.size() && name.front() == '.' && name.ends_with(suffix) &&
+           isPlainName(name.substr(1, name.size() - 1 - suffix.size()));
 }
 
 bool checkName(const std::string& fileName) {
@@ -54,6 +61,76 @@ int writeDurably(const fs::path& path, const std::string& text) {
     return error;
 }
 
+struct FileRead {
+    std::optional<std::string> text;
+    bool missing = false;  // no such file, as opposed to one that cannot be read
+    std::string problem;
+};
+
+// Reads the file once, through one descriptor, and never more than the limit
+// allows: a special file, a huge file or a path the system refuses is a
+// problem to name, never an exception. O_NONBLOCK keeps a FIFO from stalling
+// the open; it changes nothing for a regular file.
+FileRead readWhole(const fs::path& path, std::size_t maxBytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {std::nullopt, true, "no such file"};
+        return {std::nullopt, false, std::strerror(errno)};
+    }
+    FileRead result;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result.problem = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        result.problem = "not a regular file";
+    } else if (std::uintmax_t(info.st_size) > maxBytes) {
+        result.problem = "larger than " + std::to_string(maxBytes) + " bytes";
+    } else {
+        std::string text;
+        char buffer[4096];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                result.problem = std::strerror(errno);
+                break;
+            }
+            if (n == 0) {
+                result.text = std::move(text);
+                break;
+            }
+            text.append(buffer, std::size_t(n));
+            if (text.size() > maxBytes) {  // it grew while being read
+                result.problem = "larger than " + std::to_string(maxBytes) + " bytes";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+// Empty when the game may list, read and write the directory (making it if
+// need be); else why not. Effective ids decide, as for every later open.
+std::string unusableBecause(const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return ec.message();
+    if (!fs::is_directory(dir, ec)) return ec ? ec.message() : "not a directory";
+    if (::faccessat(AT_FDCWD, dir.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0) return std::strerror(errno);
+    return {};
+}
+
+// A save that a kill cut short leaves its temp file; the old value beside it
+// is whole, so the temp file is only litter.
+void removeUnfinishedSaves(const fs::path& dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        if (isTempName(it->path().filename().string()) && !it->is_directory(ignored)) fs::remove(it->path(), ignored);
+    }
+}
+
 // Makes the rename itself durable. Best effort: some file systems refuse to
 // sync a directory, and the new value is already in place either way.
 void syncDirectory(const fs::path& dir) {
@@ -66,45 +143,55 @@ void syncDirectory(const fs::path& dir) {
 }  // namespace
 
 void Storage::setDocumentsDir(const std::filesystem::path& dir) {
+    // A write past the file-size limit then fails like any other, instead of
+    // ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     dir_ = dir.empty() ? fs::path(".") : dir;
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
-    if (ec) std::cerr << "storage: cannot create documents directory " << dir_ << ": " << ec.message() << "\n";
+    const std::string problem = unusableBecause(dir_);
+    inMemoryOnly_ = !problem.empty();
+    if (inMemoryOnly_) {
+        std::cerr << "storage: cannot use documents directory " << dir_ << ": " << problem
+                  << "; values are kept in memory only\n";
+        return;
+    }
+    removeUnfinishedSaves(dir_);
 }
 
-std::optional<std::string> Storage::readText(const std::string& fileName) const {
-    if (!checkName(fileName)) return std::nullopt;
+std::optional<std::string> Storage::readText(const std::string& fileName, IfMissing ifMissing) const {
+    if (inMemoryOnly_ || !checkName(fileName)) return std::nullopt;
     const fs::path path = dir_ / fileName;
-    std::error_code ec;
-    std::ifstream in;
-    if (fs::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
-        std::cerr << "storage: cannot read " << path << ": " << (fs::exists(path, ec) ? "cannot open it" : "no such file") << "\n";
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, std::size_t(in.gcount()));
-    if (in.bad()) {
-        std::cerr << "storage: cannot read " << path << ": read error\n";
-        return std::nullopt;
-    }
-    return text;
+    FileRead read = readWhole(path, kMaxFileBytes);
+    if (!read.text && (!read.missing || ifMissing == IfMissing::Report))
+        std::cerr << "storage: cannot read " << path << ": " << read.problem << "\n";
+    return read.text;
 }
 
-std::optional<nlohmann::json> Storage::load(const std::string& fileName) const {
-    std::optional<std::string> text = readText(fileName);
+std::optional<nlohmann::json> Storage::load(const std::string& fileName, IfMissing ifMissing) const {
+    std::optional<std::string> text = readText(fileName, ifMissing);
     if (!text) return std::nullopt;
-    json value = json::parse(*text, nullptr, false);
-    if (value.is_discarded()) {
-        std::cerr << "storage: ignoring " << dir_ / fileName << ": not valid JSON\n";
+    auto ignore = [&](const std::string& why) -> std::optional<nlohmann::json> {
+        std::cerr << "storage: ignoring " << dir_ / fileName << ": " << why << "\n";
         return std::nullopt;
-    }
+    };
+    // The parser takes a NUL byte for the end of its input, which would hide
+    // whatever follows it; no JSON text holds one.
+    if (text->find('\0') != std::string::npos) return ignore("holds a NUL byte");
+    bool tooDeep = false;
+    json value = json::parse(
+        *text,
+        [&](int depth, json::parse_event_t event, json&) {
+            const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+            if (opens && depth >= kMaxNesting) tooDeep = true;
+            return !tooDeep;  // nothing more is built once the value is refused
+        },
+        false);
+    if (tooDeep) return ignore("nested deeper than " + std::to_string(kMaxNesting) + " tables");
+    if (value.is_discarded()) return ignore("not valid JSON");
     return value;
 }
 
 bool Storage::save(const std::string& fileName, const nlohmann::json& value) {
-    if (!checkName(fileName)) return false;
+    if (inMemoryOnly_ || died() || !checkName(fileName)) return false;
     const fs::path target = dir_ / fileName;
     auto fail = [&](const std::string& why) {
         std::cerr << "storage: cannot save " << target << ": " << why << "\n";
@@ -124,6 +211,7 @@ bool Storage::save(const std::string& fileName, const nlohmann::json& value) {
         fs::remove(temp, ec);
         return fail(std::strerror(error));
     }
+    if (savesBeforeDeath_ > 0 && --savesBeforeDeath_ == 0) return false;
     if (interruptNext_) {
         interruptNext_ = false;
         return false;
@@ -140,6 +228,7 @@ bool Storage::save(const std::string& fileName, const nlohmann::json& value) {
 
 std::vector<std::string> Storage::files() const {
     std::vector<std::string> names;
+    if (inMemoryOnly_) return names;
     std::error_code ec;
     for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();

@@ -2,6 +2,7 @@
 // written atomically (temp file, flush, rename) and read with validation. A
 // missing, unreadable or invalid file reads as nothing and prints one stderr line.
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,20 +14,42 @@ namespace vx {
 
 class Storage {
 public:
+    // The game's values are bare numbers and small tables: a file bigger than
+    // this, or nested deeper, was not written by the game and is refused
+    // before it can cost time, memory or stack.
+    static constexpr std::size_t kMaxFileBytes = 8192;
+    static constexpr int kMaxNesting = 4;
+
+    // The storage's start-up: makes the directory, removes the temp files of
+    // saves that a kill cut short, and checks that the game may list, read and
+    // write it. A directory it cannot use is reported once; from then on the
+    // game keeps its values in memory only, and loads and saves do nothing.
     void setDocumentsDir(const std::filesystem::path& dir);
     const std::filesystem::path& documentsDir() const { return dir_; }
+    bool inMemoryOnly() const { return inMemoryOnly_; }
 
-    std::optional<nlohmann::json> load(const std::string& fileName) const;
+    // Whether a file that is not there is worth a stderr line to the caller.
+    enum class IfMissing { Report, Quiet };
+
+    std::optional<nlohmann::json> load(const std::string& fileName, IfMissing = IfMissing::Report) const;
     bool save(const std::string& fileName, const nlohmann::json& value);
-    std::optional<std::string> readText(const std::string& fileName) const;  // raw, for snapshots
+    // Raw, for snapshots; the same limits as load.
+    std::optional<std::string> readText(const std::string& fileName, IfMissing = IfMissing::Report) const;
     std::vector<std::string> files() const;  // sorted names of the directory's files
 
     // Test hook: the next save stops after writing the temp file, as if the app died.
     void interruptNextSaveBeforeRename() { interruptNext_ = true; }
+    // Test hook: the app dies during the n-th save from now (1: the next one):
+    // that save stops after writing its temp file and no later save writes
+    // anything. The documents then hold what a kill at that moment leaves.
+    void dieDuringSave(int n) { savesBeforeDeath_ = n; }
+    bool died() const { return savesBeforeDeath_ == 0; }
 
 private:
     std::filesystem::path dir_ = ".";
+    bool inMemoryOnly_ = false;
     bool interruptNext_ = false;
+    int savesBeforeDeath_ = -1;  // -1: no death planned
 };
 
 // The game's saved-value convention: a bare number while set, a table while not

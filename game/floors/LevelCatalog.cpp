@@ -10,7 +10,7 @@ std::vector<LevelRecord> levelRecords() {
             Level6Record(),     Level7Record(),  Level8Record(),  Level9Record(),  Level10Record(), Level11Record(),
             Level12Record(),    Level13Record(), Level14Record(), Level15Record(), Level16Record(), Level17Record(),
             Level18Record(),    Level19Record(), Level20Record(), Level21Record(), Level22Record(), Level23Record(),
-            Level24Record(),    Level25Record(), Level26Record(), Level27Record()};
+            Level24Record(),    Level25Record(), Level26Record(), Level27Record(), Level28Record(), Level29Record()};
 }
 
 std::optional<LevelRecord> levelRecord(const std::string& sceneName) {

@@ -42,6 +42,11 @@ std::optional<int> LevelDispatcher::readProgress() {
     const std::optional<int> inMemory = progress;
     (game_.data().*form_->loadProgress)();
     if (inMemory && (!progress || *inMemory > *progress)) progress = inMemory;
+    // A damaged or missing file must not lock a run out of its floors.
+    if (!progress && game_.state.firstPlay) {
+        std::fprintf(stderr, "%s: progress not set while a run is on; counted as 0\n", form_->sceneName.c_str());
+        progress = 0;
+    }
     return progress;
 }
 
@@ -50,9 +55,8 @@ void LevelDispatcher::show(vx::ScenePhase phase) {
     const std::optional<int> progress = readProgress();
     const DispatchEntry* entry = dispatchEntry(*form_, progress);
     if (!entry) {
-        std::fprintf(stderr, "%s: progress %s names no floor; back to the menu\n", form_->sceneName.c_str(),
-                     progress ? std::to_string(*progress).c_str() : "(not set)");
-        game_.engine.scenes.gotoScene("menu");
+        backToTheMenu("progress " + (progress ? std::to_string(*progress) : std::string("(not set)")) +
+                      " names no floor");
         return;
     }
     vx::Display& display = game_.engine.display;
@@ -72,8 +76,20 @@ void LevelDispatcher::dispatch(const DispatchEntry& entry) {
     if (leaveGuard_ != 1) return;
     leaveGuard_ = 2;
     game_.engine.display.remove(whiteCover_);
+    if (!game_.engine.scenes.isDefined(entry.scene)) {
+        backToTheMenu("progress " + std::to_string(entry.progress) + " names " + entry.scene + ", which is not built");
+        return;
+    }
     game_.engine.scenes.gotoScene(entry.scene);
     playWorldTrack(game_.soundHandler(), entry.track);
+}
+
+// The road back from play: the return-to-menu scene unloads this dispatcher
+// and every floor and lets the music fade out under its cover, so the menu
+// starts its own track alone and the next entry loads the dispatcher afresh.
+void LevelDispatcher::backToTheMenu(const std::string& why) {
+    std::fprintf(stderr, "%s: %s; back to the menu\n", form_->sceneName.c_str(), why.c_str());
+    game_.engine.scenes.gotoScene("menuLoad");
 }
 
 void defineLevelDispatcher(Game& game, DispatcherForm form) {

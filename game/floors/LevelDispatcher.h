@@ -1,6 +1,7 @@
 // A level dispatcher: a scene that shows nothing of its own. It reads the
 // saved progress, hides the screen under the white cover, waits, goes to the
 // level scene the progress names and asks for that world's music track.
+// Progress that names no floor, or a floor not built, leads back to the menu.
 #pragma once
 #include <memory>
 #include <optional>
@@ -45,6 +46,7 @@ public:
 private:
     std::optional<int> readProgress();
     void dispatch(const DispatchEntry& entry);
+    void backToTheMenu(const std::string& why);
 
     Game& game_;
     std::shared_ptr<const DispatcherForm> form_;

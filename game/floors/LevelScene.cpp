@@ -12,6 +12,8 @@ LevelScene::~LevelScene() = default;
 
 void LevelScene::show(vx::ScenePhase phase) {
     if (phase != vx::ScenePhase::Will) return;
+    // The floor plays the same whichever scenes ran before it.
+    game_.engine.physics.renew();
     visit_ = std::make_shared<LevelVisit>(game_, record_);
     visit_->build();
 }

@@ -64,8 +64,7 @@ void LevelVisit::CreateLevelBase() {
 }
 
 void LevelVisit::CreateLevelN() {
-    if (record_->playerAfter.empty()) placePlayer(record_->start);
-    objects_.place({"box", &kinds::box, {40, 20}, {40, -20}});
+    if (record_->playerAfter.empty()) placePlayerAndBox();
     placeObjectList();
     placeDiamond();
     objects_.placeText("FloorText", kinds::floorLabel, record_->label.text, record_->label.size,
@@ -83,10 +82,16 @@ void LevelVisit::placePlayer(Point at) {
     game_.player().createPhysicsObject();
 }
 
+// The box behind the lives counter always follows the square.
+void LevelVisit::placePlayerAndBox() {
+    placePlayer(record_->start);
+    objects_.place({"box", &kinds::box, {40, 20}, {40, -20}});
+}
+
 void LevelVisit::placeObjectList() {
     for (const LevelObject& entry : record_->objects) {
         objects_.place(entry);
-        if (entry.name == record_->playerAfter) placePlayer(record_->start);
+        if (entry.name == record_->playerAfter) placePlayerAndBox();
     }
 }
 
@@ -262,7 +267,12 @@ void LevelVisit::respawn() {
     if (countOf(game_.state.numberOfLifes) <= 0) gameOver();
 }
 
+// The run marker is emptied before anything else is saved: a kill at any
+// later step still leaves a game over that counts, never a run that lost
+// some of its values.
 void LevelVisit::gameOver() {
+    game_.state.firstPlay.reset();
+    saveSavedValue(game_.engine.storage, savedFiles::firstPlay, game_.state.firstPlay);
     forEachMechanic(&LevelMechanic::gameOverActions);
     if (record_->mode == LevelMode::Descend) game_.data().loadUnlockedLevelFirstDec();
     vx::Engine& engine = game_.engine;
@@ -292,8 +302,6 @@ void LevelVisit::gameOver() {
 }
 
 void LevelVisit::endGameOver() {
-    game_.state.firstPlay.reset();
-    saveSavedValue(game_.engine.storage, savedFiles::firstPlay, game_.state.firstPlay);
     game_.coinCounter().CheckCoinReset();
     removeListenersLevelN();
     destroyAll();

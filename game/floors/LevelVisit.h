@@ -67,6 +67,7 @@ private:
     void detach(const std::string& name);
     bool playerPresent() const;
     void placePlayer(Point at);
+    void placePlayerAndBox();
     void placeObjectList();
     void placeDiamond();
     void placeWhiteReveal();

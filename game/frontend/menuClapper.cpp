@@ -3,6 +3,7 @@
 #include "game/runtime/Game.h"
 #include "game/runtime/insertInto.h"
 #include "game/runtime/lifes.h"
+#include "game/runtime/savedValue.h"
 #include "game/frontend/menuParts.h"
 
 namespace game {
@@ -65,7 +66,7 @@ void MenuClapper::firstRewardStep() {
     int rewardsGiven = showed_ - 1;
     if (rewardsGiven >= kRewardsPerVisit) return;
     GameState& s = game_.state;
-    s.numberOfLifes = countOf(s.numberOfLifes) + kRewardLives;
+    s.numberOfLifes = changedWithin(savedFiles::numberOfLifes, s.numberOfLifes, kRewardLives);
     game_.lifes().JUSTsaveLifes();
     vx::Display& display = game_.engine.display;
     vx::ObjectId content = game_.groupInserting().content();

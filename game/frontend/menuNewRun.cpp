@@ -23,14 +23,16 @@ void applyNewRunRule(Game& game) {
     s.firstPlay.reset();
     loadTableFirst(game);
     if (s.firstPlay) return;
-    s.firstPlay = kRunInProgress;
-    saveTableFirst(game);
+    // The marker goes last: a run cut short before it is started afresh at the
+    // next show, and a marker on disk always has its run's values beside it.
     s.UnlockedLevels = 0;
     game.data().saveUnlockedLevel();
     game.coinCounter().zeroCoins();
     game.coinCounter().JUSTsaveCoins();
     game.lifes().lifeStart();
     game.lifes().JUSTsaveLifes();
+    s.firstPlay = kRunInProgress;
+    saveTableFirst(game);
 }
 
 void raiseSpentLives(Game& game) {

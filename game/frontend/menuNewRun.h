@@ -9,8 +9,8 @@ class Game;
 void loadTableFirst(Game& game);
 bool saveTableFirst(Game& game);  // false if the file could not be written
 
-// With no run in progress: marker 22, climb progress 0, no diamonds, 5 lives,
-// all saved. Descend progress, the climb-complete flag, the diamond-taken flag
+// With no run in progress: climb progress 0, no diamonds, 5 lives, then
+// marker 22, all saved in that order. Descend progress, the climb-complete flag, the diamond-taken flag
 // and the sound choice stay as they are.
 void applyNewRunRule(Game& game);
 

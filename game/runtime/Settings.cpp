@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 namespace game {
@@ -29,9 +28,10 @@ void setUrl(std::string& url, const std::string& value, const std::string& sourc
 }
 
 void readFile(Settings& settings, const vx::Storage& storage) {
-    if (!std::filesystem::exists(storage.documentsDir() / kFile)) return;
-    std::optional<std::string> text = storage.readText(kFile);
-    nlohmann::json v = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    // No file is the usual case; the storage reports one it cannot read or decode.
+    std::optional<nlohmann::json> loaded = storage.load(kFile, vx::Storage::IfMissing::Quiet);
+    if (!loaded) return;
+    const nlohmann::json& v = *loaded;
     if (!v.is_object()) {
         std::cerr << kFile << ": not a JSON object; using the default settings\n";
         return;

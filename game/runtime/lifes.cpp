@@ -54,7 +54,7 @@ void Lifes::DisplayLifes() {
 
 void Lifes::change(int lives) {
     GameState& s = game_.state;
-    s.numberOfLifes = countOf(s.numberOfLifes) + lives;
+    s.numberOfLifes = changedWithin(savedFiles::numberOfLifes, s.numberOfLifes, lives);
     drawCounter();
     // The way back starts as the fade ends, 1000 ms after the change.
     vx::Tweens& tweens = game_.engine.tweens;

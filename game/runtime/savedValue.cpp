@@ -1,8 +1,11 @@
 #include "game/runtime/savedValue.h"
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <cstdint>
 #include <iostream>
+
+#include "engine/quoted.h"
 
 namespace game {
 
@@ -19,16 +22,15 @@ std::optional<int> wholeNumberIn(const nlohmann::json& v, const SavedFile& file)
 
 std::string expected(const SavedFile& file) {
     if (file.min == file.max) return "exactly " + std::to_string(file.min);
-    if (file.min == std::numeric_limits<int>::min()) return "a whole number";
     return "a whole number from " + std::to_string(file.min) + " to " + std::to_string(file.max);
 }
 
 }  // namespace
 
 void loadSavedValue(const vx::Storage& storage, const SavedFile& file, std::optional<int>& global) {
-    // A file not there yet is the usual first launch, not worth a line.
-    if (!std::filesystem::exists(storage.documentsDir() / file.name)) return;
-    std::optional<nlohmann::json> v = storage.load(file.name);  // reports what it cannot read
+    // A file not there yet is the usual first launch, not worth a line; the
+    // storage reports any other file it cannot read or decode.
+    std::optional<nlohmann::json> v = storage.load(file.name, vx::Storage::IfMissing::Quiet);
     if (!v) return;
     if (isEmptyTable(*v)) {
         global.reset();
@@ -36,7 +38,13 @@ void loadSavedValue(const vx::Storage& storage, const SavedFile& file, std::opti
     }
     global = wholeNumberIn(*v, file);
     if (!global)
-        std::cerr << file.name << ": holds " << v->dump() << ", not " << expected(file) << "; treated as not set\n";
+        std::cerr << file.name << ": holds " << vx::quotedPrefix(v->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+                  << ", not " << expected(file) << "; treated as not set\n";
+}
+
+int changedWithin(const SavedFile& file, const std::optional<int>& count, int change) {
+    const std::int64_t sum = std::int64_t(count.value_or(0)) + change;
+    return int(std::clamp<std::int64_t>(sum, file.min, file.max));
 }
 
 bool saveSavedValue(vx::Storage& storage, const SavedFile& file, std::optional<int> value) {

@@ -2,7 +2,6 @@
 // directory, a bare whole number while set and an empty table ([]) while not.
 // Each file accepts only its own range; anything else in it reads as not set.
 #pragma once
-#include <limits>
 #include <optional>
 
 #include "engine/storage.h"
@@ -18,8 +17,8 @@ namespace savedFiles {
 inline constexpr SavedFile UnlockedLevels{"UnlockedLevels.json", 0, 49};
 inline constexpr SavedFile UnlockedLevelsDec{"UnlockedLevelsDec.json", 0, 22};
 inline constexpr SavedFile numberOfCoins{"numberOfCoins.json", 0, 9};
-inline constexpr SavedFile numberOfLifes{"numberOfLifes.json", std::numeric_limits<int>::min(),
-                                         std::numeric_limits<int>::max()};
+// Far more lives than any run earns, and far from where int arithmetic breaks.
+inline constexpr SavedFile numberOfLifes{"numberOfLifes.json", -1'000'000, 1'000'000};
 inline constexpr SavedFile coinCheck{"coinCheck.json", 1, 1};
 inline constexpr SavedFile Climbdone{"Climbdone.json", 1, 1};
 inline constexpr SavedFile firstPlay{"firstPlay.json", 22, 22};
@@ -31,6 +30,10 @@ inline constexpr SavedFile colorCheck{"colorCheck.json", 1, 2};
 // was; an empty table or a value out of the file's range makes it not set.
 // Every file that is there but wrong prints one stderr line; a missing one none.
 void loadSavedValue(const vx::Storage& storage, const SavedFile& file, std::optional<int>& global);
+
+// A count (not set counts as 0) changed by `change` and held to the file's
+// range, so no sum can leave what the file may hold.
+int changedWithin(const SavedFile& file, const std::optional<int>& count, int change);
 
 // Replaces the file atomically; false (and one stderr line) if it could not.
 bool saveSavedValue(vx::Storage& storage, const SavedFile& file, std::optional<int> value);

@@ -116,6 +116,35 @@ TEST(Engine, TimersRunOnFrameTimeAndPhysicsMovesBodiesEveryFrame) {
     EXPECT_NEAR(e.display.get(ball)->x, 130, 0.5);  // 30 frames at 1 unit each
 }
 
+// A floor shown by a timer renews the world mid-frame; one entered between
+// frames renews it before the frame. Either way its first step comes with the
+// next frame's input, so the two play alike.
+TEST(Engine, AWorldRenewedDuringAFrameTakesItsFirstStepInTheNext) {
+    for (const bool byTimer : {true, false}) {
+        SCOPED_TRACE(byTimer ? "renewed by a timer" : "renewed between frames");
+        Engine e;
+        e.physics.setGravity(0, 0);
+        e.physics.start();
+        e.advanceFrames(5);
+        ObjectId ball;
+        auto renewAndDrop = [&] {
+            e.physics.renew();
+            ball = e.display.newCircle({}, 100, 100, 5);
+            e.physics.addBody(ball, body(BodyType::Dynamic, 5));
+            e.physics.setLinearVelocity(ball, 60, 0);
+        };
+        if (byTimer) {
+            e.timers.after(0, renewAndDrop);
+            e.advanceFrames(1);
+        } else {
+            renewAndDrop();
+        }
+        EXPECT_EQ(e.display.get(ball)->x, 100);
+        e.advanceFrames(1);
+        EXPECT_NEAR(e.display.get(ball)->x, 101, 1e-3);
+    }
+}
+
 TEST(Engine, RemovingAnObjectEndsItsTweensAndBody) {
     Engine e;
     ObjectId group = e.display.newGroup();

@@ -368,6 +368,52 @@ TEST(Physics, MovingAStaticObjectMovesItsBodyButAGroupOffsetDoesNot) {
     EXPECT_NEAR(w.x(square), 220, 0.01f);
 }
 
+// A square dropped into a corner, where the ground's bounce and the wall's
+// walljump both set its speed: the order in which the contacts are found decides.
+std::vector<std::pair<float, float>> cornerPath(World& w) {
+    ObjectId ground = w.ground();
+    ObjectId wall = w.body(-35, 200, 100, 1000, solidBody("wallLeft"));
+    ObjectId square = w.player(19, kGroundTop + 1);
+    w.autoBounce(ground, square);
+    w.physics.onCollision(wall, [&w, square](const CollisionEvent&) { w.physics.setLinearVelocity(square, 0, -200); });
+    std::vector<std::pair<float, float>> path;
+    for (int frame = 0; frame < 240; ++frame) {
+        w.display.get(square)->x -= 2.5f;  // held left, as the controls move it
+        w.frames(1);
+        path.emplace_back(w.x(square), w.y(square));
+    }
+    return path;
+}
+
+TEST(Physics, ARenewedWorldPlaysAsANewOneWhateverCameAndWentBefore) {
+    World fresh;
+    const auto reference = cornerPath(fresh);
+
+    World used;
+    std::vector<ObjectId> earlier;
+    for (int i = 0; i < 12; ++i) earlier.push_back(used.body(20.f * i, 100, 10, 10, solidBody("platform")));
+    used.frames(5);
+    for (int i : {3, 7, 0, 11, 5, 1, 9, 2, 10, 4, 8, 6}) used.display.remove(earlier[i]);
+    used.physics.renew();
+    EXPECT_EQ(used.physics.renewals(), 1u);
+    EXPECT_EQ(cornerPath(used), reference);
+}
+
+TEST(Physics, BodiesKeepTheirPlaceAndSpeedThroughARenewal) {
+    World w;
+    w.physics.setGravity(0, 0);
+    ObjectId ball = w.body(100, 100, 7, 7, playerBody());
+    w.physics.setLinearVelocity(ball, 60, 0);
+    w.frames(30);
+    w.physics.renew();
+    EXPECT_EQ(w.physics.bodyCount(), 1u);
+    float vx = 0, vy = 0;
+    w.physics.linearVelocity(ball, vx, vy);
+    EXPECT_NEAR(vx, 60, 1e-3f);
+    w.frames(30);
+    EXPECT_NEAR(w.x(ball), 160, 0.5f);  // one unit a frame throughout
+}
+
 // How deep two boxes given by centre and size overlap: <= 0 while apart.
 float overlapDepth(const DisplayObject& a, const DisplayObject& b) {
     const float ox = (a.width + b.width) / 2 - std::abs(a.x - b.x);

@@ -1,11 +1,14 @@
 #include "engine/storage.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+
+#include "tests/engine/unprivileged_user.h"
 
 namespace vx {
 namespace {
@@ -13,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using Status = SavedNumber::Status;
+using vxtest::AsUnprivilegedUser;
 
 class StorageTest : public testing::Test {
 protected:
@@ -82,11 +86,126 @@ TEST_F(StorageTest, MissingUnreadableOrInvalidFilesLoadAsNothingWithOneLineNamin
     }
 }
 
-TEST_F(StorageTest, UnwritableDirectoryMakesSavesFailWithOneLine) {
-    writeRaw("blocker", "x");
-    EXPECT_EQ(stderrLines([&] { storage.setDocumentsDir(root / "docs" / "blocker" / "sub"); }), 1);
-    EXPECT_EQ(stderrLines([&] { EXPECT_FALSE(storage.save("a.json", 1)); }), 1);
-    EXPECT_EQ(stderrLines([&] { EXPECT_EQ(storage.files(), std::vector<std::string>{}); }), 1);
+// An unusable directory is named once, at start-up; the game then runs on
+// values in memory, and no load or save adds a line of its own.
+struct UnusableDirectory {
+    const char* name;
+    fs::path (*make)(const fs::path& root);  // returns the documents directory to try
+};
+
+void PrintTo(const UnusableDirectory& c, std::ostream* os) { *os << c.name; }
+
+class UnusableDocuments : public StorageTest, public testing::WithParamInterface<UnusableDirectory> {};
+
+TEST_P(UnusableDocuments, IsReportedOnceAndLeavesValuesInMemoryOnly) {
+    const fs::path dir = GetParam().make(root);
+    std::string err;
+    {
+        AsUnprivilegedUser user;
+        if (!user.ok()) GTEST_SKIP() << "cannot drop privileges";
+        EXPECT_EQ(stderrLines([&] { storage.setDocumentsDir(dir); }, &err), 1) << err;
+        EXPECT_NE(err.find("memory only"), std::string::npos) << err;
+        EXPECT_TRUE(storage.inMemoryOnly());
+        EXPECT_EQ(stderrLines([&] {
+                      EXPECT_FALSE(storage.save("a.json", 1));
+                      EXPECT_EQ(storage.load("a.json"), std::nullopt);
+                      EXPECT_EQ(storage.load("a.json", Storage::IfMissing::Quiet), std::nullopt);
+                      EXPECT_EQ(storage.files(), std::vector<std::string>{});
+                  }),
+                  0);
+    }
+    storage.setDocumentsDir(root / "docs");
+    EXPECT_FALSE(storage.inMemoryOnly());
+    EXPECT_TRUE(storage.save("a.json", 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, UnusableDocuments,
+    testing::Values(UnusableDirectory{"UnderAPlainFile",
+                                      [](const fs::path& root) {
+                                          std::ofstream(root / "docs" / "blocker") << "x";
+                                          return root / "docs" / "blocker" / "sub";
+                                      }},
+                    UnusableDirectory{"ASymlinkLoop",
+                                      [](const fs::path& root) {
+                                          fs::create_directory_symlink(root / "docs" / "loop", root / "docs" / "loop");
+                                          return root / "docs" / "loop";
+                                      }},
+                    UnusableDirectory{"ANameTooLongForTheSystem",
+                                      [](const fs::path& root) { return root / "docs" / std::string(300, 'd'); }},
+                    UnusableDirectory{"WithoutSearchPermission",
+                                      [](const fs::path& root) {
+                                          fs::create_directory(root / "docs" / "locked");
+                                          fs::permissions(root / "docs" / "locked", fs::perms::all & ~fs::perms::others_exec &
+                                                                                        ~fs::perms::owner_exec & ~fs::perms::group_exec);
+                                          return root / "docs" / "locked";
+                                      }}),
+    [](const testing::TestParamInfo<UnusableDirectory>& info) { return std::string(info.param.name); });
+
+// Files no save of the game could have left: each is named once, with its
+// reason and never its content, and reads as nothing, quickly.
+struct HostileFile {
+    const char* name;
+    void (*make)(const fs::path& file);
+    const char* reason;
+};
+
+void PrintTo(const HostileFile& c, std::ostream* os) { *os << c.name; }
+
+void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+class HostileFiles : public StorageTest, public testing::WithParamInterface<HostileFile> {};
+
+TEST_P(HostileFiles, ReadAsNothingWithOneShortLineNamingTheFile) {
+    GetParam().make(root / "docs" / "v.json");
+    std::string err;
+    EXPECT_EQ(stderrLines([&] { EXPECT_EQ(storage.load("v.json", Storage::IfMissing::Quiet), std::nullopt); }, &err), 1);
+    EXPECT_NE(err.find("v.json"), std::string::npos) << err;
+    EXPECT_NE(err.find(GetParam().reason), std::string::npos) << err;
+    EXPECT_LT(err.size(), 200u) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, HostileFiles,
+    testing::Values(
+        HostileFile{"FiveNestedTables", [](const fs::path& f) { writeBytes(f, "[[[[[]]]]]"); }, "nested deeper"},
+        HostileFile{"ThousandsOfOpenBrackets", [](const fs::path& f) { writeBytes(f, std::string(8000, '[')); },
+                    "nested deeper"},
+        HostileFile{"NestedObjects",
+                    [](const fs::path& f) {
+                        std::string text;
+                        for (int i = 0; i < 1000; ++i) text += "{\"a\":";
+                        writeBytes(f, text);
+                    },
+                    "nested deeper"},
+        HostileFile{"FortySevenThousandBrackets", [](const fs::path& f) { writeBytes(f, std::string(47600, '[')); },
+                    "larger than"},
+        HostileFile{"TenMegabytes",
+                    [](const fs::path& f) { writeBytes(f, std::string(10'000'000, ' ') + "3"); }, "larger than"},
+        HostileFile{"ANulByteAfterTheValue", [](const fs::path& f) { writeBytes(f, std::string("3\0[[[ garbage", 13)); },
+                    "NUL"},
+        HostileFile{"ASymlinkLoop", [](const fs::path& f) { fs::create_symlink(f, f); }, "symbolic links"},
+        HostileFile{"AFifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+                    "not a regular file"}),
+    [](const testing::TestParamInfo<HostileFile>& info) { return std::string(info.param.name); });
+
+TEST_F(StorageTest, NestingUpToTheLimitStillLoads) {
+    writeRaw("v.json", "[[[[]]]]");
+    EXPECT_EQ(storage.load("v.json"), json::parse("[[[[]]]]"));
+}
+
+TEST_F(StorageTest, StartUpRemovesTheTempFilesOfSavesAKillCutShort) {
+    ASSERT_TRUE(storage.save("lives.json", 5));
+    storage.interruptNextSaveBeforeRename();
+    storage.save("lives.json", 4);
+    writeRaw(".hidden", "kept");
+    ASSERT_EQ(entriesOnDisk(), 3u);
+
+    Storage nextLaunch;
+    nextLaunch.setDocumentsDir(root / "docs");
+    EXPECT_FALSE(fs::exists(root / "docs" / ".lives.json.saving"));
+    EXPECT_TRUE(fs::exists(root / "docs" / ".hidden")) << "only the game's own temp files go";
+    EXPECT_EQ(nextLaunch.load("lives.json"), 5);
 }
 
 TEST_F(StorageTest, RefusesNamesThatAreNotPlainFileNames) {

@@ -1,6 +1,6 @@
 // The whole road a player takes: launch, splash, menu, the Climb gate, and the
-// climb's run up through Floor 28, on the real game as the headless runner
-// plays it.
+// climb's run up through its last floor, on the real game as the headless
+// runner plays it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "backend/headless/runner.h"
 #include "game/runtime/Game.h"
+#include "tools/solver/floor_session.h"
 #include "tools/solver/scratch_dir.h"
 
 namespace {
@@ -25,8 +26,9 @@ std::vector<vx::headless::ScriptCommand> commands(const fs::path& file) {
     return std::get<std::vector<vx::headless::ScriptCommand>>(parsed);
 }
 
-TEST(FromLaunch, TheMenusClimbGateLeadsIntoARunThatWinsFloor1ToFloor28) {
+TEST(FromLaunch, TheMenusClimbGateLeadsIntoARunThatWinsEveryClimbFloor) {
     const fs::path replays = VX_REPLAYS_DIR;
+    const game::LevelRecord last = solver::runFloors(game::LevelMode::Climb).back();
     const solver::ScratchDir documents;
     vx::Engine engine;
     engine.storage.setDocumentsDir(documents.path());
@@ -40,12 +42,26 @@ TEST(FromLaunch, TheMenusClimbGateLeadsIntoARunThatWinsFloor1ToFloor28) {
     std::ostringstream err;
     ASSERT_EQ(vx::headless::runScript(engine, commands(replays / "from_launch.launch"), {}, err), 0) << err.str();
     ASSERT_EQ(vx::headless::runScript(engine, commands(replays / "climb.run"), {}, err), 0) << err.str();
-    engine.advanceMs(1000);  // Floor 28's gate delay runs out
+    engine.advanceMs(last.gateDelayMs);
 
-    EXPECT_EQ(*engine.storage.readText("UnlockedLevels.json"), "28");
+    EXPECT_EQ(*engine.storage.readText("UnlockedLevels.json"), std::to_string(*last.unlockNumber));
     EXPECT_EQ(*engine.storage.readText("numberOfLifes.json"), "5");
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "Levels.Level27"), shown.end()) << "Floor 28 was played";
-    EXPECT_EQ(std::find(shown.begin(), shown.end(), "menuLoad"), shown.end()) << "no quit, no game over";
+    const auto lastShown = std::find(shown.begin(), shown.end(), last.sceneName);
+    ASSERT_NE(lastShown, shown.end()) << last.label.text << " was played";
+    EXPECT_EQ(std::find(shown.begin(), lastShown, "menuLoad"), lastShown) << "no quit, no game over";
+
+    // The dispatcher then opens the next floor; while it is not built, the game
+    // goes back to the menu, whose music plays alone.
+    const std::string next = solver::nextScene(last);
+    if (engine.scenes.isDefined(next)) {
+        EXPECT_NE(std::find(lastShown, shown.end(), next), shown.end());
+        return;
+    }
+    engine.advanceMs(3000);
+    EXPECT_EQ(engine.scenes.current(), "menu");
+    EXPECT_EQ(engine.audio.state(1), vx::ChannelState::Playing);
+    for (int channel : {3, 4, 5, 6, 7, 8, 9, 10, 16})
+        EXPECT_EQ(engine.audio.state(channel), vx::ChannelState::Free) << "music channel " << channel;
 }
 
 }  // namespace

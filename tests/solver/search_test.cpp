@@ -40,6 +40,21 @@ TEST(Search, WinsAReachableGateWithAPlanThatReplaysAsAWin) {
     EXPECT_EQ(replay.scene, "Levels.Level2");
 }
 
+TEST(Search, PressesTheButtonThatOpensAShutGateFirstAndReplaysTheWholeWay) {
+    const ScratchDir work;
+    const game::LevelRecord floor = solvertest::shutterFloor();
+    const SearchReport report = search(floor, 2, 40, work);
+    ASSERT_TRUE(report.won) << report.failure;
+    EXPECT_GT(frameCount(report.plan.opening), 0) << "the press is part of the opening";
+    EXPECT_EQ(frameCount(report.plan.opening) + frameCount(report.plan.segments), report.framesToWin);
+
+    const std::optional<int> tail = framesAfterWin(floorStart(floor), work.path() / "replay", report.plan);
+    ASSERT_TRUE(tail);
+    std::istringstream script(replayScript(floor, report.plan, report.framesToWin, *tail));
+    const ReplayResult replay = replayFloor(floor, work.path() / "replay", script);
+    EXPECT_TRUE(replay.won()) << replay.describe();
+}
+
 TEST(Search, ASeedGivesOnePlanWhateverTheThreads) {
     const ScratchDir work;
     const SearchReport one = search(solvertest::stepFloor(), 1, 20, work);

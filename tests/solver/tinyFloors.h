@@ -1,6 +1,7 @@
 // Floors made up for the solver's tests, small enough to search in a moment.
 #pragma once
 #include "game/floors/LevelRecord.h"
+#include "game/floors/mechanics/PushButton.h"
 
 namespace solvertest {
 
@@ -19,6 +20,20 @@ inline game::LevelRecord stepFloor() {
         game::spike("spike", {10, 60}, {220, 460}),
     };
     r.gateCentre = game::Point{100, 430};
+    return r;
+}
+
+// The step floor with a wall from the roof to the ground between the start
+// and the gate, which a button to the right of the start lifts away.
+inline game::LevelRecord shutterFloor() {
+    game::LevelRecord r = stepFloor();
+    r.sceneName = "SolverTest.Shutter";
+    r.objects.push_back(game::platform("platform2", {10, 560}, {140, 270}));
+    r.objects.push_back(game::pushButton("Button1", {20, 10}, {190, 485}));
+    r.mechanics = {game::pushButton({.button = "Button1",
+                                     .press = {{"Button1", game::Axis::Y, 500, 200},
+                                               {"platform2", game::Axis::Y, -400, 300}},
+                                     .back = {}})};
     return r;
 }
 

@@ -29,19 +29,30 @@ std::vector<ScriptCommand> tapAfter(std::vector<ScriptCommand> opening, int wait
 
 }  // namespace
 
-FloorStart floorStart(const game::LevelRecord& floor) { return {floor, floor, Entry::Floor, {}}; }
+FloorStart floorStart(const game::LevelRecord& floor) { return {floor, floor, Entry::Floor, {}, ""}; }
 
 Attempt::Attempt(const FloorStart& start, const std::filesystem::path& documents)
-    : session_(start.session, documents, start.entry) {
+    : session_(start.session, documents, start.entry), button_(start.button) {
     std::ostringstream ignored;
     vx::headless::runScript(session_.engine, start.opening, {}, ignored);
     atOpeningEnd_ = session_.standing();
+    if (const vx::DisplayObject* button = session_.levelObject(button_)) {
+        buttonX_ = button->x;
+        buttonY_ = button->y;
+    }
     outcome_ = status();
+}
+
+// A pressed button sets off on its way at once.
+Outcome Attempt::buttonStatus() const {
+    const vx::DisplayObject* button = session_.levelObject(button_);
+    return button && (button->x != buttonX_ || button->y != buttonY_) ? Outcome::Won : Outcome::Playing;
 }
 
 Outcome Attempt::status() const {
     const Standing now = session_.standing();
-    if (now.progressedFrom(atOpeningEnd_)) return Outcome::Won;
+    if (!button_.empty() && buttonStatus() == Outcome::Won) return Outcome::Won;
+    if (now.progressedFrom(atOpeningEnd_)) return button_.empty() ? Outcome::Won : Outcome::Died;
     if (now.lives < atOpeningEnd_.lives || !session_.square()) return Outcome::Died;
     return Outcome::Playing;
 }

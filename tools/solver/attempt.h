@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "tools/solver/floor_session.h"
@@ -23,6 +24,9 @@ struct FloorStart {
     game::LevelRecord session;  // the floor the session puts the run at
     Entry entry = Entry::Floor;
     std::vector<vx::headless::ScriptCommand> opening;
+    // A push button to press instead of winning the floor: the stage that
+    // opens a gate shut behind it. "" for the exit gate.
+    std::string button;
 };
 
 // A floor on its own: entered straight, nothing before it.
@@ -49,9 +53,12 @@ public:
 
 private:
     Outcome status() const;
+    Outcome buttonStatus() const;
 
     FloorSession session_;
     Standing atOpeningEnd_;
+    std::string button_;
+    float buttonX_ = 0, buttonY_ = 0;  // where the button stood when the opening ended
     Hold held_ = Hold::None;
     int frame_ = 0;
     Outcome outcome_ = Outcome::Playing;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <sstream>
 
+#include "game/floors/mechanics/PushButton.h"
 #include "tools/solver/archive.h"
 #include "tools/solver/attempt.h"
 #include "tools/solver/floor_map.h"
@@ -19,6 +20,9 @@ constexpr int kJobsPerRound = 64;  // fixed, so the answer does not depend on th
 constexpr int kMinExplore = 30, kMaxExplore = 120;
 constexpr int kMinHold = 2, kMaxHold = 20;
 constexpr double kKeepHoldChance = 0.3;
+// After a press the search waits this long for what the button moves (half a
+// second or so on every floor) before it looks for the way to the gate.
+constexpr int kButtonSettleFrames = 40;
 
 struct Observation {
     std::uint64_t key;
@@ -140,11 +144,78 @@ std::string progressLine(const SearchReport& r, const Archive& archive) {
     return line.str();
 }
 
+// The rounds of the search, until a win, the time or the rounds run out.
+void explore(const Floor& floor, const std::vector<std::filesystem::path>& documents, const SearchOptions& options,
+             const std::function<double()>& elapsed, SearchReport& report) {
+    Archive archive;
+    seed(floor, documents[0], archive, report);
+    std::mt19937_64 rng(options.seed);
+    double lastProgress = 0;
+    for (int round = 0; !report.won && elapsed() < options.timeLimitSeconds &&
+                        (options.maxRounds <= 0 || round < options.maxRounds);
+         ++round) {
+        const std::vector<Job> jobs = pickJobs(archive, rng, options.maxFrames);
+        if (jobs.empty()) break;
+        std::vector<JobResult> results(jobs.size());
+        parallelFor(int(jobs.size()), int(documents.size()), [&](int i, int worker) {
+            const Job& job = jobs[std::size_t(i)];
+            results[std::size_t(i)] = runJob(floor, documents[std::size_t(worker)], job.prefix, job.explore);
+        });
+        for (std::size_t i = 0; i < jobs.size(); ++i) merge(floor, jobs[i], results[i], archive, report);
+        report.seconds = elapsed();
+        if (options.progress && report.seconds - lastProgress >= 1) {
+            lastProgress = report.seconds;
+            options.progress(progressLine(report, archive));
+        }
+    }
+    report.statesFound += archive.size();
+}
+
+std::vector<std::string> pushButtons(const game::LevelRecord& record) {
+    std::vector<std::string> buttons;
+    for (const game::LevelObject& o : record.objects)
+        if (o.kind == &game::kinds::pushButton) buttons.push_back(o.name);
+    return buttons;
+}
+
+bool gateShut(const FloorStart& start, const std::filesystem::path& documents) {
+    Attempt attempt(start, documents);
+    const vx::DisplayObject* square = attempt.session().square();
+    return !square || FloorMap(attempt.session()).distanceToGoal(square->x, square->y) == kUnreachable;
+}
+
+// A gate shut behind a push button: the button is pressed first, and once
+// what it moves has come to rest the search for the gate goes on from there,
+// the press and the wait part of the opening. Where no button opens it the
+// search goes on all the same, to tell how close it came.
+void openShutGate(FloorStart& opened, const std::vector<std::filesystem::path>& documents,
+                  const SearchOptions& options, const std::function<double()>& elapsed, SearchReport& report) {
+    if (!gateShut(opened, documents[0])) return;
+    for (const std::string& button : pushButtons(opened.floor)) {
+        FloorStart press = opened;
+        press.button = button;
+        Attempt look(press, documents[0]);
+        SearchReport pressing;
+        explore({press, FloorMap(look.session(), button)}, documents, options, elapsed, pressing);
+        report.attempts += pressing.attempts;
+        report.framesPlayed += pressing.framesPlayed;
+        report.statesFound += pressing.statesFound;
+        if (!pressing.won) continue;
+        FloorStart pressed = opened;
+        pressed.opening = planCommands(simplified(press, documents[0], pressing.plan), kButtonSettleFrames);
+        if (gateShut(pressed, documents[0])) continue;
+        opened = pressed;
+        return;
+    }
+}
+
 }  // namespace
 
 SearchReport searchFloor(const FloorStart& start, const SearchOptions& options) {
     const Clock::time_point started = Clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+    const std::function<double()> elapsed = [&] {
+        return std::chrono::duration<double>(Clock::now() - started).count();
+    };
     SearchReport report;
     const int threads = std::max(1, options.threads);
     std::vector<std::filesystem::path> documents;
@@ -158,39 +229,18 @@ SearchReport searchFloor(const FloorStart& start, const SearchOptions& options) 
     }
     FloorStart opened = start;
     opened.opening = *opening;
+    openShutGate(opened, documents, options, elapsed, report);
     const Floor floor{opened, mapAfterOpening(opened, documents[0])};
     if (!floor.map.hasGoal()) {
         report.failure = start.floor.sceneName + ": the floor has no exit gate to aim for";
         return report;
     }
-
-    Archive archive;
-    seed(floor, documents[0], archive, report);
-    std::mt19937_64 rng(options.seed);
-    double lastProgress = 0;
-    for (int round = 0; !report.won && elapsed() < options.timeLimitSeconds &&
-                        (options.maxRounds <= 0 || round < options.maxRounds);
-         ++round) {
-        const std::vector<Job> jobs = pickJobs(archive, rng, options.maxFrames);
-        if (jobs.empty()) break;
-        std::vector<JobResult> results(jobs.size());
-        parallelFor(int(jobs.size()), threads, [&](int i, int worker) {
-            const Job& job = jobs[std::size_t(i)];
-            results[std::size_t(i)] = runJob(floor, documents[std::size_t(worker)], job.prefix, job.explore);
-        });
-        for (std::size_t i = 0; i < jobs.size(); ++i) merge(floor, jobs[i], results[i], archive, report);
-        report.seconds = elapsed();
-        if (options.progress && report.seconds - lastProgress >= 1) {
-            lastProgress = report.seconds;
-            options.progress(progressLine(report, archive));
-        }
-    }
+    explore(floor, documents, options, elapsed, report);
     if (report.won) {
         report.plan = simplified(start, documents[0], report.plan);
         report.framesToWin =
             frameCount(opened.opening) - frameCount(start.opening) + frameCount(report.plan.segments);
     }
-    report.statesFound = archive.size();
     report.seconds = elapsed();
     return report;
 }

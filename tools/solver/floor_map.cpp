@@ -7,9 +7,8 @@
 namespace solver {
 namespace {
 
-constexpr const char* kGoalLabel = "gate";
-
-void collect(const vx::Engine& engine, vx::ObjectId id, std::vector<Box>& solids, std::vector<Box>& goals) {
+void collect(const vx::Engine& engine, vx::ObjectId id, const std::string& goal, std::vector<Box>& solids,
+             std::vector<Box>& goals) {
     const vx::DisplayObject* o = engine.display.get(id);
     if (!o) return;
     if (const vx::BodyDef* body = engine.physics.bodyDef(id); body && body->myName != "player") {
@@ -18,19 +17,19 @@ void collect(const vx::Engine& engine, vx::ObjectId id, std::vector<Box>& solids
         const float halfW = body->radius > 0 ? body->radius : o->width * std::abs(o->xScale) / 2;
         const float halfH = body->radius > 0 ? body->radius : o->height * std::abs(o->yScale) / 2;
         const Box box{x - halfW, y - halfH, x + halfW, y + halfH};
-        if (body->myName == kGoalLabel)
+        if (body->myName == goal)
             goals.push_back(box);
         else if (!body->sensor)
             solids.push_back(box);
     }
-    for (vx::ObjectId child : engine.display.children(id)) collect(engine, child, solids, goals);
+    for (vx::ObjectId child : engine.display.children(id)) collect(engine, child, goal, solids, goals);
 }
 
 }  // namespace
 
-FloorMap::FloorMap(const FloorSession& session)
+FloorMap::FloorMap(const FloorSession& session, const std::string& goal)
     : cols_(int((kRight - kLeft) / kCell)), rows_(int((kBottom - kTop) / kCell)) {
-    collect(session.engine, session.engine.display.stage(), solids_, goals_);
+    collect(session.engine, session.engine.display.stage(), goal, solids_, goals_);
     spreadFromGoal();
 }
 

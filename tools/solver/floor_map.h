@@ -1,8 +1,9 @@
 // The floor as the search sees it: its solid bodies and its goal (the exit
-// gate's parts), read from a floor just built, and for every place the square
+// gate's parts, or a push button to press first), read from a floor just built, and for every place the square
 // could be, how far it is from the goal going around the solids.
 #pragma once
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "tools/solver/floor_session.h"
@@ -18,7 +19,8 @@ inline constexpr float kUnreachable = std::numeric_limits<float>::infinity();
 
 class FloorMap {
 public:
-    explicit FloorMap(const FloorSession& session);
+    // `goal` is the label of the goal's bodies: the gate's, or a button's name.
+    explicit FloorMap(const FloorSession& session, const std::string& goal = "gate");
 
     bool hasGoal() const { return !goals_.empty(); }
     // Shortest way for the square's centre to a place where it touches the goal,

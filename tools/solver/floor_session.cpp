@@ -7,6 +7,7 @@
 #include "game/floors/LevelDispatcher.h"
 #include "game/floors/LevelNames.h"
 #include "game/floors/LevelScene.h"
+#include "game/runtime/insertInto.h"
 #include "game/floors/levelChanger.h"
 #include "game/floors/levelChanger2.h"
 #include "game/runtime/savedValue.h"
@@ -20,7 +21,8 @@ using game::LevelMode;
 // flushed to the disk.
 void keepSaved(vx::Storage& storage, const game::SavedFile& file, std::optional<int> value) {
     using Status = vx::SavedNumber::Status;
-    if (std::filesystem::exists(storage.documentsDir() / file.name)) {
+    std::error_code ec;
+    if (std::filesystem::exists(storage.documentsDir() / file.name, ec)) {
         const vx::SavedNumber now = vx::readSavedNumber(storage, file.name);
         if (value ? now.status == Status::Number && now.value == *value : now.status == Status::NotSet) return;
     }
@@ -85,7 +87,9 @@ FloorSession::FloorSession(const game::LevelRecord& record, const std::filesyste
     // As the menu leaves it: the world started, with the dispatchers' gravity.
     engine.physics.start();
     engine.physics.setGravity(0, 20);
-    engine.scenes.gotoScene(entry == Entry::Floor ? record_.sceneName : dispatcherScene(record_));
+    engine.scenes.gotoScene(entry == Entry::Floor        ? record_.sceneName
+                            : entry == Entry::Dispatcher ? dispatcherScene(record_)
+                                                         : "menu");
 }
 
 FloorSession::~FloorSession() = default;
@@ -123,6 +127,13 @@ Standing FloorSession::standing() const {
 }
 
 const vx::DisplayObject* FloorSession::square() const { return engine.display.get(game->state.player); }
+
+const vx::DisplayObject* FloorSession::levelObject(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (vx::ObjectId id : engine.display.children(game->groupInserting().content()))
+        if (const vx::DisplayObject* o = engine.display.get(id); o && o->name == name) return o;
+    return nullptr;
+}
 
 std::string nextScene(const game::LevelRecord& record) {
     if (!record.unlockNumber) return "";

@@ -21,6 +21,7 @@ inline constexpr int kStartLives = 5;
 enum class Entry {
     Floor,       // the floor's scene at once
     Dispatcher,  // its level dispatcher, which opens the floor after its wait
+    Menu,        // the menu, whose gate leads to the floor's dispatcher
 };
 
 // What winning and dying change: the progress and the lives.
@@ -50,6 +51,8 @@ public:
     Standing standing() const;
     // The square, or nullptr while it is gone (after a death or the gate).
     const vx::DisplayObject* square() const;
+    // The shown floor's level object of that name, or nullptr.
+    const vx::DisplayObject* levelObject(const std::string& name) const;
 
 private:
     void saveStartValues();

@@ -6,7 +6,8 @@
 //   solver --run [climb|descend] [options]
 //                            a mode's floors in one run (the climb unless
 //                            told), floor after floor from its dispatcher
-//                            (written as climb.run or descend.run by --write)
+//                            (written as climb.run or descend.run by --write;
+//                            a floor with a replay in that folder plays it)
 // Options: --threads N (8), --time SECONDS per floor (120), --seed N (1),
 //          --write DIR (write DIR/SCENE.script for every floor won), --quiet
 #include <filesystem>
@@ -131,7 +132,8 @@ solver::FloorResult solveOne(const game::LevelRecord& record, const Command& com
 
 int solveRun(const Command& command) {
     const solver::ScratchDir scratch;
-    const solver::RunReport run = solver::solveRun(solver::runFloors(command.runMode), searchOptions(command, scratch.path()));
+    const solver::RunReport run = solver::solveRun(solver::runFloors(command.runMode),
+                                                   searchOptions(command, scratch.path()), command.writeDir);
     if (!command.quiet)
         for (const solver::FloorResult& r : run.floors) std::cerr << solver::summaryLine(r) << "\n";
     std::cout << solver::resultTable(run.floors, command.search.threads);

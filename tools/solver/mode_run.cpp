@@ -1,5 +1,6 @@
 #include "tools/solver/mode_run.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "tools/solver/attempt.h"
@@ -28,16 +29,30 @@ std::string checkReplay(const std::vector<game::LevelRecord>& floors, const std:
     return "";
 }
 
+// The floor's own replay up to its win, if there is one that wins.
+std::optional<std::vector<ScriptCommand>> ownReplay(const game::LevelRecord& floor,
+                                                   const std::optional<std::filesystem::path>& replays,
+                                                   const SearchOptions& options) {
+    if (!replays) return std::nullopt;
+    std::ifstream script(*replays / (floor.sceneName + ".script"));
+    if (!script) return std::nullopt;
+    std::string why;
+    std::optional<std::vector<ScriptCommand>> cut = commandsToWin(floor, options.workDir / "own", script, why);
+    if (!cut && options.progress) options.progress(floor.sceneName + ".script does not win (" + why + "); searching");
+    return cut;
+}
+
 }  // namespace
 
-RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOptions& options) {
+RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOptions& options,
+                   const std::optional<std::filesystem::path>& replays) {
     RunReport report;
     if (floors.empty()) {
         report.problem = "the run has no floors";
         return report;
     }
     const std::filesystem::path documents = options.workDir / "run";
-    FloorStart start{floors.front(), floors.front(), Entry::Dispatcher, {}};
+    FloorStart start{floors.front(), floors.front(), Entry::Dispatcher, {}, ""};
     std::ostringstream script;
     script << "# The " << modeName(floors.front().mode) << " in one run: entered at \"" << dispatcherScene(floors.front()) << "\" with the progress of "
            << floors.front().label.text << " and " << kStartLives << " lives, it wins\n# " << floors.front().label.text
@@ -57,12 +72,22 @@ RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOpt
         const std::size_t partStart = run.size();
         if (*enter > 0) run.push_back(framesCommand(*enter));
         start.opening = run;
-        report.floors.push_back({floor, searchFloor(start, options), {}});
-        const SearchReport& found = report.floors.back().search;
-        if (!found.won) return report;
-        run = planCommands(found.plan, 0);
-        script << "# " << floor.label.text << " (" << floor.sceneName << "): won " << found.framesToWin
-               << " frames after it is shown\n";
+        if (const std::optional<std::vector<ScriptCommand>> own = ownReplay(floor, replays, options)) {
+            SearchReport played;
+            played.won = true;
+            played.framesToWin = frameCount(*own);
+            report.floors.push_back({floor, played, {}});
+            run.insert(run.end(), own->begin(), own->end());
+            script << "# " << floor.label.text << " (" << floor.sceneName << "): won " << played.framesToWin
+                   << " frames after it is shown, by its own replay\n";
+        } else {
+            report.floors.push_back({floor, searchFloor(start, options), {}});
+            const SearchReport& found = report.floors.back().search;
+            if (!found.won) return report;
+            run = planCommands(found.plan, 0);
+            script << "# " << floor.label.text << " (" << floor.sceneName << "): won " << found.framesToWin
+                   << " frames after it is shown\n";
+        }
         writeLines(script, run, partStart);
     }
     start.opening = run;

@@ -1,8 +1,12 @@
 // A mode's floors as one run (the climb, or the descent): from the first
-// floor's dispatcher, floor after floor in the dispatcher's order, each
-// searched from where the floors before it left the game. Its replay checks
-// the roads between floors too.
+// floor's dispatcher, floor after floor in the dispatcher's order. A floor
+// plays the same whichever road enters it, so a floor with a replay of its own
+// plays that replay up to its win; the others are searched from where the
+// floors before them left the game. The run's replay checks the roads between
+// floors too.
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +22,9 @@ struct RunReport {
 };
 
 // `floors` are the run's floors in the order the dispatcher opens them, all of
-// one mode (runFloors).
-RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOptions& options);
+// one mode (runFloors); `replays` is where their own replays are
+// (SCENE.script), if anywhere.
+RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOptions& options,
+                   const std::optional<std::filesystem::path>& replays = std::nullopt);
 
 }  // namespace solver

@@ -6,11 +6,14 @@
 #include "backend/headless/runner.h"
 #include "game/runtime/savedValue.h"
 #include "tools/solver/floor_session.h"
+#include "tools/solver/input_plan.h"
 
 namespace solver {
 namespace {
 
 using vx::headless::ScriptCommand;
+
+constexpr int kMostFramesToTheFloor = 60 * 20;  // the menu's reveal, its walk to the gate, the dispatcher's wait
 
 // The commands, or the parse error as text.
 std::variant<std::vector<ScriptCommand>, std::string> parse(std::istream& script) {
@@ -55,11 +58,27 @@ std::string ReplayResult::describe() const {
     return out.str();
 }
 
+bool reachFloor(FloorSession& session, const game::LevelRecord& floor, int mostFrames) {
+    vx::Engine& engine = session.engine;
+    const char* gateSide = floor.mode == game::LevelMode::Climb ? "right" : "left";
+    bool walking = false;
+    for (int frame = 0; frame <= mostFrames; ++frame) {
+        const std::string& shown = engine.scenes.current();
+        if (shown == floor.sceneName) return true;
+        const bool atMenu = shown == "menu";
+        if (atMenu != walking) engine.input.queueKey(atMenu, gateSide);
+        walking = atMenu;
+        engine.advanceFrames(1);
+    }
+    return false;
+}
+
 ReplayResult replayFloor(const game::LevelRecord& record, const std::filesystem::path& documents,
-                         std::istream& script) {
+                         std::istream& script, Entry entry) {
     ReplayResult result;
-    FloorSession session(record, documents);
-    result.error = run(session, script, result.frames);
+    FloorSession session(record, documents, entry);
+    if (!reachFloor(session, record, kMostFramesToTheFloor)) result.error = "the road never showed " + record.sceneName;
+    if (result.error.empty()) result.error = run(session, script, result.frames);
     result.savedProgress = savedProgress(session, record);
     result.expectedProgress = record.unlockNumber;
     result.scene = session.engine.scenes.current();
@@ -81,6 +100,49 @@ RunResult replayRun(const game::LevelRecord& first, const std::filesystem::path&
     result.error = run(session, script, result.frames);
     result.savedProgress = savedProgress(session, first);
     return result;
+}
+
+std::optional<std::vector<ScriptCommand>> commandsToWin(const game::LevelRecord& record,
+                                                       const std::filesystem::path& documents, std::istream& script,
+                                                       std::string& why) {
+    auto parsed = parse(script);
+    if (const std::string* error = std::get_if<std::string>(&parsed)) {
+        why = *error;
+        return std::nullopt;
+    }
+    FloorSession session(record, documents);
+    const Standing atStart = session.standing();
+    std::vector<ScriptCommand> kept;
+    std::ostringstream err;
+    for (const ScriptCommand& command : std::get<std::vector<ScriptCommand>>(parsed)) {
+        if (command.type == ScriptCommand::Type::Await || command.type == ScriptCommand::Type::Wait) {
+            why = "line " + std::to_string(command.line) + ": only frames, keys, touches and taps are cut";
+            return std::nullopt;
+        }
+        if (command.type != ScriptCommand::Type::Frames) {
+            if (vx::headless::runScript(session.engine, {command}, {}, err) != 0) {
+                why = err.str();
+                return std::nullopt;
+            }
+            kept.push_back(command);
+            continue;
+        }
+        for (int frame = 1; frame <= command.frames; ++frame) {
+            session.engine.advanceFrames(1);
+            const Standing now = session.standing();
+            if (now.lives < atStart.lives) {
+                why = "a life is lost " + std::to_string(frameCount(kept) + frame) + " frames in";
+                return std::nullopt;
+            }
+            if (now.progressedFrom(atStart)) {
+                kept.push_back(framesCommand(frame));
+                return kept;
+            }
+        }
+        kept.push_back(command);
+    }
+    why = "the floor is not won within its " + std::to_string(frameCount(kept)) + " frames";
+    return std::nullopt;
 }
 
 std::vector<std::string> scenesOfAWonRun(const std::vector<game::LevelRecord>& floors) {

@@ -12,6 +12,7 @@
 
 #include "backend/headless/script.h"
 #include "game/floors/LevelRecord.h"
+#include "tools/solver/floor_session.h"
 
 namespace solver {
 
@@ -26,8 +27,16 @@ struct ReplayResult {
     std::string describe() const;
 };
 
+// `entry` is the road into the floor; the script starts at the frame the
+// floor is shown. From the menu, the menu's square is walked into the gate of
+// the floor's mode first.
 ReplayResult replayFloor(const game::LevelRecord& record, const std::filesystem::path& documents,
-                         std::istream& script);
+                         std::istream& script, Entry entry = Entry::Floor);
+
+// Advances the session until `floor` is shown, walking the menu's square into
+// the gate of its mode while the menu is shown; false if that takes more than
+// `mostFrames`.
+bool reachFloor(FloorSession& session, const game::LevelRecord& floor, int mostFrames);
 
 struct RunResult {
     std::string error;
@@ -39,6 +48,14 @@ struct RunResult {
 
 // `first` is the floor the run starts at, entered through its dispatcher.
 RunResult replayRun(const game::LevelRecord& first, const std::filesystem::path& documents, std::istream& script);
+
+// A floor's replay cut at the frame that wins it: its commands up to that
+// frame, or nullopt (with the reason on `why`) if it does not win without a
+// death. A floor plays the same whichever road enters it, so the cut wins it
+// wherever a run reaches it.
+std::optional<std::vector<vx::headless::ScriptCommand>> commandsToWin(const game::LevelRecord& record,
+                                                                     const std::filesystem::path& documents,
+                                                                     std::istream& script, std::string& why);
 
 // The scenes a run shows that wins `floors` in their order: each floor's
 // dispatcher, then the floor, and at the end the dispatcher and the floor after.

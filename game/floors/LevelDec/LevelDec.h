@@ -4,6 +4,17 @@
 
 namespace game {
 
+LevelRecord Level1DecRecord();   // "Floor 0"
+LevelRecord Level2DecRecord();   // "Floor -1"
+LevelRecord Level3DecRecord();   // "Floor -2"
+LevelRecord Level4DecRecord();   // "Floor -3"
+LevelRecord Level5DecRecord();   // "Floor -4"
+LevelRecord Level6DecRecord();   // "Floor -5"
+LevelRecord Level7DecRecord();   // "Floor -6"
+LevelRecord Level8DecRecord();   // "Floor -7"
+LevelRecord Level9DecRecord();   // "Floor -8"
+LevelRecord Level10DecRecord();  // "Floor -9"
+LevelRecord Level11DecRecord();  // "Floor -10"
 LevelRecord Level12DecRecord();  // "Floor -11"
 LevelRecord Level13DecRecord();  // "Floor -12"
 LevelRecord Level14DecRecord();  // "Floor -13"

@@ -20,11 +20,17 @@ void WaterZones::attachListeners(LevelVisit& visit) {
 
 void WaterZones::waterCollision(LevelVisit& visit, const vx::CollisionEvent& event) {
     vx::Physics& physics = visit.game().engine.physics;
-    if (event.phase == vx::CollisionPhase::Began)
+    if (event.phase == vx::CollisionPhase::Began) {
+        ++zonesAround_;
         setWaterGravity(physics);
-    else
+    } else if (zonesAround_ > 0 && --zonesAround_ == 0) {
         setNormalGravity(physics);
+    }
 }
+
+// The square's removal ends its contacts unreported. The gravity is the
+// floor's own death action's to restore, where it has one.
+void WaterZones::deathActions(LevelVisit&) { zonesAround_ = 0; }
 
 void WaterZones::leaveActions(LevelVisit& visit) {
     listeners_.removeAll(visit);

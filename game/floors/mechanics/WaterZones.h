@@ -1,8 +1,9 @@
 // Water zones: translucent sensor rectangles that reverse gravity while the
 // square is inside them, so it rises through the water and bobs about its
 // upper edge. A floor lists its zones in its object list (waterZone) and
-// names them once in its mechanics. The last contact event decides: the
-// zones keep no count.
+// names them once in its mechanics. The zones the square is in are counted,
+// so leaving one of two that overlap keeps gravity reversed; a death, which
+// takes the square out of every zone, clears the count.
 #pragma once
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     explicit WaterZones(std::vector<std::string> zones);
 
     void attachListeners(LevelVisit& visit) override;
+    void deathActions(LevelVisit& visit) override;
     void leaveActions(LevelVisit& visit) override;
 
     // The listener shared by every zone of the floor.
@@ -36,6 +38,7 @@ public:
 private:
     std::vector<std::string> zones_;
     MechanicListeners listeners_;
+    int zonesAround_ = 0;  // the zones the square is in
 };
 
 MechanicFactory waterZones(std::vector<std::string> zones);

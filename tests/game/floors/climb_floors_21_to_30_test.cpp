@@ -7,7 +7,6 @@
 
 #include "tests/game/floors/floorFixture.h"
 #include "tests/game/floors/floorNames.h"
-#include "tests/game/floors/waterFloors.h"
 
 namespace {
 
@@ -29,16 +28,13 @@ void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
 const Names kFrame{"BackGround", "wallLeft", "roof", "wallRight", "ground"};
 const Names kDeadlyFrame{"BackGround", "wallLeft", "wallRight", "roof", "ground"};
 const Names kSquareFirst{"player", "box"};
-// The box is the template's, built before the object list.
-const Names kLavaFirst{"box", "lava", "player"};
+// The square right after the lava, then the template's box.
+const Names kLavaFirst{"lava", "player", "box"};
 const Names kFourZones{"water", "water2", "water3", "water4"};
 
 class BlueFloors : public FloorTest, public ::testing::WithParamInterface<FloorCase> {
 protected:
-    BlueFloors() {
-        engine.scenes.define("levelChanger", [] { return std::make_shared<vx::Scene>(); });
-        floortest::defineUncataloguedWaterFloors(*game);
-    }
+    BlueFloors() { engine.scenes.define("levelChanger", [] { return std::make_shared<vx::Scene>(); }); }
 };
 
 TEST_P(BlueFloors, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
@@ -133,7 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FloorTwentyEight : public FloorTest {
 protected:
-    FloorTwentyEight() { floortest::defineUncataloguedWaterFloors(*game); }
     void enterFloor() {
         enter("Levels.Level27");
         engine.physics.onCollision(visit().objects()["button"],
@@ -223,9 +218,71 @@ TEST_F(FloorTwentyEight, ThePillarsPostAndTheGroundRightOfThePostBounce) {
     EXPECT_EQ(state().numberOfLifes, 5);
 }
 
+// The lowering pillar coming down on a square in its way, which no replay
+// reaches: the spike across its foot, wider than the post, kills a square under
+// it, and a square beside the post is bounced off; none ends up inside the post.
+struct PillarCase {
+    const char* name;
+    float dx;         // from the post's centre line
+    float belowFoot;  // from the foot's lower face down to the square's top
+    float vy;         // the square's speed when put there
+    bool killed;      // or merely never embedded
+};
+
+void PrintTo(const PillarCase& c, std::ostream* out) { *out << c.name; }
+
+class PillarLowering : public FloorTwentyEight, public ::testing::WithParamInterface<PillarCase> {
+protected:
+    // How deep the square is inside the post: <= 0 while it is outside.
+    float depthInThePost() {
+        const vx::DisplayObject& post = *named("platform4");
+        const vx::DisplayObject& s = *square();
+        const float ox = (post.width + s.width) / 2 - std::abs(post.x - s.x);
+        const float oy = (post.height + s.height) / 2 - std::abs(post.y - s.y);
+        return std::min(ox, oy);
+    }
+};
+
+TEST_P(PillarLowering, TheSquareInItsWayIsKilledByTheSpikeOrPushedClearNeverEmbedded) {
+    const PillarCase& c = GetParam();
+    enterFloor();
+    touchButton();
+    const double pressed = events.front();
+    while (engine.timeMs() < pressed + 300) engine.advanceFrames(1);
+    ASSERT_GT(y("platform4"), -120) << "on its way down";
+    const float foot = y("platform4") + 200;
+    teleport(150 + c.dx, foot + c.belowFoot + 3.5f);
+    engine.physics.setLinearVelocity(state().player, 0, c.vy);
+    bool died = false;
+    int frames = 0;
+    while (engine.timeMs() < pressed + 1200 && !died) {
+        engine.advanceFrames(1);
+        ++frames;
+        died = square() == nullptr;
+        if (!died) {
+            ASSERT_LT(depthInThePost(), 1) << "embedded in the post at y " << square()->y;
+        }
+    }
+    if (c.killed) {
+        EXPECT_TRUE(died);
+        EXPECT_LT(frames, 15) << "by the spike, long before the lava far below";
+        EXPECT_EQ(state().numberOfLifes, 4);
+    } else if (!died) {
+        EXPECT_LE(depthInThePost(), 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FloorTwentyEight, PillarLowering,
+    ::testing::Values(PillarCase{"RightUnderTheFootAtRest", 0, 1, 0, true},
+                      PillarCase{"UnderTheFootRisingIntoIt", 0, 20, -240, true},
+                      PillarCase{"UnderTheSpikesEndBesideThePost", -11, 1, 0, true},
+                      PillarCase{"BesideThePostRising", -9, -20, -240, false},
+                      PillarCase{"BesideThePostOnTheRight", 9, -40, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class EndOfTheWaterWorld : public FloorTest {
 protected:
-    EndOfTheWaterWorld() { floortest::defineUncataloguedWaterFloors(*game); }
     // Past the dispatcher's 1000 ms wait, with the floor shown a while.
     void enterByProgress(int progress) { FloorTest::enterByProgress(progress, 1000 + 500); }
 };

@@ -256,8 +256,8 @@ TEST_F(FloorTest, PlayerSlotAfterANamedObject) {
     r.playerAfter = "platform1";
     game::defineLevelScene(*game, r);
     enter("Levels.Level31");
-    EXPECT_EQ(drawingOrder(), (Names{"BackGround", "wallLeft", "roof", "wallRight", "ground", "box", "platform1",
-                                     "player", "platform2", "FloorText", "lifeCounter", "whiteBox", "quit"}));
+    EXPECT_EQ(drawingOrder(), (Names{"BackGround", "wallLeft", "roof", "wallRight", "ground", "platform1", "player",
+                                     "box", "platform2", "FloorText", "lifeCounter", "whiteBox", "quit"}));
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ class DispatchCases : public Dispatcher, public ::testing::WithParamInterface<Di
 
 TEST_P(DispatchCases, CoversTheScreenWaitsThenGoesAndAsksForTheTrack) {
     const DispatchCase& c = GetParam();
+    // A floor not built yet is stood in for, so the table's road is followed to its end.
+    if (!engine.scenes.isDefined(c.scene)) engine.scenes.define(c.scene, [] { return std::make_shared<vx::Scene>(); });
     std::string(c.dispatcher) == "levelChanger" ? setClimb(c.progress) : setDescend(c.progress);
     engine.scenes.gotoScene(c.dispatcher);
     ASSERT_EQ(engine.scenes.current(), c.dispatcher);
@@ -106,6 +108,7 @@ TEST_P(DispatchCases, CoversTheScreenWaitsThenGoesAndAsksForTheTrack) {
     EXPECT_EQ(named("whiteCover")->y, 160);
     engine.advanceFrames(c.waitFrames - 1);
     EXPECT_EQ(engine.scenes.current(), c.dispatcher);
+<<<<<<< HEAD
     if (engine.scenes.isDefined(c.scene)) {
         engine.advanceFrames(1);
         EXPECT_EQ(engine.scenes.current(), c.scene);
@@ -113,6 +116,10 @@ TEST_P(DispatchCases, CoversTheScreenWaitsThenGoesAndAsksForTheTrack) {
         expectLogLine("no scene named \"" + std::string(c.scene) + "\"");  // not built yet: the unknown-scene road
         engine.advanceFrames(1);
     }
+=======
+    engine.advanceFrames(1);
+    EXPECT_EQ(engine.scenes.current(), c.scene);
+>>>>>>> main
     EXPECT_EQ(named("whiteCover"), nullptr);
     engine.advanceMs(20);
     EXPECT_TRUE(played(c.channel, c.track));
@@ -175,6 +182,7 @@ TEST_F(Dispatcher, WithinAWorldTheTrackPlaysOnWithoutANewFadeIn) {
     EXPECT_EQ(engine.audio.state(5), vx::ChannelState::Playing);
 }
 
+// Back to the menu the one way back from play: through the return-to-menu scene.
 TEST_F(Dispatcher, ProgressThatNamesNoFloorSaysSoOnceAndGoesBackToTheMenu) {
     for (std::optional<int> k : {std::optional<int>{}, std::optional<int>{50}}) {
         SCOPED_TRACE(k ? std::to_string(*k) : "not set");
@@ -186,18 +194,62 @@ TEST_F(Dispatcher, ProgressThatNamesNoFloorSaysSoOnceAndGoesBackToTheMenu) {
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_NE(err.find("levelChanger"), std::string::npos);
-        EXPECT_EQ(engine.scenes.current(), "menu");
+        EXPECT_EQ(engine.scenes.current(), "menuLoad");
         EXPECT_EQ(named("whiteCover"), nullptr);
         engine.scenes.removeScene("levelChanger");
     }
 }
+
+// No damaged or missing progress file may lock a run out of its floors.
+struct LostProgress {
+    const char* name;
+    const char* dispatcher;
+    const char* file;
+    const char* text;  // nullptr: no file
+    const char* floor;
+};
+
+void PrintTo(const LostProgress& c, std::ostream* os) { *os << c.name; }
+
+class ProgressLostDuringARun : public FloorTest, public testing::WithParamInterface<LostProgress> {};
+
+TEST_P(ProgressLostDuringARun, CountsAsZeroWithOneLine) {
+    const LostProgress& c = GetParam();
+    if (!engine.scenes.isDefined(c.floor)) engine.scenes.define(c.floor, [] { return std::make_shared<vx::Scene>(); });
+    setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
+    std::filesystem::remove(documents.path / c.file);
+    if (c.text) std::ofstream(documents.path / c.file) << c.text;
+    ::testing::internal::CaptureStderr();
+    engine.scenes.gotoScene(c.dispatcher);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    engine.advanceMs(300);
+    EXPECT_EQ(engine.scenes.current(), c.floor);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.text ? 2 : 1) << err;
+    EXPECT_NE(err.find(std::string(c.dispatcher) + ": progress not set while a run is on; counted as 0"), std::string::npos)
+        << err;
+    if (c.text) {
+        EXPECT_NE(err.find(c.file), std::string::npos) << "the bad file is named: " << err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dispatcher, ProgressLostDuringARun,
+    testing::Values(LostProgress{"ClimbWithoutAFile", "levelChanger", "UnlockedLevels.json", nullptr, "ClimbStart"},
+                    LostProgress{"ClimbDamaged", "levelChanger", "UnlockedLevels.json", "{ damaged", "ClimbStart"},
+                    LostProgress{"ClimbText", "levelChanger", "UnlockedLevels.json", "\"12\"", "ClimbStart"},
+                    LostProgress{"ClimbOutOfRange", "levelChanger", "UnlockedLevels.json", "50", "ClimbStart"},
+                    LostProgress{"DescendWithoutAFile", "levelChanger2", "UnlockedLevelsDec.json", nullptr,
+                                 "LevelDec.Level1Dec"},
+                    LostProgress{"DescendOutOfRange", "levelChanger2", "UnlockedLevelsDec.json", "-4",
+                                 "LevelDec.Level1Dec"}),
+    [](const testing::TestParamInfo<LostProgress>& info) { return std::string(info.param.name); });
 
 TEST_F(Dispatcher, DescendProgressBeyondTheBottomGoesBackToTheMenu) {
     setDescend(23);  // the file refuses it: progress not set
     ::testing::internal::CaptureStderr();
     engine.scenes.gotoScene("levelChanger2");
     ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(engine.scenes.current(), "menu");
+    EXPECT_EQ(engine.scenes.current(), "menuLoad");
 }
 
 TEST_F(Dispatcher, ProgressInMemoryAheadOfTheFileWins) {

@@ -217,7 +217,7 @@ TEST_F(Roads, GameOverAtTheLastLifeFadesShowsGameOverAndEmptiesTheRunMarker) {
         EXPECT_EQ(named(name)->fill, (vx::Color{1, 1, 1, 1})) << name;
     EXPECT_EQ(named("lifeCounter")->text, "🖤 :0");
     EXPECT_EQ(named("lifeCounter")->fill, vx::grey(0.3f));
-    EXPECT_EQ(readFile("firstPlay.json"), "22");
+    EXPECT_EQ(readFile("firstPlay.json"), "[]") << "the game over counts from its first step";
 
     engine.advanceMs(1983);  // 4000 ms after the sequence began, minus one frame
     EXPECT_EQ(engine.scenes.current(), "Levels.Level1");
@@ -306,6 +306,19 @@ TEST_F(Roads, TheTenthDiamondGivesFiveLivesAndLeavesTheFlagUnset) {
     engine.scenes.removeScene("Levels.Level1");
     enter("Levels.Level1");
     EXPECT_NE(named("coin1"), nullptr) << "the tenth diamond is offered again";
+}
+
+TEST_F(Roads, TheTenthDiamondAtTheTopOfTheLivesRangeKeepsThemThere) {
+    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 999'998);
+    setSaved(game::savedFiles::numberOfCoins, state().numberOfCoins, 9);
+    enter("Levels.Level1");
+    teleportOnto("coin1");
+    engine.advanceFrames(2);
+    EXPECT_EQ(state().numberOfLifes, 1'000'000);
+    EXPECT_EQ(readFile("numberOfLifes.json"), "1000000");
+    EXPECT_EQ(named("lifeCounter")->text, "🖤 :1000000");
+    touch("spike");
+    EXPECT_EQ(readFile("numberOfLifes.json"), "999999") << "the game plays on from the top";
 }
 
 }  // namespace

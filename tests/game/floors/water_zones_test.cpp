@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
+#include "game/floors/LevelScene.h"
+#include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/WaterZones.h"
 #include "tests/game/floors/floorFixture.h"
-#include "tests/game/floors/waterFloors.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr vx::Color kWhite{1, 1, 1, 1};
 
 class WaterWorld : public FloorTest {
 protected:
-    WaterWorld() { floortest::defineUncataloguedWaterFloors(*game); }
     float gravityY() {
         float gx = 0, gy = 0;
         engine.physics.gravity(gx, gy);
@@ -73,18 +73,52 @@ TEST_F(WaterWorld, ASquareLeftAloneInAZoneBobsAboutItsUpperEdge) {
     EXPECT_GE(crossings, 4);
 }
 
-TEST_F(WaterWorld, TheLastEventDecidesWithNoCountOfZones) {
-    enter("Levels.Level20");
-    game::WaterZones zones({});
-    const vx::CollisionEvent began{vx::CollisionPhase::Began, {}, {}, "player"};
-    const vx::CollisionEvent ended{vx::CollisionPhase::Ended, {}, {}, "player"};
-    zones.waterCollision(visit(), began);
-    zones.waterCollision(visit(), began);
+// Two zones that overlap, on a floor made for it: none of the game's floors has
+// overlapping zones.
+game::LevelRecord overlappingZonesFloor() {
+    game::LevelRecord r = game::climbLevel(31);
+    r.start = {160, 480};
+    r.respawn = {160, 480};
+    r.objects = {game::waterZone("water", {100, 100}, {160, 200}), game::waterZone("water2", {100, 100}, {160, 280})};
+    r.mechanics = {game::waterZones({"water", "water2"}), game::gravityResetOnDeath()};
+    return r;
+}
+
+TEST_F(WaterWorld, ZonesAreCountedSoLeavingOneOfTwoOverlappingZonesKeepsGravityReversed) {
+    game::defineLevelScene(*game, overlappingZonesFloor());
+    enter("Levels.Level31");
+    struct Step {
+        const char* where;
+        float y;
+        float gravity;
+    };
+    // "water" spans y 150 to 250, "water2" y 230 to 330.
+    for (const Step& step : {Step{"in the upper zone", 180, -30}, Step{"in both", 240, -30},
+                             Step{"in the lower zone only", 300, -30}, Step{"in both again", 240, -30},
+                             Step{"in the upper zone only", 180, -30}, Step{"out of both", 400, 20}}) {
+        SCOPED_TRACE(step.where);
+        teleport(160, step.y);
+        engine.advanceFrames(2);
+        EXPECT_EQ(gravityY(), step.gravity);
+    }
+}
+
+TEST_F(WaterWorld, ADeathInsideTwoZonesClearsTheirCountWithTheGravity) {
+    game::defineLevelScene(*game, overlappingZonesFloor());
+    enter("Levels.Level31");
+    teleport(160, 240);
+    engine.advanceFrames(2);
+    ASSERT_EQ(gravityY(), -30);
+    visit().spikeHit();
+    EXPECT_EQ(gravityY(), 20);
+    engine.advanceMs(200);
+    ASSERT_NE(square(), nullptr);
+    teleport(160, 180);
+    engine.advanceFrames(2);
     EXPECT_EQ(gravityY(), -30);
-    zones.waterCollision(visit(), ended);
-    EXPECT_EQ(gravityY(), 20) << "normal although inside the other";
-    zones.waterCollision(visit(), began);
-    EXPECT_EQ(gravityY(), -30);
+    teleport(160, 400);
+    engine.advanceFrames(2);
+    EXPECT_EQ(gravityY(), 20) << "one zone entered and left: none is counted from before the death";
 }
 
 TEST_F(WaterWorld, ADeathInsideAZoneRestoresNormalGravityAtOnceWhereTheFloorResetsIt) {

@@ -55,10 +55,14 @@ protected:
         return text.str();
     }
     bool fileExists(const std::string& name) { return std::filesystem::exists(documents.path / name); }
-    // From here on saves fail: the documents directory lies under a plain file.
+    // From here on saves fail, as on a disk that went bad after start-up: the
+    // documents directory in use gives way to a plain file.
     void breakDocumentsDir() {
-        writeFile("plainFile", "");
-        engine.storage.setDocumentsDir(documents.path / "plainFile" / "dir");
+        const std::filesystem::path broken = documents.path / "broken";
+        std::filesystem::create_directory(broken);
+        engine.storage.setDocumentsDir(broken);
+        std::filesystem::remove(broken);
+        std::ofstream(broken) << "";
     }
 
     // A finger down and up at one point, dispatched in the next frame.

@@ -1,0 +1,28 @@
+// "Floor -2": the shelves, spikes and diamond of "Floor 4" played from the
+// top down, to a gate on the ground.
+#include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+
+namespace game {
+
+LevelRecord Level3DecRecord() {
+    const LevelRecord floor4 = Level3Record();
+    LevelRecord r = descendLevel(3);
+    r.start = {285, 70};
+    r.respawn = {265, 72};
+    r.objects = join({
+        objectsOf(floor4, {"platform1", "platform1U", "platform2", "platform2U", "platform3", "platform3U"}),
+        {
+            gatePart("gate", {10, 40}, {280, 470}),
+            gatePart("gate2", {10, 40}, {260, 470}),
+            gatePart("gate3", {40, 10}, {270, 460}),
+        },
+        objectsOf(floor4, {"spike2", "spike3", "spike4"}),
+    });
+    r.gateCentre = Point{270, 470};
+    r.diamond = floor4.diamond;
+    return r;
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// "Floor -7": one big block with the shaft on the left; under it a low
+// corridor of spikes, standing and hanging in turn, leads right to the gate.
+#include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/Levels/FloorParts.h"
+
+namespace game {
+
+LevelRecord Level8DecRecord() {
+    const LevelRecord floor0 = Level1DecRecord();
+    LevelRecord r = descendLevel(8);
+    r.start = {275, 50};
+    r.respawn = {275, 55};
+    r.objects = join({
+        {
+            platform("platform1", {270, 390}, {180, 250}),
+            strip("platform1U", {270, 1}, {180, 445}),
+        },
+        objectsOf(floor0, {"gate", "gate2", "gate3"}),
+        {
+            spike("spike", {3, 10}, {50, 485}),
+            spike("spike2", {3, 10}, {70, 450}),
+            spike("spike3", {3, 10}, {90, 485}),
+            spike("spike4", {3, 10}, {110, 450}),
+            spike("spike5", {3, 10}, {130, 485}),
+            spike("spike6", {3, 10}, {150, 450}),
+            spike("spike7", {3, 10}, {170, 485}),
+            spike("spike9", {3, 10}, {190, 450}),
+            spike("spike10", {3, 10}, {210, 485}),
+            spike("spike8", {10, 3}, {40, 420}),
+        },
+    });
+    r.gateCentre = floor0.gateCentre;
+    r.diamond = Point{40, 400};
+    return r;
+}
+
+}  // namespace game

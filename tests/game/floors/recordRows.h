@@ -1,0 +1,50 @@
+// A record's object list checked row by row against its floor's table: name,
+// kind, size and centre in drawing order, with the diamond as a row of its
+// own (the record keeps it apart, last).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/floors/LevelKinds.h"
+#include "game/floors/LevelRecord.h"
+
+namespace floortest {
+
+struct Row {
+    std::string name;
+    const game::KindRule* kind;
+    game::Size size;
+    game::Point centre;
+};
+
+inline void expectRows(const game::LevelRecord& r, const std::vector<Row>& rows) {
+    std::vector<Row> objects;
+    std::optional<game::Point> diamond;
+    for (const Row& row : rows)
+        if (row.kind == &game::kinds::diamond)
+            diamond = row.centre;
+        else
+            objects.push_back(row);
+    ASSERT_EQ(r.diamond.has_value(), diamond.has_value());
+    if (diamond) {
+        EXPECT_EQ(r.diamond->x, diamond->x);
+        EXPECT_EQ(r.diamond->y, diamond->y);
+    }
+    ASSERT_EQ(r.objects.size(), objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const Row& e = objects[i];
+        const game::LevelObject& o = r.objects[i];
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(o.name, e.name);
+        EXPECT_EQ(o.kind, e.kind) << o.kind->name;
+        EXPECT_EQ(o.size.w, e.size.w);
+        EXPECT_EQ(o.size.h, e.size.h);
+        EXPECT_EQ(o.centre.x, e.centre.x);
+        EXPECT_EQ(o.centre.y, e.centre.y);
+    }
+}
+
+}  // namespace floortest
