@@ -108,18 +108,8 @@ TEST_P(DispatchCases, CoversTheScreenWaitsThenGoesAndAsksForTheTrack) {
     EXPECT_EQ(named("whiteCover")->y, 160);
     engine.advanceFrames(c.waitFrames - 1);
     EXPECT_EQ(engine.scenes.current(), c.dispatcher);
-<<<<<<< HEAD
-    if (engine.scenes.isDefined(c.scene)) {
-        engine.advanceFrames(1);
-        EXPECT_EQ(engine.scenes.current(), c.scene);
-    } else {
-        expectLogLine("no scene named \"" + std::string(c.scene) + "\"");  // not built yet: the unknown-scene road
-        engine.advanceFrames(1);
-    }
-=======
     engine.advanceFrames(1);
     EXPECT_EQ(engine.scenes.current(), c.scene);
->>>>>>> main
     EXPECT_EQ(named("whiteCover"), nullptr);
     engine.advanceMs(20);
     EXPECT_TRUE(played(c.channel, c.track));
