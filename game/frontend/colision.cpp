@@ -1,17 +1,38 @@
 #include "game/frontend/colision.h"
 
+#include <iostream>
+#include <string>
+
 #include "game/runtime/Game.h"
 #include "game/frontend/MenuLevel.h"
 #include "game/runtime/player.h"
+#include "game/runtime/soundHandler.h"
+#include "game/stageRoom/StageRoom.h"
+#include "game/stageRoom/stages.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kBounceVy = -240, kWalljumpVy = -200;
+constexpr float kBounceVy = -240, kWalljumpVy = -200, kNegativeVy = 20;
+constexpr int kCoinPoints = 5;
 
-void throwSquare(Game& game, float vy) {
-    if (game.engine.display.exists(game.state.player)) game.engine.physics.setLinearVelocity(game.state.player, 0, vy);
+void throwBody(Game& game, vx::ObjectId body, float vy) {
+    if (game.engine.display.exists(body)) game.engine.physics.setLinearVelocity(body, 0, vy);
+}
+
+void throwSquare(Game& game, float vy) { throwBody(game, game.state.player, vy); }
+
+// One line for a part the listeners cannot be hung on, so nothing is attached to a removed object.
+bool present(Game& game, vx::ObjectId object, const char* name) {
+    if (game.engine.display.exists(object)) return true;
+    std::cerr << "colision: no " << name << " to listen on\n";
+    return false;
+}
+
+void removeAll(vx::Physics& physics, std::vector<vx::ListenerId>& ids) {
+    for (vx::ListenerId id : ids) physics.removeListener(id);
+    ids.clear();
 }
 
 }  // namespace
@@ -21,12 +42,72 @@ Colision::Colision(Game& game) : game_(game) { game_.player(); }
 void Colision::AddListeners(const TowerFrame& frame) {
     vx::Physics& physics = game_.engine.physics;
     Game& game = game_;
-    physics.onCollision(frame.ground, [&game](const vx::CollisionEvent& e) { CollisionGround(game, e); });
-    for (vx::ObjectId wall : {frame.wallLeft, frame.wallRight})
-        physics.onCollision(wall, [&game](const vx::CollisionEvent& e) { CollisionWalls(game, e); });
+    if (present(game, frame.ground, "ground"))
+        roomListeners_.push_back(
+            physics.onCollision(frame.ground, [&game](const vx::CollisionEvent& e) { CollisionGround(game, e); }));
+    for (auto [wall, name] : {std::pair{frame.wallLeft, "wallLeft"}, std::pair{frame.wallRight, "wallRight"}})
+        if (present(game, wall, name))
+            roomListeners_.push_back(
+                physics.onCollision(wall, [&game](const vx::CollisionEvent& e) { CollisionWalls(game, e); }));
+}
+
+void Colision::AddListenersStage(int number, const StageRoom& room) {
+    if (!isStageNumber(number)) {
+        std::cerr << "colision: no stage " << number << " to listen on\n";
+        return;
+    }
+    detachPlatforms();
+    vx::Physics& physics = game_.engine.physics;
+    Game& game = game_;
+    for (const StagePlatform& p : stage(number).platforms) {
+        const vx::ObjectId platform = room.platform[static_cast<std::size_t>(p.slot - 1)];
+        if (!p.groundBounce || !game.engine.display.exists(platform)) continue;
+        platformListeners_.push_back(
+            physics.onCollision(platform, [&game](const vx::CollisionEvent& e) { CollisionGround(game, e); }));
+    }
+}
+
+void Colision::detachPlatforms() { removeAll(game_.engine.physics, platformListeners_); }
+
+void Colision::AddListenersCoins(const StageRoom& room) {
+    game_.state.hit = false;
+    if (room.activeCoin == 0) return;  // no stage built yet
+    const vx::ObjectId coin = room.activeCoinObject();
+    if (!present(game_, coin, ("coin" + std::to_string(room.activeCoin)).c_str())) return;
+    Game& game = game_;
+    coinListeners_.push_back(game_.engine.physics.onCollision(
+        coin, [&game, latch = scoreLatch_](const vx::CollisionEvent& e) { CollisionCoin(game, *latch, e); }));
+}
+
+void Colision::removeListenersCoins() {
+    scoreLatch_->value = 1;
+    removeAll(game_.engine.physics, coinListeners_);
+}
+
+void Colision::removeEventListeners() {
+    vx::Physics& physics = game_.engine.physics;
+    for (auto* ids : {&roomListeners_, &platformListeners_, &coinListeners_}) removeAll(physics, *ids);
 }
 
 void Colision::CollisionGround(Game& game, const vx::CollisionEvent&) { throwSquare(game, kBounceVy); }
 void Colision::CollisionWalls(Game& game, const vx::CollisionEvent&) { throwSquare(game, kWalljumpVy); }
+void Colision::CollisionGroundEnemy(Game& game, const vx::CollisionEvent&) {
+    throwBody(game, game.state.enemy, kBounceVy);
+}
+void Colision::CollisionNegative(Game& game, const vx::CollisionEvent&) { throwSquare(game, kNegativeVy); }
+
+// The diamond stays where it is, hidden, with its sensor: later contacts come
+// here again and score nothing.
+void Colision::CollisionCoin(Game& game, ScoreLatch& latch, const vx::CollisionEvent& event) {
+    game.state.hit = true;
+    if (latch.value == 1) {
+        latch.value = 2;
+        game.state.points = countOf(game.state.points) + kCoinPoints;
+        if (vx::DisplayObject* text = game.engine.display.get(game.state.pointsText))
+            text->text = "score: " + std::to_string(*game.state.points);
+        game.soundHandler().playCoinSound();
+    }
+    if (vx::DisplayObject* coin = game.engine.display.get(event.self)) coin->visible = false;
+}
 
 }  // namespace game

@@ -26,6 +26,7 @@ namespace {
 constexpr double kColorEveryMs = 2000, kGateDelayMs = 1000, kInfoDelayMs = 200;
 constexpr float kRevealY = 250;
 constexpr float kGateY = 470, kLockedGateY = 770;
+constexpr int kPrototypeTime = 5;  // provided for the stage room, beside its score
 
 class Menu : public vx::Scene {
 public:
@@ -74,6 +75,8 @@ Menu::Menu(Game& game)
     game_.engine.scenes.removeScene("menuLoad");
     game_.engine.scenes.removeScene("info");
     game_.data().loadUnlockedLevel();
+    game_.state.time = kPrototypeTime;
+    game_.state.points = 0;
 }
 
 void Menu::show(vx::ScenePhase phase) {
@@ -185,6 +188,8 @@ void Menu::destroy() {
     remover();
     teardown();
     hints_.stop();
+    game_.state.time.reset();
+    game_.state.points.reset();
 }
 
 }  // namespace

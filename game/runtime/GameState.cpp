@@ -39,6 +39,11 @@ nlohmann::json GameState::snapshot() const {
         {"box2", object(box2)},
         {"coinCounterLife", object(coinCounterLife)},
         {"looseText", object(looseText)},
+        {"time", value(time)},
+        {"points", value(points)},
+        {"pointsText", object(pointsText)},
+        {"hit", value(hit)},
+        {"enemy", object(enemy)},
     };
 }
 

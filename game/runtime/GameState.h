@@ -40,6 +40,14 @@ struct GameState {
     // The "Game over" text a level scene leaves for "menuLoad" to remove.
     vx::ObjectId looseText;
 
+    // Set while the menu is loaded; the stage room's diamonds add to points.
+    std::optional<int> time, points;
+    // The stage room's: the score text its host may show, whether the
+    // stage's diamond has been touched, and the body the enemy bounce throws.
+    vx::ObjectId pointsText;
+    std::optional<bool> hit;
+    vx::ObjectId enemy;
+
     // Every value above by its name: numbers, null while not set, and objects
     // by their display name (null once gone).
     nlohmann::json snapshot() const;
