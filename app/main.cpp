@@ -3,6 +3,8 @@
 #include <future>
 #include <iostream>
 
+#include "app/documents_dir.h"
+#include "app/game_view.h"
 #include "app/options.h"
 #include "backend/headless/runner.h"
 #include "backend/sdl/asset_dir.h"
@@ -25,9 +27,7 @@ int runHeadless(vx::Engine& engine, game::Game& game, const app::Options& option
         return 2;
     }
     vx::headless::RunHooks hooks;
-    hooks.view.globals = [&] { return game.state.snapshot(); };
-    hooks.view.rootGroup = [&] { return game.rootContentGroup(); };
-    hooks.view.player = [&] { return game.state.player; };
+    hooks.view = app::gameView(engine, game);
     hooks.picture = vx::sdl::writePicture;
     game.launch();
     return vx::headless::runScript(engine, std::get<std::vector<vx::headless::ScriptCommand>>(parsed), hooks,
@@ -43,13 +43,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& options = std::get<app::Options>(parsed);
+    if (options.help) {
+        std::cout << app::kUsage;
+        return 0;
+    }
 
+    const app::DocumentsDir documents(options, std::cerr);
     // The window takes the sounds up after its first frame; they load meanwhile.
     std::future<vx::sdl::AudioAssets> sounds;
     if (!options.headless) sounds = std::async(std::launch::async, vx::sdl::loadAudioAssets, vx::sdl::findAssetsDir());
 
     vx::Engine engine;
-    engine.storage.setDocumentsDir(options.docs.empty() ? app::defaultDocumentsDir() : options.docs);
+    engine.storage.setDocumentsDir(documents.path());
     if (options.seed) engine.platform.seed(*options.seed);
     // Sounds last as long as their files in both modes, so channels free up alike.
     if (options.headless) vx::sdl::registerAudioDurations(vx::sdl::findAssetsDir(), engine.audio);

@@ -6,7 +6,20 @@ namespace app {
 
 const char* const kUsage =
     "usage: vexabit-climb [--docs DIR] [--seed N]\n"
-    "       vexabit-climb --headless --script FILE [--docs DIR] [--seed N]\n";
+    "       vexabit-climb --headless --script FILE [--docs DIR] [--seed N]\n"
+    "       vexabit-climb --help\n"
+    "\n"
+    "Opens the game's window. The game saves into DIR; without --docs, into\n"
+    "$XDG_DATA_HOME/vexabit-climb (or ~/.local/share/vexabit-climb).\n"
+    "\n"
+    "  --headless     run the game with no window and no sound device, replaying\n"
+    "                 the script FILE (one command per line: wait, frames, touch,\n"
+    "                 tap, key, snapshot, picture, await); without --docs it saves\n"
+    "                 into a fresh temporary directory, removed at exit\n"
+    "  --script FILE  the script the headless runner replays\n"
+    "  --docs DIR     the documents directory the game saves into\n"
+    "  --seed N       seeds the game's random numbers\n"
+    "  --help         print this and exit\n";
 
 std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>& args) {
     Options o;
@@ -18,7 +31,9 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
             return true;
         };
         std::string seed;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--script") {
             if (!value(o.script)) return OptionsError{"--script needs a file"};
@@ -32,6 +47,7 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
             return OptionsError{"unknown option " + a};
         }
     }
+    if (o.help) return o;
     if (o.headless && o.script.empty()) return OptionsError{"--headless needs --script FILE"};
     if (!o.headless && !o.script.empty()) return OptionsError{"--script runs only with --headless"};
     return o;

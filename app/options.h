@@ -1,5 +1,6 @@
 // The command line: `vexabit-climb [--docs DIR] [--seed N]` opens the window;
-// `--headless --script FILE` replays a script with no window and no sound.
+// `--headless --script FILE` replays a script with no window and no sound;
+// `--help` prints the usage.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -10,9 +11,10 @@
 namespace app {
 
 struct Options {
+    bool help = false;
     bool headless = false;
     std::string script;
-    std::string docs;  // empty: the per-user default
+    std::string docs;  // empty: the player's own folder, or a temporary one for the runner
     std::optional<std::uint64_t> seed;
 };
 

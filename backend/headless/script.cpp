@@ -1,6 +1,9 @@
 #include "backend/headless/script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 namespace vx::headless {
@@ -34,6 +37,14 @@ bool readPhase(std::istringstream& in, TouchPhase& phase) {
             return true;
         }
     return false;
+}
+
+// The names the window's backend gives the keys a player can reach the game with.
+bool isKeyName(const std::string& name) {
+    static const char* const kNamed[] = {"left", "right", "up", "down", "escape", "back", "space", "return",
+                                         "tab", "backspace"};
+    if (name.size() == 1) return std::islower(static_cast<unsigned char>(name[0])) || std::isdigit(static_cast<unsigned char>(name[0]));
+    return std::find(std::begin(kNamed), std::end(kNamed), name) != std::end(kNamed);
 }
 
 bool atEnd(std::istringstream& in) {
@@ -73,6 +84,9 @@ std::string parseLine(const std::string& text, ScriptCommand& cmd) {
         std::string dir;
         in >> dir >> cmd.text;
         if ((dir != "down" && dir != "up") || cmd.text.empty()) return "key needs down|up and a key name";
+        if (!isKeyName(cmd.text))
+            return "unknown key '" + cmd.text + "' (keys: left, right, up, down, escape, back, space, return, tab, "
+                   "backspace, a to z, 0 to 9)";
         cmd.type = T::Key;
         cmd.down = dir == "down";
     } else if (word == "await") {

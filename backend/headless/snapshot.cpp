@@ -28,15 +28,6 @@ json describeAudio(const Audio& audio) {
     return {{"channels", channels}, {"log", log}};
 }
 
-json describeFiles(const Storage& storage) {
-    json files = json::object();
-    for (const std::string& name : storage.files()) {
-        std::optional<std::string> text = storage.readText(name);
-        files[name] = text ? json(*text) : json(nullptr);
-    }
-    return files;
-}
-
 }  // namespace
 
 json describeObject(const Engine& engine, ObjectId id) {
@@ -92,7 +83,7 @@ json takeSnapshot(const Engine& engine, const GameView& view) {
     snap["objects"] = engine.display.exists(root) ? describeChildren(engine, root) : json::array();
     snap["stage"] = describeChildren(engine, engine.display.stage());
     snap["audio"] = describeAudio(engine.audio);
-    snap["files"] = describeFiles(engine.storage);
+    snap["files"] = view.files ? view.files() : json::object();
     return snap;
 }
 

@@ -8,8 +8,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kFile = "settings.json";
-
 void setAdAppKey(Settings& settings, const std::string& key, const std::string& source) {
     if (key.empty() || isValidAdAppKey(key)) {
         settings.adAppKey = key;
@@ -29,23 +27,23 @@ void setUrl(std::string& url, const std::string& value, const std::string& sourc
 
 void readFile(Settings& settings, const vx::Storage& storage) {
     // No file is the usual case; the storage reports one it cannot read or decode.
-    std::optional<nlohmann::json> loaded = storage.load(kFile, vx::Storage::IfMissing::Quiet);
+    std::optional<nlohmann::json> loaded = storage.load(kSettingsFile, vx::Storage::IfMissing::Quiet);
     if (!loaded) return;
     const nlohmann::json& v = *loaded;
     if (!v.is_object()) {
-        std::cerr << kFile << ": not a JSON object; using the default settings\n";
+        std::cerr << kSettingsFile << ": not a JSON object; using the default settings\n";
         return;
     }
     auto stringEntry = [&](const char* key) -> std::optional<std::string> {
         auto it = v.find(key);
         if (it == v.end()) return std::nullopt;
         if (it->is_string()) return it->get<std::string>();
-        std::cerr << kFile << ": " << key << " is not a string; ignored\n";
+        std::cerr << kSettingsFile << ": " << key << " is not a string; ignored\n";
         return std::nullopt;
     };
-    if (auto key = stringEntry("adAppKey")) setAdAppKey(settings, *key, kFile);
-    if (auto url = stringEntry("privacyUrl")) setUrl(settings.privacyUrl, *url, kFile, "privacyUrl");
-    if (auto url = stringEntry("storeUrl")) setUrl(settings.storeUrl, *url, kFile, "storeUrl");
+    if (auto key = stringEntry("adAppKey")) setAdAppKey(settings, *key, kSettingsFile);
+    if (auto url = stringEntry("privacyUrl")) setUrl(settings.privacyUrl, *url, kSettingsFile, "privacyUrl");
+    if (auto url = stringEntry("storeUrl")) setUrl(settings.storeUrl, *url, kSettingsFile, "storeUrl");
 }
 
 void readEnvironment(Settings& settings, const Settings::Environment& environment) {

@@ -10,6 +10,8 @@
 
 namespace game {
 
+inline constexpr const char* kSettingsFile = "settings.json";
+
 struct Settings {
     std::string adAppKey;  // 48 lower-case hex digits, or empty for the local stand-in; never printed
     std::string privacyUrl = "https://vexabit.example/privacy";

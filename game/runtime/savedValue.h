@@ -24,6 +24,9 @@ inline constexpr SavedFile Climbdone{"Climbdone.json", 1, 1};
 inline constexpr SavedFile firstPlay{"firstPlay.json", 22, 22};
 inline constexpr SavedFile soundChoice{"soundChoice.json", 1, 2};
 inline constexpr SavedFile colorCheck{"colorCheck.json", 1, 2};
+
+inline constexpr SavedFile all[] = {UnlockedLevels, UnlockedLevelsDec, numberOfCoins, numberOfLifes, coinCheck,
+                                    Climbdone,      firstPlay,         soundChoice,   colorCheck};
 }  // namespace savedFiles
 
 // A missing file, or one that cannot be read or decoded, leaves `global` as it

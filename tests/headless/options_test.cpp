@@ -18,5 +18,13 @@ TEST(Options, HeadlessNeedsAScriptAndEveryValueIsChecked) {
     for (const auto& args : bad) EXPECT_TRUE(std::holds_alternative<OptionsError>(parseOptions(args))) << args[0];
 }
 
+TEST(Options, HelpNeedsNothingElse) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"--headless", "--help"}}) {
+        auto parsed = parseOptions(args);
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << args[0];
+        EXPECT_TRUE(std::get<Options>(parsed).help);
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -28,7 +28,9 @@ TEST(Runner, AdvancesTimeDeliversTapsAndWritesSnapshots) {
     engine.input.onTap(button, [&](const TapEvent&) { return ++taps > 0; });
     const auto path = std::filesystem::temp_directory_path() / "vx_runner_snapshot.json";
     std::ostringstream err;
-    int rc = runScript(engine, script("wait 300\ntap 100 100\nframes 1\nsnapshot " + path.string()), {}, err);
+    RunHooks hooks;
+    hooks.view.files = [&] { return nlohmann::json{{"junk.json", *engine.storage.readText("junk.json")}}; };
+    int rc = runScript(engine, script("wait 300\ntap 100 100\nframes 1\nsnapshot " + path.string()), hooks, err);
     EXPECT_EQ(rc, 0) << err.str();
     EXPECT_EQ(engine.frame(), 19u);
     EXPECT_EQ(taps, 1);

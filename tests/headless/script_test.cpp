@@ -64,6 +64,8 @@ TEST(Script, ReportsTheFirstBadLineWithItsNumber) {
         {"tap 1", 1},
         {"key sideways left", 1},
         {"key down", 1},
+        {"wait 10\nkey down banana", 2},
+        {"key up Left", 1},
         {"snapshot", 1},
         {"wait 10 20", 1},
         {"await menu", 1},
@@ -75,6 +77,14 @@ TEST(Script, ReportsTheFirstBadLineWithItsNumber) {
         ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << c.text;
         EXPECT_EQ(std::get<ScriptError>(parsed).line, c.line) << c.text;
         EXPECT_FALSE(std::get<ScriptError>(parsed).message.empty());
+    }
+}
+
+TEST(Script, TakesTheKeyNamesTheWindowGives) {
+    for (const char* name : {"left", "right", "up", "down", "escape", "back", "space", "return", "a", "x", "7"}) {
+        auto parsed = parse(std::string("key down ") + name);
+        ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed)) << name;
+        EXPECT_EQ(std::get<std::vector<ScriptCommand>>(parsed)[0].text, name);
     }
 }
 

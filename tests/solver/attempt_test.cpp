@@ -8,6 +8,7 @@
 
 #include "game/floors/LevelCatalog.h"
 #include "tests/solver/tinyFloors.h"
+#include "tools/solver/archive.h"
 #include "tools/solver/scratch_dir.h"
 
 namespace solver {
@@ -84,6 +85,21 @@ TEST_F(AttemptTest, TheFirstFloorsOpeningTapsTheCardAwayAndOthersHaveNone) {
     const auto none = findOpening(floorStart(step), documents.path(), err);
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
+}
+
+TEST_F(AttemptTest, TheMovingPartsTellAPressedButtonFromAnUntouchedOneButNotWhereTheSquareIs) {
+    const std::optional<game::LevelRecord> pillarFloor = game::levelRecord("Levels.Level27");
+    ASSERT_TRUE(pillarFloor);
+    FloorSession session(*pillarFloor, documents.path());
+    const std::uint64_t raised = movingParts(session);
+    vx::DisplayObject& square = *session.engine.display.get(session.game->state.player);
+    square.x += 5;
+    session.engine.advanceFrames(1);
+    EXPECT_EQ(movingParts(session), raised) << "the square is not one of the parts";
+    square.x = 285, square.y = 474;  // onto the button, which lowers the spiked pillar
+    session.engine.advanceMs(1500);
+    EXPECT_NE(movingParts(session), raised);
+    EXPECT_NE(stateKey(100, 100, 0, raised), stateKey(100, 100, 0, movingParts(session)));
 }
 
 }  // namespace

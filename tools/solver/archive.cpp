@@ -15,8 +15,10 @@ std::uint64_t bucket(float v, float size) { return std::uint64_t(std::int64_t(st
 
 }  // namespace
 
-std::uint64_t stateKey(float x, float y, float vy) {
-    return bucket(x, kCellSize) | bucket(y, kCellSize) << 16 | bucket(vy + kFastestRise, kSpeedBucket) << 32;
+std::uint64_t stateKey(float x, float y, float vy, std::uint64_t mechanics) {
+    const std::uint64_t folded = (mechanics ^ mechanics >> 16 ^ mechanics >> 32 ^ mechanics >> 48) & 0xffff;
+    return bucket(x, kCellSize) | bucket(y, kCellSize) << 16 | bucket(vy + kFastestRise, kSpeedBucket) << 32 |
+           folded << 48;
 }
 
 bool Archive::wants(std::uint64_t key, int frames) const {

@@ -12,8 +12,8 @@
 namespace solver {
 
 // Where the square is and how it moves, in buckets coarse enough to merge
-// states that play on alike.
-std::uint64_t stateKey(float x, float y, float vy);
+// states that play on alike, and how the floor's moving parts stand.
+std::uint64_t stateKey(float x, float y, float vy, std::uint64_t mechanics);
 
 struct ArchivedState {
     Segments plan;

@@ -1,8 +1,10 @@
 #include "tools/solver/attempt.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "backend/headless/runner.h"
+#include "game/runtime/insertInto.h"
 
 namespace solver {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 using vx::headless::ScriptCommand;
 
 constexpr int kCardLookFrames = 180;  // the card comes a second in
+constexpr float kPartBucket = 16;     // finer than a pillar's travel, coarser than a frame of it
 constexpr float kTapX = 160, kTapY = 240;
 
 bool controlsOn(FloorSession& session) {
@@ -28,6 +31,25 @@ std::vector<ScriptCommand> tapAfter(std::vector<ScriptCommand> opening, int wait
 }
 
 }  // namespace
+
+std::uint64_t movingParts(const FloorSession& session) {
+    const vx::Engine& engine = session.engine;
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the buckets, in drawing order
+    auto mix = [&hash](std::int64_t v) {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash ^= std::uint64_t(v >> (8 * byte)) & 0xff;
+            hash *= 1099511628211ull;
+        }
+    };
+    for (vx::ObjectId id : engine.display.children(session.game->groupInserting().content())) {
+        const vx::BodyDef* body = engine.physics.bodyDef(id);
+        if (!body || body->sensor || body->type == vx::BodyType::Dynamic) continue;
+        const vx::DisplayObject& o = *engine.display.get(id);
+        mix(std::int64_t(std::floor(o.x / kPartBucket)));
+        mix(std::int64_t(std::floor(o.y / kPartBucket)));
+    }
+    return hash;
+}
 
 FloorStart floorStart(const game::LevelRecord& floor) { return {floor, floor, Entry::Floor, {}, ""}; }
 
@@ -70,7 +92,7 @@ Outcome Attempt::play(const Segments& segments, const std::function<void(const F
             if (outcome_ != Outcome::Playing) break;
             if (observe) {
                 const vx::DisplayObject& square = *session_.square();
-                FrameState state{frame_, square.x, square.y, 0};
+                FrameState state{frame_, square.x, square.y, 0, movingParts(session_)};
                 float vx = 0;
                 engine.physics.linearVelocity(session_.game->state.player, vx, state.vy);
                 observe(state);

@@ -2,6 +2,7 @@
 // headless runner, then held directions frame by frame with a look at the
 // square after every frame. An attempt ends at the first win or death.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -33,10 +34,17 @@ struct FloorStart {
 FloorStart floorStart(const game::LevelRecord& floor);
 
 // The square after a frame; `frame` counts frames since the opening.
+// `mechanics` tells how the floor's moving parts stand (movingParts).
 struct FrameState {
     int frame = 0;
     float x = 0, y = 0, vy = 0;
+    std::uint64_t mechanics = 0;
 };
+
+// Where every solid body but the square stands, in coarse buckets, as one
+// number: a pressed button or a lowered pillar gives another, so the search
+// tells a place reached with the floor changed from the same place without.
+std::uint64_t movingParts(const FloorSession& session);
 
 class Attempt {
 public:

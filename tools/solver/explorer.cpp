@@ -81,7 +81,7 @@ JobResult runJob(const Floor& floor, const std::filesystem::path& documents, con
     attempt.play(explore, [&](const FrameState& s) {
         result.highestY = std::min(result.highestY, s.y);
         result.nearestGap = std::min(result.nearestGap, floor.map.gapToGoal(s.x, s.y));
-        const std::uint64_t key = stateKey(s.x, s.y, s.vy);
+        const std::uint64_t key = stateKey(s.x, s.y, s.vy, s.mechanics);
         if (key == lastKey) return;
         lastKey = key;
         result.seen.push_back({key, s.frame, floor.map.distanceToGoal(s.x, s.y)});
@@ -105,7 +105,8 @@ void seed(const Floor& floor, const std::filesystem::path& documents, Archive& a
     if (!square || attempt.outcome() != Outcome::Playing) return;
     float vx = 0, vy = 0;
     attempt.session().engine.physics.linearVelocity(attempt.session().game->state.player, vx, vy);
-    archive.offer(stateKey(square->x, square->y, vy), {}, 0, floor.map.distanceToGoal(square->x, square->y));
+    archive.offer(stateKey(square->x, square->y, vy, movingParts(attempt.session())), {}, 0,
+                  floor.map.distanceToGoal(square->x, square->y));
     report.highestY = square->y;
     report.nearestGap = floor.map.gapToGoal(square->x, square->y);
 }

@@ -1,22 +1,7 @@
-// A fresh, private directory for documents directories, removed with its
-// contents when it goes. It lies in memory (/dev/shm) where the system has
-// that: every saved value is flushed to its disk, and attempts save often.
+// The solver's documents directories are the runner's scratch directories.
 #pragma once
-#include <filesystem>
+#include "backend/headless/scratch_dir.h"
 
 namespace solver {
-
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
+using vx::headless::ScratchDir;
 }  // namespace solver

@@ -1,4 +1,4 @@
-#include "tools/solver/scratch_dir.h"
+#include "backend/headless/scratch_dir.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-namespace solver {
+namespace vx::headless {
 namespace fs = std::filesystem;
 
 namespace {
@@ -21,12 +21,12 @@ fs::path scratchRoot() {
 }  // namespace
 
 ScratchDir::ScratchDir() {
-    std::string pattern = (scratchRoot() / "vx-solver-XXXXXX").string();
+    std::string pattern = (scratchRoot() / "vx-docs-XXXXXX").string();
     if (mkdtemp(pattern.data())) {
         path_ = pattern;
     } else {
-        path_ = fs::temp_directory_path() / ("vx-solver-" + std::to_string(::getpid()));
-        std::cerr << "solver: cannot make a scratch directory; using " << path_ << "\n";
+        path_ = fs::temp_directory_path() / ("vx-docs-" + std::to_string(::getpid()));
+        std::cerr << "cannot make a scratch directory; using " << path_ << "\n";
         std::error_code ec;
         fs::create_directories(path_, ec);
     }
@@ -37,4 +37,4 @@ ScratchDir::~ScratchDir() {
     fs::remove_all(path_, ec);
 }
 
-}  // namespace solver
+}  // namespace vx::headless

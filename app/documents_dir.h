@@ -1,0 +1,25 @@
+// Where the game saves: the --docs directory when given; for the headless
+// runner otherwise a fresh temporary one, named on stderr and removed at exit,
+// so a script never overwrites a player's progress; for the window the
+// player's own folder.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "app/options.h"
+#include "backend/headless/scratch_dir.h"
+
+namespace app {
+
+class DocumentsDir {
+public:
+    DocumentsDir(const Options& options, std::ostream& err);
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::optional<vx::headless::ScratchDir> scratch_;
+    std::filesystem::path path_;
+};
+
+}  // namespace app

@@ -1,0 +1,22 @@
+// A fresh, private directory for documents directories, removed with its
+// contents when it goes. It lies in memory (/dev/shm) where the system has
+// that: every saved value is flushed to its disk, and runs save often.
+#pragma once
+#include <filesystem>
+
+namespace vx::headless {
+
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace vx::headless
