@@ -1,6 +1,7 @@
 // The CRT shader against the engine's reference math, pixel by pixel.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,12 @@ TEST_P(CrtShader, FollowsTheReferenceAtEveryPixel) {
 }
 
 // Start, a moment later, and a long session (the shader gets t within one period).
-INSTANTIATE_TEST_SUITE_P(Times, CrtShader, ::testing::Values(0.0, 0.37, 7.25, 1000.3));
+INSTANTIATE_TEST_SUITE_P(Times, CrtShader, ::testing::Values(0.0, 0.37, 7.25, 1000.3),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             std::string name = "At" + ::testing::PrintToString(info.param) + "s";
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 TEST(CrtTime, WrapsByTheCommonPeriodOfAllTimeTerms) {
     for (double t : {0.0, 1.0, 123.456, 98765.4321}) {

@@ -5,6 +5,7 @@
 
 #include "game/runtime/soundHandler.h"
 #include "tests/game/floors/floorFixture.h"
+#include "tests/game/runtime/gameFixture.h"
 #include "tests/game/floors/floorNames.h"
 
 namespace {
@@ -102,6 +103,7 @@ struct Stack {
     std::string scene;
     float x, y;
 };
+void PrintTo(const Stack& s, std::ostream* os) { *os << s.scene << " at " << s.x << " " << s.y; }
 
 class StackedSpikes : public FloorTest, public ::testing::WithParamInterface<Stack> {};
 
@@ -117,7 +119,8 @@ TEST_P(StackedSpikes, CostOneLifeTogether) {
 INSTANTIATE_TEST_SUITE_P(Spots, StackedSpikes,
                          ::testing::Values(Stack{"Levels.Level12", 150, 400}, Stack{"Levels.Level17", 300, 50},
                                            Stack{"Levels.Level17", 300, 150}, Stack{"Levels.Level18", 20, 50},
-                                           Stack{"Levels.Level18", 300, 350}));
+                                           Stack{"Levels.Level18", 300, 350}),
+                         gametest::NamedAsPrinted{});
 
 TEST_F(FloorTest, FloorEighteensSpikeInsideThePlatformIsDrawnUnderItAndNeverReached) {
     enter("Levels.Level17");

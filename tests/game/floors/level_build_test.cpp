@@ -22,6 +22,7 @@ struct FloorCase {
     std::string scene;
     Names objectList;
 };
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
 
 class EveryFloor : public FloorTest, public ::testing::WithParamInterface<FloorCase> {};
 

@@ -93,6 +93,9 @@ struct DispatchCase {
     int channel;
     const char* track;
 };
+void PrintTo(const DispatchCase& c, std::ostream* os) {
+    *os << c.dispatcher << " at " << c.progress << " starts " << c.scene;
+}
 
 class DispatchCases : public Dispatcher, public ::testing::WithParamInterface<DispatchCase> {};
 

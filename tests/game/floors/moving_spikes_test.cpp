@@ -48,6 +48,7 @@ struct Sample {
     double ms;  // after the show
     float spikeA, spikeB;
 };
+void PrintTo(const Sample& s, std::ostream* os) { *os << s.scene << " at " << s.ms << " ms"; }
 
 class Timeline : public MovingSpikes, public ::testing::WithParamInterface<std::vector<Sample>> {};
 

@@ -9,6 +9,7 @@
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/WaterZones.h"
 #include "tests/game/floors/floorFixture.h"
+#include "tests/game/runtime/gameFixture.h"
 
 namespace {
 
@@ -221,7 +222,8 @@ TEST_P(DeadlyWalls, KillWithNoWalljump) {
 
 INSTANTIATE_TEST_SUITE_P(BothWalls, DeadlyWalls,
                          ::testing::Values(WallTouch{"Levels.Level28", 18}, WallTouch{"Levels.Level28", 302},
-                                           WallTouch{"Levels.Level29", 18}, WallTouch{"Levels.Level29", 302}));
+                                           WallTouch{"Levels.Level29", 18}, WallTouch{"Levels.Level29", 302}),
+                         gametest::NamedAsPrinted{});
 
 TEST_F(WaterWorld, DeadlyWallsAreRedUnderTheRoofAndTurnWhiteAtGameOver) {
     setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);

@@ -143,6 +143,7 @@ struct LivesCase {
     const char* lives;
     const char* saved;
 };
+void PrintTo(const LivesCase& c, std::ostream* os) { *os << "lives " << c.lives << " saved as " << c.saved; }
 class MenuRunInProgress : public gametest::MenuTest, public testing::WithParamInterface<LivesCase> {};
 
 TEST_P(MenuRunInProgress, KeepsItsValuesAndRaisesSpentLivesToOne) {
@@ -161,7 +162,8 @@ TEST_P(MenuRunInProgress, KeepsItsValuesAndRaisesSpentLivesToOne) {
 
 INSTANTIATE_TEST_SUITE_P(Lives, MenuRunInProgress,
                          testing::Values(LivesCase{"0", "1"}, LivesCase{"-3", "1"}, LivesCase{"1", "1"},
-                                         LivesCase{"4", "4"}, LivesCase{"[]", "1"}));
+                                         LivesCase{"4", "4"}, LivesCase{"[]", "1"}),
+                         gametest::NamedAsPrinted{});
 
 TEST_F(Menu, EveryVisitLoadsTheModuleAnewWithNormalGravity) {
     showMenu();

@@ -34,6 +34,15 @@ inline std::string testName(std::string text, std::size_t index) {
     return text + "_" + std::to_string(index);
 }
 
+// Names a parameterised case by how it prints (its PrintTo), so ctest and
+// --gtest_filter show the case in its own words.
+struct NamedAsPrinted {
+    template <class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
+        return testName(::testing::PrintToString(info.param), info.index);
+    }
+};
+
 inline int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 class GameTest : public ::testing::Test {
