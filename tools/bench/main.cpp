@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "bare_box2d.h"
@@ -10,6 +11,10 @@
 #include "our_world.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: bench\n"
+    "  times the engine's full frame and its physics against a bare Box2D step of the same bodies\n";
 
 constexpr int kWarmupFrames = 600;  // past the first bounces and tween restarts
 constexpr int kSamples = 400, kFramesPerSample = 25;
@@ -34,7 +39,12 @@ double timeFrames(World& world) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const bool help = std::strcmp(argv[1], "--help") == 0;
+        std::fputs(kUsage, help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
     bench::BareBox2d bare;
     bench::OurPhysics ours;
     bench::EngineFrame full;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "tools/solver/attempt.h"
@@ -19,6 +20,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kAttemptFrames = 60 * 60;
 
+constexpr const char* kUsage =
+    "usage: bench_headless [SCENE] [--frames N]\n"
+    "  plays SCENE (default Levels.Level2) headless on one core, in fresh attempts, for N frames\n"
+    "  (default 200000), and prints the frames per second\n";
+
 // Back and forth with pauses: a square that bounces about the whole floor.
 solver::Segments pattern() {
     using solver::Hold;
@@ -27,6 +33,13 @@ solver::Segments pattern() {
     while (solver::frameCount(out) < kAttemptFrames)
         for (const solver::Segment& s : cycle) out.push_back(s);
     return out;
+}
+
+std::optional<long long> positiveWhole(const char* text) {
+    char* end = nullptr;
+    const long long n = std::strtoll(text, &end, 10);
+    if (end == text || *end || n <= 0) return std::nullopt;
+    return n;
 }
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -38,12 +51,16 @@ int main(int argc, char** argv) {
     long long target = 200000;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
-            target = std::atoll(argv[++i]);
+        if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--frames" && i + 1 < argc && positiveWhole(argv[i + 1])) {
+            target = *positiveWhole(argv[++i]);
         } else if (!arg.empty() && arg[0] != '-') {
             scene = arg;
         } else {
-            std::cerr << "usage: bench_headless [SCENE] [--frames N]\n";
+            std::cerr << "bench_headless: bad argument " << arg << "\n" << kUsage;
             return 2;
         }
     }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,11 @@
 #include "game/runtime/Game.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: bench_render\n"
+    "  times drawing and CRT-filtering scenes at 1080 x 1620 on the GL in use against a plain blit,\n"
+    "  and the memory of the loaded assets\n";
 
 constexpr int kWidth = 1080, kHeight = 1620, kWarmup = 20, kFrames = 300;
 namespace fs = std::filesystem;
@@ -202,7 +208,12 @@ std::pair<Stats, Stats> timeInTurns(const std::function<void()>& a, const std::f
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const bool help = std::strcmp(argv[1], "--help") == 0;
+        std::fputs(kUsage, help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
     const fs::path assets = VX_BENCH_ASSETS_DIR;
     reportMemory(assets, VX_BENCH_LONG_TRACK);
 

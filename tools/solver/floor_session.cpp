@@ -37,7 +37,11 @@ game::DispatcherForm dispatcherOf(const game::LevelRecord& record) {
 
 std::optional<game::LevelRecord> catalogueFloor(const std::string& sceneName) {
     std::optional<game::LevelRecord> record = game::levelRecord(sceneName);
-    if (!record) std::cerr << "solver: no floor has the scene name \"" << sceneName << "\"\n";
+    if (!record) {
+        std::cerr << "no floor has the scene name \"" << sceneName << "\"; the floors are";
+        for (const game::LevelRecord& r : game::levelRecords()) std::cerr << ' ' << r.sceneName;
+        std::cerr << "\n";
+    }
     return record;
 }
 

@@ -41,7 +41,16 @@ struct Command {
 };
 
 constexpr const char* kUsage =
-    "usage: solver SCENE...|--all|--run [climb|descend] [--threads N] [--time SECONDS] [--seed N] [--write DIR] [--quiet]\n";
+    "usage: solver SCENE...|--all|--run [climb|descend] [--threads N] [--time SECONDS] [--seed N] [--write DIR] [--quiet]\n"
+    "  SCENE...        search these floors (scene names such as Levels.Level1); the script goes to stdout\n"
+    "  --all           search every floor in the catalogue, then print a table\n"
+    "  --run [MODE]    play a mode's floors (the climb unless told) in one run from its dispatcher\n"
+    "  --threads N     search threads (8)\n"
+    "  --time SECONDS  search time per floor (120)\n"
+    "  --seed N        the search's random seed (1)\n"
+    "  --write DIR     write DIR/SCENE.script for every floor won (and climb.run or descend.run)\n"
+    "  --quiet         no progress lines on stderr\n"
+    "  --help          print this and exit\n";
 
 std::optional<Command> parse(int argc, char** argv) {
     Command c;
@@ -149,6 +158,11 @@ int solveRun(const Command& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
     const std::optional<Command> command = parse(argc, argv);
     if (!command) return 2;
     if (command->run) return solveRun(*command);
