@@ -49,6 +49,10 @@ public:
     Game& game() { return game_; }
     const LevelRecord& record() const { return *record_; }
     LevelObjects& objects() { return objects_; }
+    const LevelObjects& objects() const { return objects_; }
+    // A finale level's finale has run in this visit (it saves nothing to tell by).
+    void reachFinale() { finaleReached_ = true; }
+    bool finaleReached() const { return finaleReached_; }
     // A callback that runs only while this visit is alive: fn(visit, args...).
     template <class Fn>
     auto guarded(Fn fn) {
@@ -90,6 +94,7 @@ private:
     vx::ObjectId quit_, quit2_, whiteBox_, exitWipe_;
     std::array<vx::ObjectId, 3> debris_{};
     vx::TimerId respawnTimer_, gameOverWait_, gateDelay_;
+    bool finaleReached_ = false;
 };
 
 }  // namespace game

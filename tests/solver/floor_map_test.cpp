@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/floors/LevelDec/LevelDec.h"
 #include "tests/solver/tinyFloors.h"
 #include "tools/solver/scratch_dir.h"
 
@@ -37,6 +38,15 @@ TEST(FloorMap, AShutGateCannotBeReached) {
     ASSERT_TRUE(map.hasGoal());
     EXPECT_EQ(map.distanceToGoal(160, 480), kUnreachable);
     EXPECT_EQ(map.distanceToGoal(160, 200), 0);
+}
+
+TEST(FloorMap, AFinaleLevelAimsAtItsFinaleButton) {
+    const ScratchDir documents;
+    const FloorMap map(FloorSession(game::Level23DecRecord(), documents.path()));
+    ASSERT_TRUE(map.hasGoal());
+    EXPECT_EQ(map.goals().size(), 1u);
+    EXPECT_LT(map.distanceToGoal(265, 30), kUnreachable);
+    EXPECT_EQ(map.gapToGoal(270, 476.5f), 0);
 }
 
 }  // namespace

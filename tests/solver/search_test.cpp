@@ -55,6 +55,20 @@ TEST(Search, PressesTheButtonThatOpensAShutGateFirstAndReplaysTheWholeWay) {
     EXPECT_TRUE(replay.won()) << replay.describe();
 }
 
+TEST(Search, WinsAFinaleLevelByItsFinaleWithAPlanThatReplaysAsAWin) {
+    const ScratchDir work;
+    const game::LevelRecord floor = solvertest::finaleFloor();
+    const SearchReport report = search(floor, 2, 40, work);
+    ASSERT_TRUE(report.won) << report.failure;
+    const std::optional<int> tail = framesAfterWin(floorStart(floor), work.path() / "replay", report.plan);
+    ASSERT_TRUE(tail);
+    std::istringstream script(replayScript(floor, report.plan, report.framesToWin, *tail));
+    const ReplayResult replay = replayFloor(floor, work.path() / "replay", script);
+    EXPECT_TRUE(replay.won()) << replay.describe();
+    EXPECT_TRUE(replay.finale);
+    EXPECT_EQ(replay.scene, floor.sceneName) << "a finale changes no scene";
+}
+
 TEST(Search, ASeedGivesOnePlanWhateverTheThreads) {
     const ScratchDir work;
     const SearchReport one = search(solvertest::stepFloor(), 1, 20, work);

@@ -1,6 +1,7 @@
 // Floors made up for the solver's tests, small enough to search in a moment.
 #pragma once
 #include "game/floors/LevelRecord.h"
+#include "game/floors/mechanics/FinaleButton.h"
 #include "game/floors/mechanics/PushButton.h"
 
 namespace solvertest {
@@ -52,6 +53,16 @@ inline game::LevelRecord sealedFloor() {
         game::gatePart("gate3", {40, 10}, {160, 190}),
     };
     r.gateCentre = game::Point{160, 200};
+    return r;
+}
+
+// A finale level: no gate, a finale button on the ground left of the start.
+inline game::LevelRecord finaleFloor() {
+    game::LevelRecord r = game::descendLevel(23);
+    r.sceneName = "SolverTest.Finale";
+    r.start = {160, 480};
+    r.objects = {game::finaleButton("button", {20, 20}, {100, 490})};
+    r.mechanics = {game::finaleButton({"button", {{"button", 600, 500}}})};
     return r;
 }
 

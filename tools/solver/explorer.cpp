@@ -233,7 +233,7 @@ SearchReport searchFloor(const FloorStart& start, const SearchOptions& options) 
     openShutGate(opened, documents, options, elapsed, report);
     const Floor floor{opened, mapAfterOpening(opened, documents[0])};
     if (!floor.map.hasGoal()) {
-        report.failure = start.floor.sceneName + ": the floor has no exit gate to aim for";
+        report.failure = start.floor.sceneName + ": the floor has no exit gate or finale button to aim for";
         return report;
     }
     explore(floor, documents, options, elapsed, report);

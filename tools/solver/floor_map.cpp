@@ -4,6 +4,8 @@
 #include <cmath>
 #include <queue>
 
+#include "game/floors/mechanics/FinaleButton.h"
+
 namespace solver {
 namespace {
 
@@ -27,9 +29,17 @@ void collect(const vx::Engine& engine, vx::ObjectId id, const std::string& goal,
 
 }  // namespace
 
+std::string floorGoal(const game::LevelRecord& record) {
+    if (!record.unlockNumber)
+        for (const game::LevelObject& o : record.objects)
+            if (o.kind == &game::kinds::finaleButton) return o.name;
+    return "gate";
+}
+
 FloorMap::FloorMap(const FloorSession& session, const std::string& goal)
     : cols_(int((kRight - kLeft) / kCell)), rows_(int((kBottom - kTop) / kCell)) {
-    collect(session.engine, session.engine.display.stage(), goal, solids_, goals_);
+    collect(session.engine, session.engine.display.stage(), goal.empty() ? floorGoal(session.record()) : goal,
+            solids_, goals_);
     spreadFromGoal();
 }
 

@@ -1,6 +1,7 @@
 // The floor as the search sees it: its solid bodies and its goal (the exit
-// gate's parts, or a push button to press first), read from a floor just built, and for every place the square
-// could be, how far it is from the goal going around the solids.
+// gate's parts, a finale level's finale button, or a push button to press
+// first), read from a floor just built, and for every place the square could
+// be, how far it is from the goal going around the solids.
 #pragma once
 #include <limits>
 #include <string>
@@ -17,10 +18,15 @@ struct Box {
 inline constexpr float kSquareHalf = 3.5f;
 inline constexpr float kUnreachable = std::numeric_limits<float>::infinity();
 
+// The label of the bodies whose touch wins the floor: the exit gate's, or on
+// a finale level its finale button's name.
+std::string floorGoal(const game::LevelRecord& record);
+
 class FloorMap {
 public:
-    // `goal` is the label of the goal's bodies: the gate's, or a button's name.
-    explicit FloorMap(const FloorSession& session, const std::string& goal = "gate");
+    // `goal` is the label of the goal's bodies, a button's name; "" for the
+    // floor's own goal (see floorGoal).
+    explicit FloorMap(const FloorSession& session, const std::string& goal = "");
 
     bool hasGoal() const { return !goals_.empty(); }
     // Shortest way for the square's centre to a place where it touches the goal,

@@ -127,7 +127,14 @@ void FloorSession::standInForMissingScenes() {
 
 Standing FloorSession::standing() const {
     const game::GameState& s = game->state;
-    return {s.UnlockedLevels, s.UnlockedLevelsDec, s.Climbdone, game::countOf(s.numberOfLifes)};
+    const game::LevelVisit* shown = visit();
+    return {s.UnlockedLevels, s.UnlockedLevelsDec, s.Climbdone, shown && shown->finaleReached(),
+            game::countOf(s.numberOfLifes)};
+}
+
+const game::LevelVisit* FloorSession::visit() const {
+    auto scene = std::dynamic_pointer_cast<game::LevelScene>(engine.scenes.scene(engine.scenes.current()));
+    return scene ? scene->visit() : nullptr;
 }
 
 const vx::DisplayObject* FloorSession::square() const { return engine.display.get(game->state.player); }

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "game/runtime/Game.h"
 #include "game/floors/LevelRecord.h"
+#include "game/floors/LevelVisit.h"
 
 namespace solver {
 
@@ -24,13 +25,16 @@ enum class Entry {
     Menu,        // the menu, whose gate leads to the floor's dispatcher
 };
 
-// What winning and dying change: the progress and the lives.
+// What winning and dying change: the progress, a finale that saves nothing,
+// and the lives.
 struct Standing {
     std::optional<int> climb, descend, climbDone;
+    bool finale = false;
     int lives = 0;
 
     bool progressedFrom(const Standing& before) const {
-        return climb != before.climb || descend != before.descend || climbDone != before.climbDone;
+        return climb != before.climb || descend != before.descend || climbDone != before.climbDone ||
+               finale != before.finale;
     }
 };
 
@@ -51,6 +55,8 @@ public:
     Standing standing() const;
     // The square, or nullptr while it is gone (after a death or the gate).
     const vx::DisplayObject* square() const;
+    // The visit of the level scene shown, or nullptr between floors.
+    const game::LevelVisit* visit() const;
     // The shown floor's level object of that name, or nullptr.
     const vx::DisplayObject* levelObject(const std::string& name) const;
 

@@ -45,7 +45,8 @@ std::optional<int> savedProgress(const FloorSession& session, const game::LevelR
 }  // namespace
 
 bool ReplayResult::won() const {
-    return error.empty() && savedProgress == expectedProgress && scene == expectedScene && lives == kStartLives;
+    return error.empty() && savedProgress == expectedProgress && scene == expectedScene && finale == expectedFinale &&
+           lives == kStartLives;
 }
 
 std::string ReplayResult::describe() const {
@@ -54,7 +55,8 @@ std::string ReplayResult::describe() const {
     if (!error.empty()) return "the script failed: " + error;
     out << "after " << frames << " frames: progress saved " << number(savedProgress) << " (a win saves "
         << number(expectedProgress) << "), scene \"" << scene << "\" (a win enters \"" << expectedScene << "\"), "
-        << lives << " lives (of " << kStartLives << ")";
+        << (expectedFinale ? finale ? "the finale ran, " : "no finale, " : "") << lives << " lives (of "
+        << kStartLives << ")";
     return out.str();
 }
 
@@ -77,12 +79,14 @@ ReplayResult replayFloor(const game::LevelRecord& record, const std::filesystem:
                          std::istream& script, Entry entry) {
     ReplayResult result;
     FloorSession session(record, documents, entry);
+    result.expectedFinale = !record.unlockNumber;
+    result.expectedProgress = result.expectedFinale ? savedProgress(session, record) : record.unlockNumber;
+    result.expectedScene = result.expectedFinale ? record.sceneName : nextScene(record);
     if (!reachFloor(session, record, kMostFramesToTheFloor)) result.error = "the road never showed " + record.sceneName;
     if (result.error.empty()) result.error = run(session, script, result.frames);
     result.savedProgress = savedProgress(session, record);
-    result.expectedProgress = record.unlockNumber;
     result.scene = session.engine.scenes.current();
-    result.expectedScene = nextScene(record);
+    result.finale = session.standing().finale;
     result.lives = session.standing().lives;
     return result;
 }

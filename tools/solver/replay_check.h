@@ -1,6 +1,7 @@
 // Replays a runner script and tells how it ended. A floor's replay starts at
 // the floor; it wins if the progress was saved and the next floor entered with
-// no life lost. A run's replay starts at the first floor's dispatcher and
+// no life lost; on a finale level, if the finale ran with no life lost and the
+// floor still shown, its progress as it was. A run's replay starts at the first floor's dispatcher and
 // plays floor after floor. The replay tests assert on these; the solver checks
 // its own scripts with them before writing them.
 #pragma once
@@ -20,6 +21,7 @@ struct ReplayResult {
     std::string error;  // the script did not parse or run
     std::optional<int> savedProgress, expectedProgress;
     std::string scene, expectedScene;  // where the game is at the end, and where a win leads
+    bool finale = false, expectedFinale = false;
     int lives = 0;
     int frames = 0;  // frames the script played
 

@@ -1,5 +1,6 @@
 // A won plan as a replay: the runner's script with a short header, played on
-// past the gate until the dispatcher has entered the next floor.
+// past the gate until the dispatcher has entered the next floor, or on a
+// finale level while the finale plays out.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -14,8 +15,12 @@ namespace solver {
 // entered and not just passed through.
 inline constexpr int kSettleFrames = 10;
 
-// Frames from the win until the next floor is shown; nullopt if the plan
-// (with its whole opening) does not win from `start` or the next floor never comes.
+// A finale's moves last a second.
+inline constexpr int kFinaleFrames = 60;
+
+// Frames from the win until the next floor is shown (the finale's frames on a
+// finale level); nullopt if the plan (with its whole opening) does not win
+// from `start` or the next floor never comes.
 std::optional<int> framesAfterWin(const FloorStart& start, const std::filesystem::path& documents,
                                   const InputPlan& plan);
 

@@ -14,9 +14,12 @@ std::string fixed(double value, int decimals) {
     return out.str();
 }
 
-std::string closest(const SearchReport& s) {
+std::string goalOf(const game::LevelRecord& record) { return record.unlockNumber ? "gate" : "finale button"; }
+
+std::string closest(const FloorResult& r) {
+    const SearchReport& s = r.search;
     return "highest " + fixed(kGroundTop - s.highestY, 0) + " units up (y " + fixed(s.highestY, 0) +
-           "), nearest " + fixed(s.nearestGap, 1) + " units from the gate";
+           "), nearest " + fixed(s.nearestGap, 1) + " units from the " + goalOf(r.record);
 }
 
 }  // namespace
@@ -29,7 +32,7 @@ std::string summaryLine(const FloorResult& r) {
     if (s.won)
         return line + "won in " + std::to_string(s.framesToWin) + " frames after " + fixed(s.seconds, 1) + " s, " +
                std::to_string(s.attempts) + " attempts";
-    return line + "not won in " + fixed(s.seconds, 1) + " s; " + closest(s);
+    return line + "not won in " + fixed(s.seconds, 1) + " s; " + closest(r);
 }
 
 std::string resultTable(const std::vector<FloorResult>& results, int threads) {
@@ -41,9 +44,10 @@ std::string resultTable(const std::vector<FloorResult>& results, int threads) {
         const bool won = s.won && r.problem.empty();
         out << "| " << r.record.label.text << " | " << r.record.sceneName << " | " << (won ? "yes" : "no") << " | "
             << (won ? std::to_string(s.framesToWin) : "-") << " | " << fixed(s.seconds, 1) << " | " << s.attempts
-            << " | " << s.framesPlayed << " | " << (won ? "at the gate" : !s.failure.empty() ? s.failure
-                                                                            : !r.problem.empty() ? r.problem
-                                                                                                 : closest(s))
+            << " | " << s.framesPlayed << " | "
+            << (won ? "at the " + goalOf(r.record) : !s.failure.empty() ? s.failure
+                                                     : !r.problem.empty() ? r.problem
+                                                                          : closest(r))
             << " |\n";
     }
     return out.str();

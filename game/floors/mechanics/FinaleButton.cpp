@@ -34,6 +34,7 @@ void FinaleButton::ButtonPressed(LevelVisit& visit) {
         if (const vx::ObjectId object = visit.objects()[move.object]; engine.display.exists(object))
             engine.tweens.to(object, toY(move.toY), move.ms);
     if (instance_.completes) instance_.completes(visit);
+    visit.reachFinale();
 }
 
 MechanicFactory finaleButton(FinaleInstance instance) {
