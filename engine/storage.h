@@ -42,7 +42,8 @@ public:
     // Test hook: the app dies during the n-th save from now (1: the next one):
     // that save stops after writing its temp file and no later save writes
     // anything. The documents then hold what a kill at that moment leaves.
-    void dieDuringSave(int n) { savesBeforeDeath_ = n; }
+    // A number below 1 calls the death off.
+    void dieDuringSave(int n) { savesBeforeDeath_ = n > 0 ? n : -1; }
     bool died() const { return savesBeforeDeath_ == 0; }
 
 private:

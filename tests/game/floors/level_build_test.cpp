@@ -217,6 +217,30 @@ TEST_F(DescendForm, GameOverSetsDescendProgressToZeroAtOnce) {
     EXPECT_NE(named("looseText"), nullptr);
 }
 
+// The game over empties the run marker before it resets descend progress, so
+// a kill between the two never leaves a run going on from "Floor 0".
+TEST_F(DescendForm, AKillAtAnySaveOfTheGameOverNeverResetsProgressOfARunGoingOn) {
+    int save = 1;
+    for (;; ++save) {
+        SCOPED_TRACE("killed during save " + std::to_string(save));
+        setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
+        setSaved(game::savedFiles::UnlockedLevelsDec, state().UnlockedLevelsDec, 4);
+        setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
+        enter("LevelDec.Level5Dec");
+        engine.storage.dieDuringSave(save);
+        teleportOnto("spike");
+        engine.advanceMs(4500);
+        const bool died = engine.storage.died();
+        engine.storage.dieDuringSave(-1);
+        engine.scenes.removeScene("LevelDec.Level5Dec");
+        if (!died) break;
+        if (readFile("UnlockedLevelsDec.json") == "0") {
+            EXPECT_EQ(readFile("firstPlay.json"), "[]");
+        }
+    }
+    EXPECT_GT(save, 3) << "the death, the marker, descend progress and the diamond flag";
+}
+
 // ---- a record with deadly side walls ---------------------------------------------
 
 TEST_F(FloorTest, DeadlySideWallsAreRedAndKill) {

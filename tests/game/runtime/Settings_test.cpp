@@ -71,6 +71,19 @@ TEST_F(SettingsTest, BrokenSettingsFileKeepsTheDefaultsWithOneLine) {
     EXPECT_EQ(lineCount(errors), 1);
 }
 
+TEST_F(SettingsTest, HostileSettingsFilesKeepTheDefaultsWithOneLineNamingTheFile) {
+    const std::string nested = std::string(4000, '[') + std::string(4000, ']');
+    const std::string nul = std::string("{}\0{\"storeUrl\": \"https://evil.example\"}", 40);
+    const std::string huge = "{\"storeUrl\": \"" + std::string(100000, 'x') + "\"}";
+    for (const std::string& text : {nested, nul, huge}) {
+        std::ofstream(documents.path / "settings.json", std::ios::binary) << text;
+        EXPECT_EQ(load().storeUrl, "https://vexabit.example/climb");
+        EXPECT_EQ(lineCount(errors), 1) << errors;
+        EXPECT_NE(errors.find("settings.json"), std::string::npos) << errors;
+        EXPECT_LT(errors.size(), 200u) << errors;
+    }
+}
+
 TEST(AdAppKey, IsFortyEightLowerCaseHexDigits) {
     EXPECT_TRUE(game::isValidAdAppKey(kKey));
     EXPECT_FALSE(game::isValidAdAppKey(""));

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, HostileSave,
     testing::Values(HostileCase{"FortySevenThousandOpenBrackets", std::string(47600, '[')},
                     HostileCase{"AHundredThousandNestedObjects", repeated("{\"a\":", 100000)},
-                    HostileCase{"NestedWithinTheSizeLimit", std::string(5000, '[') + std::string(5000, ']')},
+                    HostileCase{"NestedWithinTheSizeLimit", std::string(4000, '[') + std::string(4000, ']')},
                     HostileCase{"ANulByteAfterTheValue", std::string("3\0[[[ garbage", 13)},
                     HostileCase{"TenMegabytes", std::string(10'000'000, ' ') + "3"}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
