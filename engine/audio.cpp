@@ -1,10 +1,9 @@
 #include "engine/audio.h"
-#include "engine/log.h"
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
+#include "engine/log.h"
 #include "engine/quoted.h"
 
 namespace vx {

@@ -1,8 +1,9 @@
 #include "engine/body_shape.h"
-#include "engine/log.h"
 
 #include <cmath>
 #include <cstdio>
+
+#include "engine/log.h"
 
 namespace vx {
 namespace {

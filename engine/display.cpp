@@ -1,6 +1,6 @@
 #include "engine/display.h"
-#include "engine/log.h"
 
+#include "engine/log.h"
 #include "engine/text_metrics.h"
 
 #include <algorithm>

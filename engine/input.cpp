@@ -1,5 +1,4 @@
 #include "engine/input.h"
-#include "engine/log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <variant>
 
 #include "engine/hit_test.h"
+#include "engine/log.h"
 
 namespace vx {
 

@@ -1,5 +1,4 @@
 #include "engine/physics.h"
-#include "engine/log.h"
 
 #include <box2d/box2d.h>
 
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/body_shape.h"
+#include "engine/log.h"
 #include "engine/slot_map.h"
 
 namespace vx {

@@ -1,11 +1,10 @@
 #include "engine/platform.h"
-#include "engine/log.h"
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
 #include <utility>
 
+#include "engine/log.h"
 #include "engine/quoted.h"
 
 namespace vx {

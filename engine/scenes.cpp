@@ -1,8 +1,9 @@
 #include "engine/scenes.h"
-#include "engine/log.h"
 
 #include <cstdio>
 #include <deque>
+
+#include "engine/log.h"
 
 namespace vx {
 

@@ -1,10 +1,11 @@
 #include "engine/timers.h"
-#include "engine/log.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <tuple>
 #include <vector>
+
+#include "engine/log.h"
 
 namespace vx {
 

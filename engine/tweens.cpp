@@ -1,10 +1,10 @@
 #include "engine/tweens.h"
-#include "engine/log.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/slot_map.h"
 
 namespace vx {

@@ -1,8 +1,9 @@
 #include "backend/sdl/audio_assets.h"
-#include "engine/log.h"
 
 #include <cstdio>
 #include <system_error>
+
+#include "engine/log.h"
 
 namespace vx::sdl {
 

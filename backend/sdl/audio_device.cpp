@@ -1,5 +1,4 @@
 #include "backend/sdl/audio_device.h"
-#include "engine/log.h"
 
 #include <SDL.h>
 
@@ -8,6 +7,7 @@
 
 #include "backend/sdl/audio_assets.h"
 #include "backend/sdl/quiet_stderr.h"
+#include "engine/log.h"
 
 namespace vx::sdl {
 namespace {

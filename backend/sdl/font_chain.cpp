@@ -1,11 +1,11 @@
 #include "backend/sdl/font_chain.h"
-#include "engine/log.h"
 
 #include <SDL_ttf.h>
 
 #include <cstdio>
 
 #include "backend/sdl/utf8.h"
+#include "engine/log.h"
 
 namespace vx::sdl {
 

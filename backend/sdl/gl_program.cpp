@@ -1,7 +1,8 @@
 #include "backend/sdl/gl_program.h"
-#include "engine/log.h"
 
 #include <cstdio>
+
+#include "engine/log.h"
 
 namespace vx::sdl {
 namespace {

@@ -1,9 +1,10 @@
 #include "backend/sdl/mp3_stream.h"
-#include "engine/log.h"
 
 #include <mpg123.h>
 
 #include <cstdio>
+
+#include "engine/log.h"
 
 namespace vx::sdl {
 

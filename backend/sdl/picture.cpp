@@ -1,11 +1,12 @@
 #include "backend/sdl/picture.h"
-#include "engine/log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
 #include <cstring>
+
+#include "engine/log.h"
 
 namespace vx::sdl {
 

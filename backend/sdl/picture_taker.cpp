@@ -1,5 +1,4 @@
 #include "backend/sdl/picture_taker.h"
-#include "engine/log.h"
 
 #include <SDL.h>
 
@@ -7,6 +6,7 @@
 #include <cstring>
 
 #include "backend/sdl/asset_dir.h"
+#include "engine/log.h"
 
 namespace vx::sdl {
 

@@ -1,7 +1,8 @@
 #include "backend/sdl/render_target.h"
-#include "engine/log.h"
 
 #include <cstdio>
+
+#include "engine/log.h"
 
 namespace vx::sdl {
 

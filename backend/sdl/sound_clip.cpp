@@ -1,11 +1,12 @@
 #include "backend/sdl/sound_clip.h"
-#include "engine/log.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/log.h"
 
 namespace vx::sdl {
 

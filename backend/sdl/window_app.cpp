@@ -1,5 +1,4 @@
 #include "backend/sdl/window_app.h"
-#include "engine/log.h"
 
 #include <SDL.h>
 
@@ -14,6 +13,7 @@
 #include "backend/sdl/input_bridge.h"
 #include "backend/sdl/present_log.h"
 #include "backend/sdl/steady_time.h"
+#include "engine/log.h"
 
 namespace vx::sdl {
 namespace {

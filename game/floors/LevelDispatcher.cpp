@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/floors/mechanics/Gravity.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/data.h"
 #include "game/runtime/insertInto.h"
@@ -97,7 +98,7 @@ void defineLevelDispatcher(Game& game, DispatcherForm form) {
     game.engine.scenes.define(shared->sceneName, [&game, shared] {
         game.engine.scenes.removeScene("menu");
         game.engine.scenes.removeScene("menuLoad");
-        game.engine.physics.setGravity(0, 20);
+        setNormalGravity(game.engine.physics);
         return std::make_shared<LevelDispatcher>(game, shared);
     });
 }

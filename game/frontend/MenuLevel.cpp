@@ -1,8 +1,6 @@
 #include "game/frontend/MenuLevel.h"
+
 #include "engine/log.h"
-
-#include <iostream>
-
 #include "game/runtime/Game.h"
 #include "game/frontend/menuParts.h"
 #include "game/runtime/player.h"
@@ -16,7 +14,6 @@ constexpr std::array<WorldPalette, kCyclingPalettes> kPalettes{
     palettes::blue, palettes::orange, palettes::red, palettes::redOrange, palettes::green};
 constexpr int kOrange = 2;
 constexpr double kCycleTweenMs = 2000;
-constexpr float kGravityY = 20;
 constexpr float kSquareX = 158, kSquareY = 390;
 
 enum class Tint { Background, Structure };
@@ -76,7 +73,7 @@ void MenuLevel::ChangeColors() {
 
 void MenuLevel::startPhysics(Game& game) {
     game.engine.physics.start();
-    game.engine.physics.setGravity(0, kGravityY);
+    game.engine.physics.setGravity(0, kNormalGravityY);
 }
 
 void MenuLevel::createSquare(Game& game) {

@@ -1,8 +1,7 @@
 #include "game/runtime/soundHandler.h"
+
+
 #include "engine/log.h"
-
-#include <iostream>
-
 #include "game/runtime/Game.h"
 #include "game/runtime/savedValue.h"
 

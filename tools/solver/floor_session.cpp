@@ -71,14 +71,9 @@ FloorSession::FloorSession(const game::LevelRecord& record, const std::filesyste
     game = std::make_unique<game::Game>(engine, game::Settings{});
     if (!engine.scenes.isDefined(record_.sceneName)) game::defineLevelScene(*game, record_);
     standInForMissingScenes();
-    // The runtime modules exist by the time a floor starts; made later, they
+    // The runtime modules exist by the time a floor starts; started later, they
     // would reset the values read below.
-    game->soundHandler();
-    game->player();
-    game->coinCounter();
-    game->lifes();
-    game->data();
-    game->climbDone();
+    game->startRuntime();
     game::GameState& s = game->state;
     for (auto [file, global] : {std::pair{game::savedFiles::UnlockedLevels, &s.UnlockedLevels},
                                 {game::savedFiles::UnlockedLevelsDec, &s.UnlockedLevelsDec},

@@ -1,8 +1,8 @@
 #include "game/floors/Levels/FloorParts.h"
-#include "engine/log.h"
 
 #include <algorithm>
-#include <iostream>
+
+#include "engine/log.h"
 
 namespace game {
 

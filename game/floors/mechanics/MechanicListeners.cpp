@@ -1,8 +1,7 @@
 #include "game/floors/mechanics/MechanicListeners.h"
+
+
 #include "engine/log.h"
-
-#include <iostream>
-
 #include "game/runtime/Game.h"
 #include "game/floors/LevelVisit.h"
 

@@ -1,9 +1,8 @@
 #include "game/floors/mechanics/MovingSpikes.h"
-#include "engine/log.h"
 
 #include <algorithm>
-#include <iostream>
 
+#include "engine/log.h"
 #include "game/runtime/Game.h"
 #include "game/floors/LevelVisit.h"
 #include "game/runtime/tweenTo.h"

@@ -27,11 +27,7 @@ protected:
         for (const char* name : {"menu", "menuLoad", "splashScreen"})
             engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
         // The runtime modules come up with the menu, before any floor.
-        game->soundHandler();
-        game->player();
-        game->lifes();
-        game->coinCounter();
-        game->data();
+        game->startRuntime();
         engine.physics.start();
         engine.physics.setGravity(0, 20);
         setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 5);

@@ -72,16 +72,25 @@ TEST_F(GameLaunch, AValidAppKeyReachesTheAdvertisingService) {
 
 using Modules = gametest::GameTest;
 
-TEST_F(Modules, InitialiseOnFirstUseInTheOrderTheirNeedsGive) {
+TEST_F(Modules, StartInTheOrderTheirNeedsGiveAndOnlyOnce) {
     EXPECT_TRUE(game->initialisedModules().empty());
-    game->data();
-    game->player();
-    game->lifes();
-    game->coinCounter();
-    game->player();
-    game->climbDone();
+    game->startData();
+    game->startPlayer();
+    game->startLifes();
+    game->startCoinCounter();
+    game->startPlayer();
+    game->startClimbDone();
     EXPECT_EQ(game->initialisedModules(), (std::vector<std::string>{"data", "soundHandler", "insertInto", "player",
                                                                     "lifes", "coinCounter", "ClimbDone"}));
+    state().numberOfLifes = 4;
+    game->startLifes();  // already started: its values stay
+    EXPECT_EQ(state().numberOfLifes, 4);
+}
+
+using ModulesDeathTest = gametest::GameTest;
+
+TEST_F(ModulesDeathTest, UsingAModuleThatWasNeverStartedIsAProgrammingError) {
+    EXPECT_DEATH(game->lifes(), "used before it is started");
 }
 
 TEST_F(Modules, SnapshotNamesEverySharedValue) {
@@ -95,7 +104,7 @@ TEST_F(Modules, SnapshotNamesEverySharedValue) {
     }
 
     state().numberOfLifes = 5;
-    game->player().createPlayer(158, 390);
+    game->startPlayer().createPlayer(158, 390);
     nlohmann::json after = state().snapshot();
     EXPECT_EQ(after["numberOfLifes"], 5);
     EXPECT_EQ(after["player"], "player");

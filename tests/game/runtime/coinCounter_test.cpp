@@ -8,10 +8,10 @@ namespace {
 
 class CoinCounterTest : public gametest::GameTest {
 protected:
-    game::CoinCounter& coins() { return game->coinCounter(); }
+    game::CoinCounter& coins() { return game->startCoinCounter(); }
     void initialiseModules() {  // their first use resets the counts
         coins();
-        game->lifes();
+        game->startLifes();
     }
     int plays(int channel) {
         int n = 0;

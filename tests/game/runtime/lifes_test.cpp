@@ -7,7 +7,7 @@ namespace {
 
 class LifesTest : public gametest::GameTest {
 protected:
-    game::Lifes& lifes() { return game->lifes(); }
+    game::Lifes& lifes() { return game->startLifes(); }
     const vx::DisplayObject& counter() { return object(state().lifeCounter); }
     int countersDrawn() {
         int n = 0;

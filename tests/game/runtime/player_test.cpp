@@ -12,7 +12,7 @@ constexpr float kStartX = 158, kStartY = 390;
 class PlayerTest : public gametest::GameTest {
 protected:
     PlayerTest() { engine.input.setMultitouch(true); }  // as the launch does
-    game::Player& player() { return game->player(); }
+    game::Player& player() { return game->startPlayer(); }
     void createWithControls() {
         player().createPlayer(kStartX, kStartY);
         player().createPhysicsObject();

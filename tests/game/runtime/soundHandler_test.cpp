@@ -35,7 +35,7 @@ const PlayCase kPlays[] = {
 
 class SoundTest : public gametest::GameTest {
 protected:
-    game::SoundHandler& sound() { return game->soundHandler(); }
+    game::SoundHandler& sound() { return game->startSoundHandler(); }
     void call(Op op) { (sound().*op)(); }
     std::vector<vx::AudioRequest> requests(const std::string& op) {
         std::vector<vx::AudioRequest> found;

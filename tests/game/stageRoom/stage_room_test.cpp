@@ -230,6 +230,7 @@ TEST_F(StageRoomTest, ListenersAreHungOnlyOnObjectsThatExist) {
     const std::string coin = "coin" + std::to_string(room().activeCoin);
     engine.display.remove(room().activeCoinObject());
     host.colision.removeListenersCoins();
+    expectLogLine("colision: no ");
     testing::internal::CaptureStderr();
     host.colision.AddListenersCoins(room());  // its diamond is gone: nothing to attach
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "colision: no " + coin + " to listen on\n");
