@@ -77,6 +77,7 @@ RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOpt
         if (const std::optional<std::vector<ScriptCommand>> own = ownReplay(floor, replays, options)) {
             SearchReport played;
             played.won = true;
+            played.byOwnReplay = true;
             played.framesToWin = frameCount(*own);
             report.floors.push_back({floor, played, {}});
             run.insert(run.end(), own->begin(), own->end());
