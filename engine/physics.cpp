@@ -282,7 +282,7 @@ void Physics::Impl::step() {
 // their speed; contacts among them begin anew.
 void Physics::Impl::renew() {
     if (stepping) {
-        std::fprintf(stderr, "physics: the world cannot be renewed during its own step; kept\n");
+        logf("physics", "physics: the world cannot be renewed during its own step; kept\n");
         return;
     }
     std::unique_ptr<b2World> old = std::move(world);

@@ -1,8 +1,8 @@
 #include "game/frontend/colision.h"
 
-#include <iostream>
 #include <string>
 
+#include "engine/log.h"
 #include "game/runtime/Game.h"
 #include "game/frontend/MenuLevel.h"
 #include "game/runtime/player.h"
@@ -26,7 +26,7 @@ void throwSquare(Game& game, float vy) { throwBody(game, game.state.player, vy);
 // One line for a part the listeners cannot be hung on, so nothing is attached to a removed object.
 bool present(Game& game, vx::ObjectId object, const char* name) {
     if (game.engine.display.exists(object)) return true;
-    std::cerr << "colision: no " << name << " to listen on\n";
+    vx::LogStream("colision") << "colision: no " << name << " to listen on";
     return false;
 }
 
@@ -53,7 +53,7 @@ void Colision::AddListeners(const TowerFrame& frame) {
 
 void Colision::AddListenersStage(int number, const StageRoom& room) {
     if (!isStageNumber(number)) {
-        std::cerr << "colision: no stage " << number << " to listen on\n";
+        vx::LogStream("colision") << "colision: no stage " << number << " to listen on";
         return;
     }
     detachPlatforms();

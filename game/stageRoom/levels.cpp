@@ -1,8 +1,8 @@
 #include "game/stageRoom/levels.h"
 
-#include <iostream>
 #include <string>
 
+#include "engine/log.h"
 #include "game/floors/LevelKinds.h"
 #include "game/frontend/menuParts.h"
 #include "game/runtime/Game.h"
@@ -75,7 +75,7 @@ vx::ObjectId Levels::slidingRect(const std::string& name, Size size, Point start
 
 void Levels::CreateLevelStage(int number) {
     if (!isStageNumber(number)) {
-        std::cerr << "levels: no stage " << number << "; the room stays as it is\n";
+        vx::LogStream("levels") << "levels: no stage " << number << "; the room stays as it is";
         return;
     }
     removeDiamonds();
