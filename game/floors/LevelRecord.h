@@ -65,6 +65,7 @@ struct LevelRecord {
     Point start;
     std::optional<Point> respawn;  // none on a floor without deadly objects
     std::string playerAfter;       // the square is built after this object; "" before the list
+    std::string labelAfter;        // the floor label is built after this object; "" after the diamond
     bool unloadsLevelChanger2 = false;
     std::vector<LevelObject> objects;  // drawing order, between box and the diamond
     std::optional<Point> gateCentre;

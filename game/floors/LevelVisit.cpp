@@ -67,8 +67,7 @@ void LevelVisit::CreateLevelN() {
     if (record_->playerAfter.empty()) placePlayerAndBox();
     placeObjectList();
     placeDiamond();
-    objects_.placeText("FloorText", kinds::floorLabel, record_->label.text, record_->label.size,
-                       {record_->label.x, -25});
+    if (record_->labelAfter.empty()) placeFloorLabel();
     game_.lifes().DisplayLifes();
     placeWhiteReveal();
     AddListenersLevelN();
@@ -92,7 +91,13 @@ void LevelVisit::placeObjectList() {
     for (const LevelObject& entry : record_->objects) {
         objects_.place(entry);
         if (entry.name == record_->playerAfter) placePlayerAndBox();
+        if (entry.name == record_->labelAfter) placeFloorLabel();
     }
+}
+
+void LevelVisit::placeFloorLabel() {
+    objects_.placeText("FloorText", kinds::floorLabel, record_->label.text, record_->label.size,
+                       {record_->label.x, -25});
 }
 
 void LevelVisit::placeDiamond() {

@@ -74,6 +74,7 @@ private:
     void placePlayerAndBox();
     void placeObjectList();
     void placeDiamond();
+    void placeFloorLabel();
     void placeWhiteReveal();
     void scatterDebris();
     void removeDebris();

@@ -1,7 +1,9 @@
 #include "game/floors/mechanics/FinaleButton.h"
 
 #include "game/floors/LevelVisit.h"
+#include "game/runtime/ClimbDone.h"
 #include "game/runtime/Game.h"
+#include "game/runtime/data.h"
 #include "game/runtime/tweenTo.h"
 
 namespace game {
@@ -10,8 +12,8 @@ LevelObject finaleButton(std::string name, Size size, Point centre) {
     return {std::move(name), &kinds::finaleButton, size, centre};
 }
 
-LevelObject finaleText(std::string name, std::string text, float fontSize, Point centre) {
-    return {std::move(name), &kinds::finaleText, {}, centre, std::move(text), fontSize};
+LevelObject finaleText(std::string name, std::string text, float fontSize, Point centre, const KindRule& kind) {
+    return {std::move(name), &kind, {}, centre, std::move(text), fontSize};
 }
 
 FinaleButton::FinaleButton(FinaleInstance instance) : instance_(std::move(instance)) {}
@@ -39,6 +41,11 @@ void FinaleButton::ButtonPressed(LevelVisit& visit) {
 
 MechanicFactory finaleButton(FinaleInstance instance) {
     return [instance] { return std::make_unique<FinaleButton>(instance); };
+}
+
+void completeTheClimb(LevelVisit& visit) {
+    visit.game().data().loadUnlockedLevelFirstDec();
+    visit.game().climbDone().done();
 }
 
 }  // namespace game

@@ -20,10 +20,14 @@ inline constexpr KindRule finaleButton{.name = "finale button", .body = KindBody
 // Removed as the game-over sequence starts, neither tinted nor faded.
 inline constexpr KindRule finaleText{.name = "finale text", .shape = KindShape::Text, .fill = kDarkGrey,
                                      .gameOverFade = KindFade::Remove};
+// Stays where it rose, dark over the white of a game over.
+inline constexpr KindRule lastingFinaleText{.name = "lasting finale text", .shape = KindShape::Text,
+                                            .fill = kDarkGrey};
 }  // namespace kinds
 
 LevelObject finaleButton(std::string name, Size size, Point centre);
-LevelObject finaleText(std::string name, std::string text, float fontSize, Point centre);
+LevelObject finaleText(std::string name, std::string text, float fontSize, Point centre,
+                       const KindRule& kind = kinds::finaleText);
 
 // One object of the finale moved to a height at constant speed.
 struct FinaleMove {
@@ -58,5 +62,9 @@ private:
 };
 
 MechanicFactory finaleButton(FinaleInstance instance);
+
+// The climb's finale: descend progress 0, saved, and only then the
+// climb-complete flag, so a flag on disk always has its progress beside it.
+void completeTheClimb(LevelVisit& visit);
 
 }  // namespace game

@@ -1,0 +1,43 @@
+// "Floor 41": a tall house block with lit windows stands left of the room,
+// a narrow shaft behind it; two small steps lead up to the gate's ledge.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+#include "game/floors/mechanics/HouseBlocks.h"
+#include "game/floors/mechanics/WindowGrid.h"
+
+namespace game {
+
+LevelRecord Level40Record() {
+    LevelRecord r = climbLevel(40);
+    r.towerFrame = {.roofAfterWalls = true};
+    r.start = {185, 500};
+    r.respawn = {185, 490};
+    const WindowGrid grid{.columns = {60, 80, 100},
+                          .rows = {{190, 450, 20}},
+                          .dark = {{80, 190}, {60, 210}, {60, 330}, {80, 350}, {80, 410}}};
+    r.objects = join({
+        {house("house2", {90, 370}, {80, 340})},
+        windows(grid),
+        {
+            spike("spike2", {10, 3}, {130, 190}),
+            spike("spike3", {10, 3}, {130, 290}),
+            spike("spike4", {10, 3}, {130, 390}),
+            spike("spike5", {10, 3}, {30, 190}),
+            spike("spike6", {3, 10}, {160, 90}),
+            platform("platform1", {250, 10}, {360, 50}),
+            strip("platform1U", {250, 1}, {360, 56}),
+            platform("platform2", {10, 10}, {160, 100}),
+            strip("platform2U", {10, 1}, {160, 106}),
+            platform("platform3", {10, 10}, {190, 80}),
+            strip("platform3U", {10, 1}, {190, 86}),
+            gatePart("gate", {10, 40}, {275, 25}),
+            gatePart("gate2", {10, 40}, {255, 25}),
+            gatePart("gate3", {40, 10}, {265, 15}),
+        },
+    });
+    r.gateCentre = Point{265, 25};
+    r.diamond = Point{23, 480};
+    return r;
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+// "Floor 42": the building rises to the roof with its sign near the top;
+// spikes crowd its right face, and a spiked step stands in the room.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+#include "game/floors/mechanics/HouseBlocks.h"
+#include "game/floors/mechanics/WindowGrid.h"
+
+namespace game {
+
+LevelRecord Level41Record() {
+    const LevelRecord floor41 = Level40Record();
+    LevelRecord r = climbLevel(41);
+    r.towerFrame = floor41.towerFrame;
+    r.start = floor41.start;
+    r.respawn = floor41.respawn;
+    const WindowGrid grid{.columns = {60, 80, 100},
+                          .rows = {{110, 450, 20}},
+                          .dark = {{80, 190}, {60, 210}, {60, 330}, {80, 350}, {80, 410}}};
+    r.objects = join({
+        {house("house2", {90, 500}, {80, 300})},
+        windows(grid),
+        objectsOf(floor41, {"spike2", "spike3", "spike4", "spike5"}),
+        {
+            spike("spike7", {10, 3}, {130, 370}),
+            spike("spike8", {10, 3}, {130, 350}),
+            spike("spike9", {10, 3}, {130, 330}),
+            spike("spike10", {10, 3}, {130, 310}),
+            spike("spike11", {10, 3}, {130, 290}),
+            spike("spike12", {10, 3}, {300, 150}),
+            spike("spike13", {10, 3}, {130, 80}),
+            spike("spike14", {10, 3}, {30, 80}),
+            spike("spike6", {3, 10}, {220, 230}),
+            platform("platform1", {250, 10}, {300, 50}),
+            strip("platform1U", {250, 1}, {300, 56}),
+            platform("platform2", {30, 10}, {220, 240}),
+            strip("platform2U", {30, 1}, {220, 246}),
+        },
+        objectsOf(floor41, {"gate", "gate2", "gate3"}),
+        {signText()},
+    });
+    r.gateCentre = floor41.gateCentre;
+    r.diamond = floor41.diamond;
+    return r;
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+// "Floor 43": the building of "Floor 42" split by a passage, its windows in
+// two runs with a few stacked where the blocks were joined; the square waits
+// twice as long at the gate.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+#include "game/floors/mechanics/HouseBlocks.h"
+#include "game/floors/mechanics/WindowGrid.h"
+
+namespace game {
+
+LevelRecord Level42Record() {
+    const LevelRecord floor42 = Level41Record();
+    LevelRecord r = climbLevel(42);
+    r.towerFrame = floor42.towerFrame;
+    r.start = floor42.start;
+    r.respawn = floor42.respawn;
+    using enum WindowFill;
+    const WindowGrid grid{.columns = {60, 80, 100},
+                          .rows = {{110, 190, 20}, {270, 450, 20}},
+                          .dark = {{60, 330}, {80, 350}, {80, 410}},
+                          .stacked = {{{60, 190}, {Lit, Dark, Lit}},
+                                      {{80, 190}, {Lit, Lit, Dark}},
+                                      {{100, 190}, {Lit, Lit, Lit}},
+                                      {{60, 270}, {Lit, Lit}},
+                                      {{80, 270}, {Lit, Lit}},
+                                      {{100, 270}, {Lit, Lit}}}};
+    r.objects = join({
+        {
+            house("house", {90, 160}, {80, 125}),
+            houseStrip("houseU", {90, 1}, {80, 205}),
+            house("house2", {90, 300}, {80, 395}),
+        },
+        windows(grid),
+        objectsOf(floor42, {"spike2", "spike3", "spike4", "spike5", "spike7", "spike8", "spike9", "spike10",
+                            "spike11"}),
+        {spike("spike12", {10, 3}, {300, 200})},
+        objectsOf(floor42, {"spike13", "spike14"}),
+        {
+            spike("spike15", {10, 3}, {400, 200}),
+        },
+        objectsOf(floor42, {"spike6"}),
+        {
+            platform("platform1", {250, 10}, {220, 50}),
+            strip("platform1U", {250, 1}, {220, 56}),
+            platform("platform2", {15, 10}, {220, 240}),
+            strip("platform2U", {15, 1}, {220, 246}),
+        },
+        objectsOf(floor42, {"gate", "gate2", "gate3", "Texten2"}),
+    });
+    r.gateCentre = floor42.gateCentre;
+    r.diamond = Point{290, 170};
+    return r;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+// "Floor 45": the building of "Floor 44" the other way round: in at the foot
+// of the left shaft, through the corridor, up the right and back over the
+// top to the gate above the closed left shaft.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+
+namespace game {
+
+LevelRecord Level44Record() {
+    const LevelRecord floor44 = Level43Record();
+    LevelRecord r = climbLevel(44);
+    r.towerFrame = floor44.towerFrame;
+    r.start = {30, 500};
+    r.respawn = {30, 490};
+    r.objects = join({
+        objectsOf(floor44, {"house", "houseU", "house2", "spike2", "spike3", "spike4", "spike5", "spike7", "spike8",
+                            "spike9", "spike10", "spike11", "spike12", "spike13", "spike14", "spike15", "spike16",
+                            "spike17", "spike18"}),
+        {spike("spike19", {10, 3}, {275, 60})},
+        objectsOf(floor44, {"spike6"}),
+        {
+            platform("platform1", {250, 10}, {30, 50}),
+            strip("platform1U", {250, 1}, {30, 56}),
+            gatePart("gate", {10, 40}, {35, 25}),
+            gatePart("gate2", {10, 40}, {55, 25}),
+            gatePart("gate3", {40, 10}, {45, 15}),
+        },
+    });
+    r.gateCentre = Point{45, 25};
+    r.diamond = Point{290, 410};
+    return r;
+}
+
+}  // namespace game

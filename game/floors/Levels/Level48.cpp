@@ -1,0 +1,41 @@
+// "Floor 49": the building of "Floor 42" with the gate on its roof and dark
+// marks over its middle windows; leaving it fades the world's music.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+#include "game/floors/mechanics/WindowGrid.h"
+
+namespace game {
+
+LevelRecord Level48Record() {
+    const LevelRecord floor42 = Level41Record();
+    LevelRecord r = climbLevel(48);
+    r.start = floor42.start;
+    r.respawn = floor42.respawn;
+    r.objects = join({
+        objectsOf(floor42, {"house2"}),
+        windowsOf(floor42),
+        objectsOf(floor42, {"spike2", "spike3", "spike4", "spike5"}),
+        {
+            spike("spike7", {10, 3}, {130, 135}),
+            // Inside the block: the square never reaches them.
+            spike("spike8", {10, 3}, {80, 350}),
+            spike("spike9", {10, 3}, {80, 330}),
+            spike("spike10", {10, 3}, {80, 310}),
+            spike("spike11", {10, 3}, {80, 290}),
+            spike("spike12", {10, 3}, {80, 260}),
+        },
+        objectsOf(floor42, {"spike13", "spike14"}),
+        {
+            spike("spike6", {3, 10}, {80, 230}),
+            gatePart("gate", {10, 40}, {85, 30}),
+            gatePart("gate2", {10, 40}, {65, 30}),
+            gatePart("gate3", {40, 10}, {75, 20}),
+        },
+        objectsOf(floor42, {"Texten2"}),
+    });
+    r.gateCentre = Point{75, 30};
+    r.diamond = Point{283, 80};
+    return r;
+}
+
+}  // namespace game

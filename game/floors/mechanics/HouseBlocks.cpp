@@ -1,0 +1,15 @@
+#include "game/floors/mechanics/HouseBlocks.h"
+
+namespace game {
+
+LevelObject house(std::string name, Size size, Point centre) {
+    return {std::move(name), &kinds::house, size, centre};
+}
+
+LevelObject houseStrip(std::string name, Size size, Point centre) {
+    return {std::move(name), &kinds::houseStrip, size, centre};
+}
+
+LevelObject signText() { return {"Texten2", &kinds::signText, {}, {82, 78}, "夢", 30}; }
+
+}  // namespace game

@@ -1,0 +1,412 @@
+// "Floor 41" to "Floor 49" and the "Top Floor", the building world, as they
+// are built and left: drawing order, start and respawn points, the purple
+// palette that leaves windows and the sign alone, what their gates store and
+// when, the window grids, house faces that bounce and never give a walljump,
+// and the music fade at the end of the world.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <map>
+#include <set>
+
+#include "game/floors/mechanics/HouseBlocks.h"
+#include "tests/game/floors/buildingFloors.h"
+#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/floorNames.h"
+
+namespace {
+
+using floortest::FloorTest;
+using floortest::Names;
+using floortest::numbered;
+using floortest::concat;
+using floortest::kGate;
+
+std::string caseName(std::string scene) {
+    std::erase(scene, '.');
+    return scene;
+}
+
+struct FloorCase {
+    std::string scene, label;
+    game::Point start, respawn;
+    Names objectList;    // after the tower frame, the square and the box
+    std::string deadly;  // something to die on
+    std::optional<int> unlock;
+    double gateDelayMs;
+};
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
+
+const Names kFrame{"BackGround", "wallLeft", "roof", "wallRight", "ground"};
+const Names kRoofOverWalls{"BackGround", "wallLeft", "wallRight", "roof", "ground"};
+const Names kEnd{"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"};
+const Names kSpikes2To5 = numbered("spike", 2, 5);
+const Names kFloor44Spikes = concat({kSpikes2To5, numbered("spike", 7, 18)});
+
+const std::vector<FloorCase> kFloors{
+    {"Levels.Level40", "Floor 41", {185, 500}, {185, 490},
+     concat({kRoofOverWalls, {"player", "box", "house2"}, numbered("window", 12, 53), numbered("spike", 2, 6),
+             numbered("platform", 1, 3, true), kGate, kEnd}),
+     "spike2", 41, 1000},
+    {"Levels.Level41", "Floor 42", {185, 500}, {185, 490},
+     concat({kRoofOverWalls, {"player", "box", "house2"}, numbered("window", 12, 65), kSpikes2To5,
+             numbered("spike", 7, 14), {"spike6"}, numbered("platform", 1, 2, true), kGate, {"Texten2"}, kEnd}),
+     "spike12", 42, 1000},
+    {"Levels.Level42", "Floor 43", {185, 500}, {185, 490},
+     concat({kRoofOverWalls, {"player", "box", "house", "houseU", "house2"}, numbered("window", 12, 65),
+             kSpikes2To5, numbered("spike", 7, 15), {"spike6"}, numbered("platform", 1, 2, true), kGate,
+             {"Texten2"}, kEnd}),
+     "spike12", 43, 2000},
+    {"Levels.Level43", "Floor 44", {285, 500}, {285, 490},
+     concat({kRoofOverWalls, {"player", "box", "house", "houseU", "house2"}, kFloor44Spikes, {"spike6"},
+             numbered("platform", 1, 1, true), kGate, kEnd}),
+     "spike12", 44, 1000},
+    {"Levels.Level44", "Floor 45", {30, 500}, {30, 490},
+     concat({kRoofOverWalls, {"player", "box", "house", "houseU", "house2"}, kFloor44Spikes, {"spike19", "spike6"},
+             numbered("platform", 1, 1, true), kGate, kEnd}),
+     "spike13", 45, 1000},
+    {"Levels.Level45", "Floor 46", {30, 500}, {30, 490},
+     concat({kRoofOverWalls, {"player", "box", "house2"}, kSpikes2To5, numbered("spike", 7, 28),
+             {"house", "houseU", "spike6"}, numbered("platform", 1, 1, true), kGate, kEnd}),
+     "spike13", 46, 1000},
+    {"Levels.Level46", "Floor 47", {30, 500}, {30, 490},
+     concat({kRoofOverWalls, {"player", "box", "house2"}, numbered("window", 12, 20), kSpikes2To5,
+             numbered("spike", 7, 12), numbered("platform", 1, 1, true), kGate, kEnd}),
+     "spike3", 47, 1000},
+    {"Levels.Level47", "Floor 48", {30, 500}, {30, 490},
+     concat({kFrame, {"player", "box"}, numbered("spike", 13, 17), {"house2", "house2U", "house", "houseU"},
+             numbered("window", 12, 29), kSpikes2To5, numbered("spike", 7, 12), numbered("platform", 1, 1, true),
+             kGate, kEnd}),
+     "spike3", 48, 1000},
+    {"Levels.Level48", "Floor 49", {185, 500}, {185, 490},
+     concat({kFrame, {"player", "box", "house2"}, numbered("window", 12, 65), kSpikes2To5,
+             numbered("spike", 7, 14), {"spike6"}, kGate, {"Texten2"}, kEnd}),
+     "spike7", 49, 1000},
+    {"Levels.Level49", "Top Floor", {65, 500}, {55, 490},
+     concat({kFrame, {"player", "box", "platform1", "Button22"}, numbered("spike", 1, 9),
+             {"FloorText", "textP1", "textP2", "lifeCounter", "whiteBox", "quit"}}),
+     "spike7", std::nullopt, 0},
+};
+
+class BuildingFloors : public FloorTest, public ::testing::WithParamInterface<FloorCase> {
+protected:
+    BuildingFloors() {
+        engine.scenes.define("levelChanger", [] { return std::make_shared<vx::Scene>(); });
+    }
+};
+
+TEST_P(BuildingFloors, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
+    const FloorCase& c = GetParam();
+    enter(c.scene);
+    EXPECT_EQ(drawingOrder(), c.objectList);
+    EXPECT_EQ(named("FloorText")->text, c.label);
+    EXPECT_EQ(square()->x, c.start.x);
+    EXPECT_EQ(square()->y, c.start.y);
+    teleportOnto(c.deadly);
+    engine.advanceFrames(2);
+    ASSERT_EQ(square(), nullptr) << c.deadly << " kills";
+    EXPECT_EQ(state().numberOfLifes, 4);
+    engine.advanceMs(200);
+    ASSERT_NE(square(), nullptr);
+    EXPECT_EQ(square()->x, c.respawn.x);
+    EXPECT_NEAR(square()->y, c.respawn.y, 10);
+}
+
+TEST_P(BuildingFloors, QuitAndGameOverLeaveNoTimer) {
+    const FloorCase& c = GetParam();
+    enter(c.scene);
+    tap(300, -20);
+    ASSERT_EQ(engine.scenes.current(), "menuLoad");
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
+    enter(c.scene);
+    visit().spikeHit();
+    engine.advanceMs(200 + 4000 + 20);
+    EXPECT_EQ(engine.scenes.current(), "menuLoad");
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, BuildingFloors, ::testing::ValuesIn(kFloors),
+                         [](const auto& info) { return caseName(info.param.scene); });
+
+class PurpleFloors : public BuildingFloors {};
+
+TEST_P(PurpleFloors, TakeThePurplePaletteWhileWindowsAndTheSignKeepTheirOwnFills) {
+    const FloorCase& c = GetParam();
+    enter(c.scene);
+    engine.advanceMs(2000);
+    EXPECT_EQ(named("BackGround")->fill, game::palettes::purple.background);
+    for (const char* name : {"ground", "house2"}) EXPECT_EQ(named(name)->fill, game::palettes::purple.structure);
+    for (const game::PlacedObject& placed : visit().objects().all()) {
+        if (placed.kind == &game::kinds::litWindow) {
+            EXPECT_EQ(named(placed.name)->fill, game::kLitWindow);
+        }
+        if (placed.kind == &game::kinds::darkWindow) {
+            EXPECT_EQ(named(placed.name)->fill, game::kDarkGrey);
+        }
+        if (placed.kind == &game::kinds::signText) {
+            EXPECT_EQ(named(placed.name)->fill, game::kDarkGrey);
+            EXPECT_EQ(named(placed.name)->text, "夢");
+            EXPECT_EQ(named(placed.name)->fontSize, 30);
+        }
+        if (placed.kind == &game::kinds::houseStrip) {
+            EXPECT_EQ(named(placed.name)->fill, game::palettes::purple.structure);
+        }
+    }
+}
+
+TEST_P(PurpleFloors, StoreTheirUnlockNumberAtTheGateAndSaveItAfterTheGateDelay) {
+    const FloorCase& c = GetParam();
+    enter(c.scene);
+    engine.advanceMs(500);
+    visit().CollisionGate2();
+    EXPECT_EQ(state().UnlockedLevels, c.unlock);
+    engine.advanceMs(c.gateDelayMs - 20);
+    EXPECT_EQ(engine.scenes.current(), c.scene);
+    engine.advanceMs(40);
+    EXPECT_EQ(engine.scenes.current(), "levelChanger");
+    EXPECT_EQ(readFile("UnlockedLevels.json"), std::to_string(*c.unlock));
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, PurpleFloors, ::testing::ValuesIn(kFloors.begin(), kFloors.end() - 1),
+                         [](const auto& info) { return caseName(info.param.scene); });
+
+// ---- the records as data -----------------------------------------------------------
+
+const game::LevelObject* find(const game::LevelRecord& record, const std::string& name) {
+    for (const game::LevelObject& object : record.objects)
+        if (object.name == name) return &object;
+    return nullptr;
+}
+
+TEST(BuildingRecords, HouseStripsLieOnTheirBlocksLowerEdgesAndOnlyBlocksAboveTheGroundHaveOne) {
+    for (const game::LevelRecord& r : floortest::buildingFloorRecords()) {
+        SCOPED_TRACE(r.sceneName);
+        for (std::size_t i = 0; i < r.objects.size(); ++i) {
+            const game::LevelObject& o = r.objects[i];
+            if (o.kind == &game::kinds::house) {
+                const bool aboveGround = o.centre.y + o.size.h / 2 < 490;
+                EXPECT_EQ(find(r, o.name + "U") != nullptr, aboveGround) << o.name;
+            }
+            if (o.kind != &game::kinds::houseStrip) continue;
+            const game::LevelObject* block = find(r, o.name.substr(0, o.name.size() - 1));
+            ASSERT_NE(block, nullptr) << o.name;
+            EXPECT_EQ(block->kind, &game::kinds::house);
+            EXPECT_EQ(&r.objects[i - 1], block) << "right after its block";
+            EXPECT_EQ(o.size.w, block->size.w);
+            EXPECT_EQ(o.size.h, 1);
+            EXPECT_EQ(o.centre.x, block->centre.x);
+            EXPECT_NEAR(o.centre.y, block->centre.y + block->size.h / 2, 0.5f);
+        }
+    }
+}
+
+TEST(BuildingRecords, TheSignStandsOnItsBlockAfterTheGateAndBeforeTheDiamond) {
+    int signs = 0;
+    for (const game::LevelRecord& r : floortest::buildingFloorRecords()) {
+        const game::LevelObject* sign = find(r, "Texten2");
+        if (!sign) continue;
+        SCOPED_TRACE(r.sceneName);
+        ++signs;
+        EXPECT_EQ(sign->kind, &game::kinds::signText);
+        EXPECT_EQ(sign->text, "夢");
+        EXPECT_EQ(sign->fontSize, 30);
+        EXPECT_EQ(sign->centre.x, 82);
+        EXPECT_EQ(sign->centre.y, 78);
+        EXPECT_EQ(&r.objects.back(), sign) << "the last of the list: the diamond follows";
+    }
+    EXPECT_EQ(signs, 3) << "Floors 42, 43 and 49";
+}
+
+TEST(BuildingRecords, TheGateDelayAndMusicFadeAreTheirOwnOnFloorsFortyThreeAndFortyNine) {
+    for (const game::LevelRecord& r : floortest::buildingFloorRecords()) {
+        SCOPED_TRACE(r.sceneName);
+        EXPECT_EQ(r.gateDelayMs, r.levelNumber == 42 ? 2000 : 1000);
+        EXPECT_EQ(r.musicFadeAtExit, r.levelNumber == 48);
+        EXPECT_EQ(r.towerFrame.roofAfterWalls, r.levelNumber <= 46);
+        EXPECT_EQ(r.paletteIndex, 5);
+    }
+}
+
+// ---- window grids ---------------------------------------------------------------
+
+struct GridCase {
+    std::string scene;
+    std::size_t windows, cells;
+    std::set<std::pair<float, float>> darkShown;  // the cells whose top window is dark
+};
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.scene; }
+
+const std::set<std::pair<float, float>> kTallBuildingDark{{80, 190}, {60, 210}, {60, 330}, {80, 350}, {80, 410}};
+
+class WindowGrids : public FloorTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(WindowGrids, StandWhollyInsideTheirBlocksWithTheLastWindowOfACellOnTop) {
+    const GridCase& c = GetParam();
+    enter(c.scene);
+    std::vector<const vx::DisplayObject*> houses;
+    std::vector<std::pair<std::pair<float, float>, const vx::DisplayObject*>> windows;  // drawing order
+    for (vx::ObjectId id : engine.display.children(root())) {
+        const vx::DisplayObject* o = engine.display.get(id);
+        if (o->name.rfind("house", 0) == 0 && o->height > 1) houses.push_back(o);
+        if (o->name.rfind("window", 0) == 0) windows.push_back({{o->x, o->y}, o});
+    }
+    EXPECT_EQ(windows.size(), c.windows);
+    std::map<std::pair<float, float>, const vx::DisplayObject*> top;
+    for (const auto& [cell, window] : windows) {
+        top[cell] = window;
+        EXPECT_EQ(window->width, 10);
+        EXPECT_EQ(window->height, 10);
+        EXPECT_EQ(engine.physics.bodyDef(visit().objects()[window->name])->myName, "ground");
+        const bool inside = std::any_of(houses.begin(), houses.end(), [&](const vx::DisplayObject* h) {
+            return window->x - 5 >= h->x - h->width / 2 && window->x + 5 <= h->x + h->width / 2 &&
+                   window->y - 5 >= h->y - h->height / 2 && window->y + 5 <= h->y + h->height / 2;
+        });
+        EXPECT_TRUE(inside) << window->name << " at " << window->x << "," << window->y;
+    }
+    EXPECT_EQ(top.size(), c.cells);
+    std::set<std::pair<float, float>> darkShown;
+    for (const auto& [cell, window] : top) {
+        if (window->fill == game::kDarkGrey) darkShown.insert(cell);
+        else EXPECT_EQ(window->fill, game::kLitWindow) << window->name;
+    }
+    EXPECT_EQ(darkShown, c.darkShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, WindowGrids,
+    ::testing::Values(GridCase{"Levels.Level40", 42, 42, kTallBuildingDark},
+                      GridCase{"Levels.Level41", 54, 54, kTallBuildingDark},
+                      // (60, 190) holds a dark window under a lit one.
+                      GridCase{"Levels.Level42", 54, 45, {{80, 190}, {60, 330}, {80, 350}, {80, 410}}},
+                      GridCase{"Levels.Level46", 9, 9, {{160, 100}}},
+                      GridCase{"Levels.Level47", 18, 18, {{120, 100}, {200, 140}, {200, 220}}},
+                      GridCase{"Levels.Level48", 54, 54, kTallBuildingDark}),
+    [](const auto& info) { return caseName(info.param.scene); });
+
+TEST_F(WindowGrids, StackedWindowsAndTheSignFadeToWhiteWithTheRestAtAGameOver) {
+    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
+    enter("Levels.Level42");
+    engine.advanceMs(500);
+    visit().spikeHit();
+    engine.advanceMs(200 + 2000 + 20);
+    for (const game::PlacedObject& placed : visit().objects().all())
+        if (placed.kind->gameOverFade == game::KindFade::ToWhite) {
+            EXPECT_EQ(named(placed.name)->fill, (vx::Color{1, 1, 1, 1})) << placed.name;
+        }
+}
+
+// ---- house faces ------------------------------------------------------------------
+
+struct FaceCase {
+    std::string scene, object;
+    game::Point from;
+    std::string key;  // held toward the face
+    float vy;         // what every contact event leaves the square with
+};
+void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.scene << " " << c.object; }
+
+class Faces : public FloorTest, public ::testing::WithParamInterface<FaceCase> {};
+
+TEST_P(Faces, AHouseFaceGivesTheAutoBounceAndNeverTheWalljump) {
+    const FaceCase& c = GetParam();
+    enter(c.scene);
+    engine.advanceMs(300);
+    std::vector<float> after;
+    engine.physics.onCollision(visit().objects()[c.object], [&](const vx::CollisionEvent&) {
+        float vx = 0, vy = 0;
+        engine.physics.linearVelocity(state().player, vx, vy);
+        after.push_back(vy);
+    });
+    teleport(c.from.x, c.from.y);
+    engine.input.queueKey(true, c.key);
+    for (int frame = 0; frame < 30 && after.empty(); ++frame) engine.advanceFrames(1);
+    engine.input.queueKey(false, c.key);
+    engine.advanceFrames(10);
+    ASSERT_FALSE(after.empty()) << "the square never reached " << c.object;
+    ASSERT_NE(square(), nullptr) << "died on the way";
+    for (float vy : after) EXPECT_EQ(vy, c.vy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, Faces,
+    ::testing::Values(FaceCase{"Levels.Level40", "house2", {140, 240}, "left", -240},
+                      FaceCase{"Levels.Level43", "house2", {285, 420}, "left", -240},
+                      FaceCase{"Levels.Level43", "wallRight", {295, 420}, "right", -200},
+                      FaceCase{"Levels.Level46", "house2", {140, 200}, "right", -240},
+                      FaceCase{"Levels.Level46", "house2", {180, 200}, "left", -240},
+                      FaceCase{"Levels.Level47", "house2", {145, 200}, "left", -240},
+                      FaceCase{"Levels.Level47", "house", {175, 280}, "right", -240}),
+    [](const auto& info) {
+        return caseName(info.param.scene) + "_" + info.param.object + "_" + std::to_string(info.index);
+    });
+
+TEST_F(Faces, ASquareRisingIntoAHouseStripStopsWithoutABounceAndThePassageFloorThrowsItUp) {
+    enter("Levels.Level42");
+    engine.advanceMs(300);
+    teleport(60, 235);  // in the passage between the split building's blocks
+    engine.physics.setLinearVelocity(state().player, 0, -240);
+    float highest = 1000, lowestVy = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        engine.advanceFrames(1);
+        highest = std::min(highest, square()->y);
+    }
+    EXPECT_GE(highest, 205 + 3.5f - 0.5f) << "stopped under houseU";
+    float vx = 0, vy = 0;
+    engine.physics.linearVelocity(state().player, vx, vy);
+    EXPECT_GT(vy, -100) << "no bounce off the strip";
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.advanceFrames(1);
+        engine.physics.linearVelocity(state().player, vx, vy);
+        lowestVy = std::min(lowestVy, vy);
+    }
+    EXPECT_LE(lowestVy, -200) << "the lower block's top bounces it";
+    EXPECT_NE(square(), nullptr);
+}
+
+// ---- gates and music --------------------------------------------------------------
+
+class EndOfTheBuildingWorld : public FloorTest {};
+
+TEST_F(EndOfTheBuildingWorld, FloorFortyNinesGateFadesTheMusicAndTheDispatcherOpensTheTopFloorWithItsTrack) {
+    enterByProgress(48, 1100);
+    ASSERT_EQ(engine.scenes.current(), "Levels.Level48");
+    const std::size_t before = engine.audio.log().size();
+    visit().CollisionGate2();
+    EXPECT_TRUE(fadedOut(before, 5)) << "at the touch";
+    engine.advanceMs(1000 + 1000 + 40);
+    EXPECT_EQ(engine.scenes.current(), "Levels.Level49");
+    engine.advanceMs(20);
+    bool ending = false;
+    for (const vx::AudioRequest& r : engine.audio.log())
+        if (r.op == "play" && r.file == "Ending.mp3") ending = true;
+    EXPECT_TRUE(ending);
+}
+
+TEST_F(EndOfTheBuildingWorld, TheOtherBuildingFloorsLeaveTheTrackPlaying) {
+    for (int level = 40; level <= 47; ++level) {
+        SCOPED_TRACE(level);
+        setSaved(game::savedFiles::UnlockedLevels, state().UnlockedLevels, level);
+        enter("Levels.Level" + std::to_string(level));
+        const std::size_t before = engine.audio.log().size();
+        visit().CollisionGate2();
+        engine.advanceFrames(1);
+        EXPECT_FALSE(fadedOut(before, 5));
+        tap(300, -20);
+    }
+}
+
+TEST_F(EndOfTheBuildingWorld, AQuitDuringFloorFortyThreesLongGateDelayKeepsItsProgress) {
+    setSaved(game::savedFiles::UnlockedLevels, state().UnlockedLevels, 42);
+    enter("Levels.Level42");
+    visit().CollisionGate2();
+    engine.advanceMs(1500);
+    tap(300, -20);
+    EXPECT_EQ(engine.scenes.current(), "menuLoad");
+    EXPECT_EQ(readFile("UnlockedLevels.json"), "42");
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+}
+
+}  // namespace
