@@ -10,6 +10,7 @@
 #include "game/runtime/insertInto.h"
 #include "game/floors/levelChanger.h"
 #include "game/floors/levelChanger2.h"
+#include "game/floors/mechanics/Gravity.h"
 #include "game/runtime/savedValue.h"
 
 namespace solver {
