@@ -16,6 +16,7 @@ constexpr float kBlinkAlpha = 0.2f;
 }  // namespace
 
 Lifes::Lifes(Game& game) : game_(game) {
+    game_.startGroupInserting();  // the lives counter sits in the content group
     GameState& s = game_.state;
     s.numberOfLifes.reset();
     s.coinCheck.reset();

@@ -20,6 +20,7 @@ public:
               std::fprintf(line.category == vx::kConsole ? stdout : stderr, "%s\n", line.text.c_str());
           }) {}
     ~ExpectedLog() {
+        if (checkedByTheTest_) return;
         for (const vx::LogLine& line : lines_)
             if (line.category != vx::kConsole && !expected(line.text)) ADD_FAILURE() << "unexpected log line (" << line.category << "): " << line.text;
     }
@@ -28,6 +29,8 @@ public:
 
     // Lines containing `fragment` are part of what the test is about.
     void expectLine(std::string fragment) { fragments_.push_back(std::move(fragment)); }
+    // The test reads stderr itself and checks every line there.
+    void checkedByTheTest() { checkedByTheTest_ = true; }
     const std::vector<vx::LogLine>& lines() const { return lines_; }
 
 private:
@@ -39,6 +42,7 @@ private:
 
     std::vector<vx::LogLine> lines_;
     std::vector<std::string> fragments_;
+    bool checkedByTheTest_ = false;
     vx::LogCapture capture_;  // last: ends first, before the lines it fills
 };
 

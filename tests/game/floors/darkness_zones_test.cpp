@@ -139,7 +139,7 @@ TEST_F(FloorTest, AZoneTheObjectListLacksIsNamedOnceAndTheOthersWork) {
     r.mechanics = {game::darknessZones({"Darkness9", "Darkness1"})};
     game::defineLevelScene(*game, r);
     expectLogLine("no darkness zone Darkness9");
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     enter("Levels.Level6");
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

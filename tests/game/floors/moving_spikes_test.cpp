@@ -146,7 +146,7 @@ TEST_F(MovingSpikes, QuitDuringATripLeavesNoTimerAndRemovesThemAtOnce) {
     enterFloor("Levels.Level7");
     at(2500);
     EXPECT_EQ(engine.timers.pendingCount(), 2u) << "the move timer and the return timer";
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     tap(300, -20);
     EXPECT_EQ(engine.timers.pendingCount(), 0u);
     engine.advanceMs(5000);
@@ -237,7 +237,7 @@ TEST_F(MovingSpikes, ASpikeTheObjectListLacksIsNamedOnceAndTheOthersMove) {
                                       game::ShuttleTiming::halves(2000))};
     game::defineLevelScene(*game, r);
     expectLogLine("no spike spike9");
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     enterFloor("Levels.Level7");
     at(3000);
     const std::string err = ::testing::internal::GetCapturedStderr();
@@ -254,7 +254,7 @@ TEST_F(MovingSpikes, TimingThatCannotRunIsNamedOnceAndRunsInHalvesOfItsPeriod) {
     r.mechanics = {game::movingSpikes({{"spike2", 200, 300}}, {2000, 1000, 2500})};  // returns after the next move
     game::defineLevelScene(*game, r);
     expectLogLine("cannot run; using half of 2000 ms");
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     enterFloor("Levels.Level7");
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

@@ -170,7 +170,7 @@ TEST_F(PushButton, QuittingCancelsTheReturnsAndTheNextVisitStartsAtRest) {
     enterFloor();
     expectSpikesAt(245);
     EXPECT_EQ(y("button"), 485);
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     at(8000);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     expectSpikesAt(245);
@@ -238,7 +238,7 @@ TEST_F(PushButton, AButtonTheObjectListLacksIsNamedOnce) {
     r.mechanics = {game::pushButton({"button", {}, {}, false})};
     game::defineLevelScene(*game, r);
     expectLogLine("no push button button");
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     enter("Levels.Level27");
     engine.advanceMs(1000);
     tap(300, -20);

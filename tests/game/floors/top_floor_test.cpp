@@ -194,8 +194,8 @@ TEST_F(TopFloor, DescendProgressIsSavedBeforeTheFlagAndACompletedClimbWithoutItS
     game::Game relaunched(later, game::Settings{});
     if (!later.scenes.isDefined("LevelDec.Level1Dec"))
         later.scenes.define("LevelDec.Level1Dec", [] { return std::make_shared<vx::Scene>(); });
-    relaunched.player();
-    relaunched.data();
+    expectLogLine("progress not set while a run is on; counted as 0");  // the flag without its progress
+    relaunched.startRuntime();
     relaunched.climbDone().load();
     game::loadSavedValue(later.storage, game::savedFiles::firstPlay, relaunched.state.firstPlay);
     later.scenes.gotoScene("levelChanger2");

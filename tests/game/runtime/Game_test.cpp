@@ -10,7 +10,7 @@ using GameLaunch = gametest::GameTest;
 
 TEST_F(GameLaunch, SetsThePlatformUpAndAsksForTheSplash) {
     testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureStderr();
     game->launch();
     std::string console = testing::internal::GetCapturedStdout();
     std::string errors = testing::internal::GetCapturedStderr();
@@ -31,7 +31,7 @@ TEST_F(GameLaunch, ImmersiveModeIsReappliedEverySecondOnAndroid) {
     engine.platform.name = "Android";
     engine.platform.version = "4.3";
     testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureStderr();
     game->launch();
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
@@ -48,7 +48,7 @@ TEST_F(GameLaunch, ImmersiveModeIsReappliedEverySecondOnAndroid) {
 
 TEST_F(GameLaunch, TimerTicksWithoutEffectOffAndroid) {
     testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureStderr();
     game->launch();
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
@@ -63,7 +63,7 @@ TEST_F(GameLaunch, AValidAppKeyReachesTheAdvertisingService) {
     settings.adAppKey = std::string(48, 'a');
     game::Game keyed(other, settings);
     testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureStderr();
     keyed.launch();
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();

@@ -170,7 +170,7 @@ TEST_F(CoinCounterTest, ToastShowsTheCountInMemoryWhenTheSaveFailed) {
     coins().JUSTsaveCoins();
     breakDocumentsDir();
     state().numberOfCoins = 5;
-    testing::internal::CaptureStderr();
+    captureStderr();
     coins().saveCoins();
     EXPECT_EQ(gametest::lineCount(testing::internal::GetCapturedStderr()), 1);
     coins().loadCoins(1);

@@ -46,7 +46,7 @@ TEST_F(DataTest, FailedSaveKeepsTheValueInMemory) {
     game->startData();  // starting it resets the progress
     breakDocumentsDir();
     state().UnlockedLevels = 5;
-    testing::internal::CaptureStderr();
+    captureStderr();
     game->data().saveUnlockedLevel();
     EXPECT_EQ(gametest::lineCount(testing::internal::GetCapturedStderr()), 1);
     game->data().loadUnlockedLevel();
@@ -69,8 +69,8 @@ TEST_F(DataTest, ClimbDoneFlagIsSavedAndReadOnALaterLaunch) {
 
 TEST_F(DataTest, EmptyClimbDoneFileLeavesTheFlagUnset) {
     writeFile("Climbdone.json", "");
-    testing::internal::CaptureStderr();
-    game->climbDone().load();
+    captureStderr();
+    game->startClimbDone().load();
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(state().Climbdone, std::nullopt);
 }

@@ -53,6 +53,11 @@ protected:
     }
 
     void expectLogLine(std::string fragment) { log.expectLine(std::move(fragment)); }
+    // Stderr from here on goes to the test, which checks every line of it itself.
+    void captureStderr() {
+        log.checkedByTheTest();
+        ::testing::internal::CaptureStderr();
+    }
 
     void writeFile(const std::string& name, const std::string& text) {
         std::ofstream(documents.path / name) << text;

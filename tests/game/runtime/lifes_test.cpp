@@ -120,7 +120,7 @@ TEST_F(LifesTest, InvalidLivesFileReadsAsNotSet) {
     lifes();  // its first use resets the lives
     state().numberOfLifes = 4;
     writeFile("numberOfLifes.json", "\"many\"");
-    testing::internal::CaptureStderr();
+    captureStderr();
     lifes().JustLoadLifes();
     EXPECT_EQ(gametest::lineCount(testing::internal::GetCapturedStderr()), 1);
     EXPECT_EQ(state().numberOfLifes, std::nullopt);

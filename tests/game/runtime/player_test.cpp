@@ -37,7 +37,7 @@ protected:
 
 TEST_F(PlayerTest, SquareIsASevenUnitRectangleOnTopOfTheContentWithItsBody) {
     vx::ObjectId earlier = engine.display.newRect({}, 0, 0, 1, 1);
-    game->groupInserting().Insert(earlier);
+    game->startGroupInserting().Insert(earlier);
     createWithControls();
     const vx::DisplayObject& square = object(state().player);
     EXPECT_EQ(square.kind, vx::Kind::Rect);
@@ -73,7 +73,7 @@ class PlayerColour : public PlayerTest, public testing::WithParamInterface<Colou
 
 TEST_P(PlayerColour, FollowsTheColourVariant) {
     if (GetParam().file) writeFile("colorCheck.json", GetParam().file);
-    testing::internal::CaptureStderr();
+    captureStderr();
     player().createPlayer(kStartX, kStartY);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(object(state().player).fill, vx::grey(GetParam().grey));
