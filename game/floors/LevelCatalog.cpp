@@ -14,14 +14,18 @@ std::vector<LevelRecord> climbRecords() {
             Level12Record(),    Level13Record(), Level14Record(), Level15Record(), Level16Record(), Level17Record(),
             Level18Record(),    Level19Record(), Level20Record(), Level21Record(), Level22Record(), Level23Record(),
             Level24Record(),    Level25Record(), Level26Record(), Level27Record(), Level28Record(), Level29Record(),
-            Level40Record(),    Level41Record(), Level42Record(), Level43Record(), Level44Record(), Level45Record(),
+            Level30Record(),    Level31Record(), Level32Record(), Level33Record(), Level34Record(), Level35Record(),
+            Level36Record(),    Level37Record(), Level38Record(), Level39Record(), Level40Record(),    Level41Record(), Level42Record(), Level43Record(), Level44Record(), Level45Record(),
             Level46Record(),    Level47Record(), Level48Record(), Level49Record()};
 }
 
 std::vector<LevelRecord> descendRecords() {
     return {Level1DecRecord(), Level2DecRecord(), Level3DecRecord(), Level4DecRecord(),
             Level5DecRecord(), Level6DecRecord(), Level7DecRecord(), Level8DecRecord(),
-            Level9DecRecord(), Level10DecRecord(), Level11DecRecord()};
+            Level9DecRecord(), Level10DecRecord(), Level11DecRecord(), Level12DecRecord(),
+            Level13DecRecord(), Level14DecRecord(), Level15DecRecord(), Level16DecRecord(),
+            Level17DecRecord(), Level18DecRecord(), Level19DecRecord(), Level20DecRecord(),
+            Level21DecRecord(), Level22DecRecord(), Level23DecRecord(), Level24DecRecord()};
 }
 
 }  // namespace

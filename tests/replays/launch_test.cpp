@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "backend/headless/runner.h"
@@ -40,7 +41,13 @@ TEST_P(FromLaunch, TheMenusGateLeadsIntoARunThatWinsEveryFloorOfItsMode) {
     const fs::path replays = VX_REPLAYS_DIR;
     const game::LevelMode mode = GetParam().mode;
     const bool climb = mode == game::LevelMode::Climb;
-    const game::LevelRecord last = solver::runFloors(mode).back();
+    const std::vector<game::LevelRecord> floors = solver::runFloors(mode);
+    const game::LevelRecord last = floors.back();
+    // A finale floor saves no progress of its own: what opened it stays.
+    const bool finale = !last.unlockNumber;
+    const std::optional<int> progress = finale && floors.size() > 1 ? floors[floors.size() - 2].unlockNumber
+                                                                    : last.unlockNumber;
+    ASSERT_TRUE(progress);
     const solver::ScratchDir documents;
     vx::Engine engine;
     engine.storage.setDocumentsDir(documents.path());
@@ -63,12 +70,16 @@ TEST_P(FromLaunch, TheMenusGateLeadsIntoARunThatWinsEveryFloorOfItsMode) {
     engine.advanceMs(last.gateDelayMs);
 
     EXPECT_EQ(*engine.storage.readText(climb ? "UnlockedLevels.json" : "UnlockedLevelsDec.json"),
-              std::to_string(*last.unlockNumber));
+              std::to_string(*progress));
     EXPECT_EQ(*engine.storage.readText("numberOfLifes.json"), "5");
     const auto lastShown = std::find(shown.begin(), shown.end(), last.sceneName);
     ASSERT_NE(lastShown, shown.end()) << last.label.text << " was played";
     EXPECT_EQ(std::find(shown.begin(), lastShown, "menuLoad"), lastShown) << "no quit, no game over";
 
+    if (finale) {
+        EXPECT_EQ(engine.scenes.current(), last.sceneName) << "the run ends as the finale plays out";
+        return;
+    }
     // The dispatcher then opens the next floor; while it is not built, the game
     // goes back to the menu, whose music plays alone.
     const std::string next = solver::nextScene(last);

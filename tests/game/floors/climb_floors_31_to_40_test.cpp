@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "tests/game/floors/fireFloors.h"
 #include "tests/game/floors/floorFixture.h"
 #include "tests/game/floors/floorNames.h"
 
@@ -38,7 +37,6 @@ protected:
     FireFloor() {
         for (const char* end : {"menuLoad", "levelChanger"})
             engine.scenes.define(end, [] { return std::make_shared<vx::Scene>(); });
-        floortest::defineUncataloguedFireFloors(*game);
     }
     void enterFloor(const std::string& scene) {
         enter(scene);

@@ -101,6 +101,9 @@ TEST_F(EveryRecord, StripsLieUnderTheirPlatforms) {
     // they are not centred under their own.
     const std::set<std::pair<std::string, std::string>> stripsAlongAnotherPlatform{
         {"LevelDec.Level9Dec", "platform1U"}, {"LevelDec.Level10Dec", "platform1U"}};
+    // Hidden in the roof until its button drops it, this one starts above its
+    // platform and ends below it (the floor's test follows it down).
+    const std::set<std::pair<std::string, std::string>> stripsStartingAbove{{"Levels.Level31", "platform5U"}};
     for (const LevelRecord& r : records) {
         SCOPED_TRACE(r.sceneName);
         for (std::size_t i = 0; i < r.objects.size(); ++i) {
@@ -117,6 +120,7 @@ TEST_F(EveryRecord, StripsLieUnderTheirPlatforms) {
             if (!stripsAlongAnotherPlatform.contains({r.sceneName, s.name})) {
                 EXPECT_EQ(s.centre.x, p->centre.x);
             }
+            if (stripsStartingAbove.contains({r.sceneName, s.name})) continue;
             const float lowerEdge = p->centre.y + p->size.h / 2;
             EXPECT_GE(s.centre.y, lowerEdge);
             EXPECT_LE(s.centre.y, lowerEdge + 2);
