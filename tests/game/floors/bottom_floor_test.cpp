@@ -142,7 +142,7 @@ TEST_F(BottomFloor, AGameOverWhileTheWordsRiseTakesThemAwayAndSendsTheDescentToT
     teleportOnto("spike3");
     engine.advanceFrames(2);
     ASSERT_EQ(square(), nullptr);
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     engine.advanceMs(200);
     EXPECT_EQ(named("textP1"), nullptr) << "gone as the game over starts";
     EXPECT_EQ(readFile("UnlockedLevelsDec.json"), "0");
