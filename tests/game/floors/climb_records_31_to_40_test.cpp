@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "game/floors/Levels/Levels.h"
-#include "game/floors/mechanics/PushButton.h"
 #include "tests/game/floors/recordRows.h"
 
 namespace {
 
 using floortest::Row;
+using namespace floortest::rowKinds;
+using namespace floortest::palettes;
 using game::Point;
 
 struct RecordCase {
@@ -28,16 +29,6 @@ struct RecordCase {
     std::vector<Row> rows;
 };
 void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.scene; }
-
-const game::KindRule* const Platform = &game::kinds::platform;
-const game::KindRule* const Strip = &game::kinds::strip;
-const game::KindRule* const Spike = &game::kinds::spike;
-const game::KindRule* const Lava = &game::kinds::lava;
-const game::KindRule* const Gate = &game::kinds::gatePart;
-const game::KindRule* const Diamond = &game::kinds::diamond;
-const game::KindRule* const Button = &game::kinds::pushButton;
-
-const game::WorldPalette kOrange{{0.843f, 0.45f, 0.06f, 1}, {0.713f, 0.298f, 0.054f, 1}};
 
 class FireRecord : public ::testing::TestWithParam<RecordCase> {};
 

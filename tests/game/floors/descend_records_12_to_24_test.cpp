@@ -8,21 +8,14 @@
 #include <vector>
 
 #include "game/floors/LevelDec/LevelDec.h"
-#include "game/floors/LevelKinds.h"
-#include "game/floors/mechanics/FinaleButton.h"
-#include "game/floors/mechanics/PushButton.h"
+#include "tests/game/floors/recordRows.h"
 
 namespace {
 
+using floortest::Row;
+using namespace floortest::rowKinds;
+using namespace floortest::palettes;
 using game::Point;
-using game::Size;
-
-struct Row {
-    std::string name;
-    const game::KindRule* kind;
-    Size size;
-    Point centre;
-};
 
 struct RecordCase {
     std::string scene;
@@ -37,50 +30,12 @@ struct RecordCase {
 };
 void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.scene; }
 
-const game::KindRule* const Platform = &game::kinds::platform;
-const game::KindRule* const Strip = &game::kinds::strip;
-const game::KindRule* const Spike = &game::kinds::spike;
-const game::KindRule* const Gate = &game::kinds::gatePart;
-const game::KindRule* const Diamond = &game::kinds::diamond;
-const game::KindRule* const Button = &game::kinds::pushButton;
-const game::KindRule* const Lava = &game::kinds::lava;
-const game::KindRule* const FinaleButton = &game::kinds::finaleButton;
-const game::KindRule* const FinaleText = &game::kinds::finaleText;
-
-const game::WorldPalette kRed{{0.83f, 0.24f, 0.26f, 1}, {0.7f, 0.24f, 0.26f, 1}};
-const game::WorldPalette kOrange{{0.843f, 0.45f, 0.06f, 1}, {0.713f, 0.298f, 0.054f, 1}};
-
 bool operator==(Point a, Point b) { return a.x == b.x && a.y == b.y; }
 
 class DescendRecord : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(DescendRecord, ListsItsObjectsInDrawingOrderWithTheirKindsSizesAndCentres) {
-    const RecordCase& c = GetParam();
-    const game::LevelRecord r = c.record();
-    std::vector<Row> objects;
-    std::optional<Point> diamond;
-    for (const Row& row : c.rows)
-        if (row.kind == Diamond)
-            diamond = row.centre;
-        else
-            objects.push_back(row);
-    EXPECT_EQ(r.diamond.has_value(), diamond.has_value());
-    if (r.diamond && diamond) {
-        EXPECT_EQ(r.diamond->x, diamond->x);
-        EXPECT_EQ(r.diamond->y, diamond->y);
-    }
-    ASSERT_EQ(r.objects.size(), objects.size());
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        const Row& e = objects[i];
-        const game::LevelObject& o = r.objects[i];
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(o.name, e.name);
-        EXPECT_EQ(o.kind, e.kind) << o.kind->name;
-        EXPECT_EQ(o.size.w, e.size.w);
-        EXPECT_EQ(o.size.h, e.size.h);
-        EXPECT_EQ(o.centre.x, e.centre.x);
-        EXPECT_EQ(o.centre.y, e.centre.y);
-    }
+    floortest::expectRows(GetParam().record(), GetParam().rows);
 }
 
 TEST_P(DescendRecord, HeaderFollowsItsFloor) {

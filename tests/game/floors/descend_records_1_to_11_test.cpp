@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "game/floors/LevelDec/LevelDec.h"
-#include "game/floors/mechanics/PushButton.h"
 #include "tests/game/floors/recordRows.h"
 
 namespace {
 
 using floortest::Row;
+using namespace floortest::rowKinds;
+using namespace floortest::palettes;
 using game::Point;
 
 struct RecordCase {
@@ -24,15 +25,6 @@ struct RecordCase {
     std::vector<Row> rows;
 };
 void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.scene; }
-
-const game::KindRule* const Platform = &game::kinds::platform;
-const game::KindRule* const Strip = &game::kinds::strip;
-const game::KindRule* const Spike = &game::kinds::spike;
-const game::KindRule* const Gate = &game::kinds::gatePart;
-const game::KindRule* const Diamond = &game::kinds::diamond;
-const game::KindRule* const Button = &game::kinds::pushButton;
-
-const game::WorldPalette kGreen{{0.63f, 0.84f, 0.06f, 1}, {0.54f, 0.71f, 0.058f, 1}};
 
 class GreenDescendRecord : public ::testing::TestWithParam<RecordCase> {};
 

@@ -1,6 +1,7 @@
 // A record's object list checked row by row against its floor's table: name,
 // kind, size and centre in drawing order, with the diamond as a row of its
-// own (the record keeps it apart, last).
+// own (the record keeps it apart, last). The short kind names and the
+// worlds' palettes let a table read like the floor it describes.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,8 +11,28 @@
 
 #include "game/floors/LevelKinds.h"
 #include "game/floors/LevelRecord.h"
+#include "game/floors/mechanics/FinaleButton.h"
+#include "game/floors/mechanics/PushButton.h"
 
 namespace floortest {
+
+namespace rowKinds {
+inline const game::KindRule* const Platform = &game::kinds::platform;
+inline const game::KindRule* const Strip = &game::kinds::strip;
+inline const game::KindRule* const Spike = &game::kinds::spike;
+inline const game::KindRule* const Lava = &game::kinds::lava;
+inline const game::KindRule* const Gate = &game::kinds::gatePart;
+inline const game::KindRule* const Diamond = &game::kinds::diamond;
+inline const game::KindRule* const Button = &game::kinds::pushButton;
+inline const game::KindRule* const FinaleButton = &game::kinds::finaleButton;
+inline const game::KindRule* const FinaleText = &game::kinds::finaleText;
+}  // namespace rowKinds
+
+namespace palettes {
+inline const game::WorldPalette kGreen{{0.63f, 0.84f, 0.06f, 1}, {0.54f, 0.71f, 0.058f, 1}};
+inline const game::WorldPalette kRed{{0.83f, 0.24f, 0.26f, 1}, {0.7f, 0.24f, 0.26f, 1}};
+inline const game::WorldPalette kOrange{{0.843f, 0.45f, 0.06f, 1}, {0.713f, 0.298f, 0.054f, 1}};
+}  // namespace palettes
 
 struct Row {
     std::string name;
