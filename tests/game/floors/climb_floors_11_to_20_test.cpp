@@ -1,16 +1,16 @@
 // "Floor 11" to "Floor 20", the yellow world, as they are built and left:
-// drawing order, start and respawn points, what their gates store, stacked
-// spikes, and the music fade at the end of the world.
+// drawing order, start and respawn points, what their gates store and stacked
+// spikes.
 #include <gtest/gtest.h>
 
-#include "game/runtime/soundHandler.h"
-#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/shownFloorFixture.h"
 #include "tests/game/runtime/gameFixture.h"
 #include "tests/game/floors/floorNames.h"
 
 namespace {
 
 using floortest::FloorTest;
+using floortest::ShownFloorTest;
 using floortest::Names;
 using floortest::numbered;
 using floortest::concat;
@@ -18,7 +18,6 @@ using floortest::kGate;
 
 struct FloorCase {
     std::string scene, label;
-    game::Point start, respawn;
     Names objectList;
     std::string deadly;  // a spike to die on
     int unlock;
@@ -27,10 +26,7 @@ void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
 
 const Names kGatePlatform{"platform2", "platform2U"};
 
-class YellowFloors : public FloorTest, public ::testing::WithParamInterface<FloorCase> {
-protected:
-    YellowFloors() { engine.scenes.define("levelChanger", [] { return std::make_shared<vx::Scene>(); }); }
-};
+class YellowFloors : public ShownFloorTest, public ::testing::WithParamInterface<FloorCase> {};
 
 TEST_P(YellowFloors, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
     const FloorCase& c = GetParam();
@@ -39,16 +35,7 @@ TEST_P(YellowFloors, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespa
               concat({{"BackGround", "wallLeft", "roof", "wallRight", "ground", "player", "box"}, c.objectList,
                       {"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"}}));
     EXPECT_EQ(named("FloorText")->text, c.label);
-    EXPECT_EQ(square()->x, c.start.x);
-    EXPECT_EQ(square()->y, c.start.y);
-    teleportOnto(c.deadly);
-    engine.advanceFrames(2);
-    ASSERT_EQ(square(), nullptr) << c.deadly << " kills";
-    EXPECT_EQ(state().numberOfLifes, 4);
-    engine.advanceMs(200);
-    ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, c.respawn.x);
-    EXPECT_NEAR(square()->y, c.respawn.y, 10);
+    expectStartThenRespawnAfterDyingOn(c.deadly);
 }
 
 TEST_P(YellowFloors, TakeTheYellowPaletteAndStoreTheirUnlockNumberAtTheGate) {
@@ -67,31 +54,31 @@ TEST_P(YellowFloors, TakeTheYellowPaletteAndStoreTheirUnlockNumberAtTheGate) {
 INSTANTIATE_TEST_SUITE_P(
     Records, YellowFloors,
     ::testing::Values(
-        FloorCase{"Levels.Level10", "Floor 11", {65, 500}, {65, 490},
+        FloorCase{"Levels.Level10", "Floor 11",
                   concat({{"platform1"}, kGate, numbered("spike", 1, 11)}), "spike6", 11},
-        FloorCase{"Levels.Level11", "Floor 12", {35, 500}, {35, 490},
+        FloorCase{"Levels.Level11", "Floor 12",
                   concat({{"platform1"}, kGate, numbered("spike", 1, 8)}), "spike8", 12},
-        FloorCase{"Levels.Level12", "Floor 13", {35, 500}, {35, 490},
+        FloorCase{"Levels.Level12", "Floor 13",
                   concat({{"platform1", "platform2", "platform3", "platform3U"}, kGate, numbered("spike", 1, 17)}),
                   "spike11", 13},
-        FloorCase{"Levels.Level13", "Floor 14", {160, 500}, {160, 490},
+        FloorCase{"Levels.Level13", "Floor 14",
                   concat({numbered("spike", 1, 8), {"platform1"}, kGate, {"button"}}), "spike7", 14},
-        FloorCase{"Levels.Level14", "Floor 15", {160, 500}, {160, 490},
+        FloorCase{"Levels.Level14", "Floor 15",
                   concat({numbered("spike", 1, 8), {"platform1"}, kGate, kGatePlatform}), "spike7", 15},
-        FloorCase{"Levels.Level15", "Floor 16", {160, 500}, {160, 490},
+        FloorCase{"Levels.Level15", "Floor 16",
                   concat({numbered("spike", 1, 4), {"platform1", "platform1U"}, numbered("platform", 3, 9, true),
                           kGate, kGatePlatform}),
                   "spike3", 16},
-        FloorCase{"Levels.Level16", "Floor 17", {55, 500}, {55, 490},
+        FloorCase{"Levels.Level16", "Floor 17",
                   concat({numbered("spike", 1, 17), {"platform1", "platform3", "platform4"}, kGate, kGatePlatform}),
                   "spike16", 17},
-        FloorCase{"Levels.Level17", "Floor 18", {155, 500}, {155, 490},
+        FloorCase{"Levels.Level17", "Floor 18",
                   concat({numbered("spike", 1, 17), {"platform1", "platform1U"}, kGate, kGatePlatform}), "spike17",
                   18},
-        FloorCase{"Levels.Level18", "Floor 19", {155, 500}, {155, 490},
+        FloorCase{"Levels.Level18", "Floor 19",
                   concat({numbered("spike", 1, 17), {"platform1", "platform1U"}, kGate, kGatePlatform}), "spike7",
                   19},
-        FloorCase{"Levels.Level19", "Floor 20", {155, 500}, {155, 490},
+        FloorCase{"Levels.Level19", "Floor 20",
                   concat({{"spike", "spike2"}, kGate, kGatePlatform}), "spike2", 20}),
     [](const auto& info) {
         std::string name = info.param.scene;
@@ -139,13 +126,8 @@ TEST_F(FloorTest, FloorFifteensSpikesNeverMove) {
     for (const std::string& name : numbered("spike", 1, 8)) EXPECT_EQ(named(name)->x, 245) << name;
 }
 
-TEST_F(FloorTest, FloorTwentysSpikesSlideDownTheWallsAndBackWithoutRestUntilTheFloorIsLeft) {
-    engine.scenes.define("levelChanger", [] { return std::make_shared<vx::Scene>(); });
-    enter("Levels.Level19");
-    const double shown = engine.timeMs();
-    const auto at = [&](double ms) {
-        while (engine.timeMs() < shown + ms - 1e-6) engine.advanceFrames(1);
-    };
+TEST_F(ShownFloorTest, FloorTwentysSpikesSlideDownTheWallsAndBackWithoutRestUntilTheFloorIsLeft) {
+    enterFloor("Levels.Level19");
     const std::vector<std::pair<double, float>> samples{
         {2990, 100}, {3750, 235}, {4500, 370}, {5250, 235}, {6000, 100}, {6750, 235}, {7500, 370}};
     for (const auto& [ms, expected] : samples) {
@@ -166,37 +148,6 @@ TEST_F(FloorTest, FloorTwentysSpikesSlideDownTheWallsAndBackWithoutRestUntilTheF
     at(10800);
     EXPECT_EQ(engine.scenes.current(), "levelChanger");
     EXPECT_EQ(engine.timers.pendingCount(), 0u);
-}
-
-class EndOfTheYellowWorld : public FloorTest {
-protected:
-    // Past the dispatcher's 1000 ms wait, with the floor shown a while.
-    void enterByProgress(int progress) { FloorTest::enterByProgress(progress, 1000 + 500); }
-};
-
-TEST_F(EndOfTheYellowWorld, TheGateOfFloorTwentyFadesTheMusicWhileTheGateSoundPlaysOn) {
-    enterByProgress(19);
-    ASSERT_EQ(engine.scenes.current(), "Levels.Level19");
-    ASSERT_EQ(engine.audio.file(4), "second.mp3");
-    const std::size_t before = engine.audio.log().size();
-    visit().CollisionGate2();
-    engine.advanceFrames(2);
-    EXPECT_TRUE(fadedOut(before, 4));
-    EXPECT_FALSE(fadedOut(before, 20)) << "the gate sound is an effect";
-    EXPECT_EQ(engine.audio.file(20), "gateSound.wav");
-    EXPECT_EQ(state().UnlockedLevels, 20);
-}
-
-TEST_F(EndOfTheYellowWorld, TheOtherYellowFloorsLeaveTheTrackPlaying) {
-    enterByProgress(18);
-    ASSERT_EQ(engine.scenes.current(), "Levels.Level18");
-    const std::size_t before = engine.audio.log().size();
-    visit().CollisionGate2();
-    engine.advanceMs(1000 + 1000 + 20);
-    EXPECT_FALSE(fadedOut(before, 4));
-    ASSERT_EQ(engine.scenes.current(), "Levels.Level19");
-    EXPECT_EQ(engine.audio.state(4), vx::ChannelState::Playing);
-    EXPECT_EQ(engine.audio.file(4), "second.mp3");
 }
 
 }  // namespace

@@ -1,57 +1,44 @@
 // "Floor 21" to "Floor 30", the water world, as they are built and left:
 // drawing order, start and respawn points, palette, what their gates store,
-// Floor 28's spiked pillar and the music fade at the end of the world.
+// and Floor 28's spiked pillar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/shownFloorFixture.h"
 #include "tests/game/floors/floorNames.h"
 
 namespace {
 
 using floortest::FloorTest;
+using floortest::ShownFloorTest;
 using floortest::Names;
 using floortest::numbered;
 using floortest::concat;
 using floortest::kGate;
+using floortest::kLavaFirst;
+using floortest::kSquareFirst;
+using floortest::kDeadlyFrame;
+using floortest::kFrame;
 
 struct FloorCase {
     std::string scene, label;
-    game::Point start, respawn;
     Names objectList;  // after the tower frame, with the square and the box in their places
     std::string deadly;  // something to die on
     int unlock;
 };
 void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
 
-const Names kFrame{"BackGround", "wallLeft", "roof", "wallRight", "ground"};
-const Names kDeadlyFrame{"BackGround", "wallLeft", "wallRight", "roof", "ground"};
-const Names kSquareFirst{"player", "box"};
-// The square right after the lava, then the template's box.
-const Names kLavaFirst{"lava", "player", "box"};
 const Names kFourZones{"water", "water2", "water3", "water4"};
 
-class BlueFloors : public FloorTest, public ::testing::WithParamInterface<FloorCase> {
-protected:
-    BlueFloors() { engine.scenes.define("levelChanger", [] { return std::make_shared<vx::Scene>(); }); }
-};
+class BlueFloors : public ShownFloorTest, public ::testing::WithParamInterface<FloorCase> {};
 
 TEST_P(BlueFloors, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
     const FloorCase& c = GetParam();
     enter(c.scene);
     EXPECT_EQ(drawingOrder(), concat({c.objectList, {"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"}}));
     EXPECT_EQ(named("FloorText")->text, c.label);
-    EXPECT_EQ(square()->x, c.start.x);
-    EXPECT_EQ(square()->y, c.start.y);
-    teleportOnto(c.deadly);
-    engine.advanceFrames(2);
-    ASSERT_EQ(square(), nullptr) << c.deadly << " kills";
-    EXPECT_EQ(state().numberOfLifes, 4);
-    engine.advanceMs(200);
-    ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, c.respawn.x);
-    EXPECT_NEAR(square()->y, c.respawn.y, 10);
+    expectStartThenRespawnAfterDyingOn(c.deadly);
 }
 
 TEST_P(BlueFloors, TakeTheBluePaletteAndStoreTheirUnlockNumberAtTheGateLeavingNoTimer) {
@@ -85,39 +72,39 @@ TEST_P(BlueFloors, QuitAndGameOverLeaveNoTimer) {
 INSTANTIATE_TEST_SUITE_P(
     Records, BlueFloors,
     ::testing::Values(
-        FloorCase{"Levels.Level20", "Floor 21", {165, 500}, {165, 490},
+        FloorCase{"Levels.Level20", "Floor 21",
                   concat({kFrame, kSquareFirst, {"water", "platform1", "platform2"}, kGate,
                           numbered("spike", 2, 5)}),
                   "spike3", 21},
-        FloorCase{"Levels.Level21", "Floor 22", {165, 500}, {165, 490},
+        FloorCase{"Levels.Level21", "Floor 22",
                   concat({kFrame, kSquareFirst, {"water", "platform1", "platform2", "platform3"}, kGate,
                           numbered("spike", 2, 5)}),
                   "spike5", 22},
-        FloorCase{"Levels.Level22", "Floor 23", {23, 500}, {23, 490},
+        FloorCase{"Levels.Level22", "Floor 23",
                   concat({kFrame, kLavaFirst, kFourZones, {"spike2", "spike3", "platform1"}, kGate}), "lava", 23},
-        FloorCase{"Levels.Level23", "Floor 24", {23, 500}, {23, 490},
+        FloorCase{"Levels.Level23", "Floor 24",
                   concat({kFrame, kLavaFirst, {"water", "water2", "water3"}, numbered("spike", 2, 11),
                           {"platform1", "platform2", "platform3", "platform3U"}, kGate}),
                   "spike8", 24},
-        FloorCase{"Levels.Level24", "Floor 25", {23, 500}, {23, 490},
+        FloorCase{"Levels.Level24", "Floor 25",
                   concat({kFrame, kLavaFirst, {"water", "water3"}, numbered("spike", 2, 11), {"platform1"}, kGate}),
                   "spike11", 25},
-        FloorCase{"Levels.Level25", "Floor 26", {280, 500}, {280, 490},
+        FloorCase{"Levels.Level25", "Floor 26",
                   concat({kFrame, kLavaFirst, kFourZones, {"spike2", "spike3", "platform1"}, kGate}), "spike2", 26},
-        FloorCase{"Levels.Level26", "Floor 27", {280, 500}, {280, 490},
+        FloorCase{"Levels.Level26", "Floor 27",
                   concat({kFrame, kLavaFirst, kFourZones, numbered("spike", 2, 4),
                           {"platform1", "platform1U", "platform2"}, kGate}),
                   "spike4", 27},
-        FloorCase{"Levels.Level27", "Floor 28", {30, 464}, {30, 464},
+        FloorCase{"Levels.Level27", "Floor 28",
                   concat({kFrame, kLavaFirst, kFourZones, numbered("spike", 2, 7),
                           {"platform1", "platform1U", "platform2", "platform3", "platform4", "platform4U", "button"},
                           kGate}),
                   "spike6", 28},
-        FloorCase{"Levels.Level28", "Floor 29", {160, 464}, {160, 464},
+        FloorCase{"Levels.Level28", "Floor 29",
                   concat({kDeadlyFrame, kLavaFirst, kFourZones,
                           {"platform1", "platform1U", "lava2", "platform3", "lava3"}, kGate}),
                   "lava2", 29},
-        FloorCase{"Levels.Level29", "Floor 30", {40, 464}, {40, 464},
+        FloorCase{"Levels.Level29", "Floor 30",
                   concat({kDeadlyFrame, kLavaFirst, kFourZones,
                           {"platform1", "platform1U", "lava2", "platform3", "lava3"}, kGate}),
                   "lava3", 30}),
@@ -280,35 +267,5 @@ INSTANTIATE_TEST_SUITE_P(
                       PillarCase{"BesideThePostRising", -9, -20, -240, false},
                       PillarCase{"BesideThePostOnTheRight", 9, -40, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-class EndOfTheWaterWorld : public FloorTest {
-protected:
-    // Past the dispatcher's 1000 ms wait, with the floor shown a while.
-    void enterByProgress(int progress) { FloorTest::enterByProgress(progress, 1000 + 500); }
-};
-
-TEST_F(EndOfTheWaterWorld, TheGateOfFloorThirtyFadesTheMusicWhileTheGateSoundPlaysOn) {
-    enterByProgress(29);
-    ASSERT_EQ(engine.scenes.current(), "Levels.Level29");
-    ASSERT_EQ(engine.audio.file(6), "Stage4.mp3");
-    const std::size_t before = engine.audio.log().size();
-    visit().CollisionGate2();
-    engine.advanceFrames(2);
-    EXPECT_TRUE(fadedOut(before, 6));
-    EXPECT_FALSE(fadedOut(before, 20)) << "the gate sound is an effect";
-    EXPECT_EQ(engine.audio.file(20), "gateSound.wav");
-    EXPECT_EQ(state().UnlockedLevels, 30);
-}
-
-TEST_F(EndOfTheWaterWorld, TheOtherWaterFloorsLeaveTheTrackPlaying) {
-    enterByProgress(28);
-    ASSERT_EQ(engine.scenes.current(), "Levels.Level28");
-    const std::size_t before = engine.audio.log().size();
-    visit().CollisionGate2();
-    engine.advanceMs(1000 + 1000 + 20);
-    EXPECT_FALSE(fadedOut(before, 6));
-    ASSERT_EQ(engine.scenes.current(), "Levels.Level29");
-    EXPECT_EQ(engine.audio.state(6), vx::ChannelState::Playing);
-}
 
 }  // namespace

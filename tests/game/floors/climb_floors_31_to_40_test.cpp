@@ -6,14 +6,18 @@
 
 #include <cmath>
 
-#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/shownFloorFixture.h"
 #include "tests/game/floors/floorNames.h"
 
 namespace {
 
 using floortest::concat;
-using floortest::FloorTest;
+using floortest::ShownFloorTest;
 using floortest::kGate;
+using floortest::kLavaFirst;
+using floortest::kSquareFirst;
+using floortest::kDeadlyFrame;
+using floortest::kFrame;
 using floortest::Names;
 using floortest::numbered;
 
@@ -25,26 +29,11 @@ struct FloorCase {
 };
 void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
 
-const Names kFrame{"BackGround", "wallLeft", "roof", "wallRight", "ground"};
-const Names kDeadlyFrame{"BackGround", "wallLeft", "wallRight", "roof", "ground"};
-const Names kSquareFirst{"player", "box"};
-const Names kLavaFirst{"lava", "player", "box"};
 // "lava", "lava2", ... "lavaN".
 Names lavas(int n) { return concat({{"lava"}, numbered("lava", 2, n)}); }
 
-class FireFloor : public FloorTest {
+class FireFloor : public ShownFloorTest {
 protected:
-    FireFloor() {
-        for (const char* end : {"menuLoad", "levelChanger"})
-            engine.scenes.define(end, [] { return std::make_shared<vx::Scene>(); });
-    }
-    void enterFloor(const std::string& scene) {
-        enter(scene);
-        shownAt = engine.timeMs();
-    }
-    void at(double ms) {
-        while (engine.timeMs() < shownAt + ms - 1e-6) engine.advanceFrames(1);
-    }
     float x(const std::string& name) { return named(name) ? named(name)->x : -1; }
     float y(const std::string& name) { return named(name) ? named(name)->y : -1; }
     bool dies(float atX, float atY) {
@@ -57,7 +46,6 @@ protected:
         engine.physics.gravity(gx, gy);
         return gy;
     }
-    double shownAt = 0;
 };
 
 class FireFloors : public FireFloor, public ::testing::WithParamInterface<FloorCase> {};

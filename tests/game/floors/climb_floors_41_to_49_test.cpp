@@ -12,16 +12,19 @@
 
 #include "game/floors/mechanics/HouseBlocks.h"
 #include "tests/game/floors/buildingFloors.h"
-#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/shownFloorFixture.h"
 #include "tests/game/floors/floorNames.h"
 
 namespace {
 
 using floortest::FloorTest;
+using floortest::ShownFloorTest;
 using floortest::Names;
 using floortest::numbered;
 using floortest::concat;
 using floortest::kGate;
+using floortest::kDeadlyFrame;
+using floortest::kFrame;
 
 std::string caseName(std::string scene) {
     std::erase(scene, '.');
@@ -30,7 +33,6 @@ std::string caseName(std::string scene) {
 
 struct FloorCase {
     std::string scene, label;
-    game::Point start, respawn;
     Names objectList;    // after the tower frame, the square and the box
     std::string deadly;  // something to die on
     std::optional<int> unlock;
@@ -38,79 +40,63 @@ struct FloorCase {
 };
 void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
 
-const Names kFrame{"BackGround", "wallLeft", "roof", "wallRight", "ground"};
-const Names kRoofOverWalls{"BackGround", "wallLeft", "wallRight", "roof", "ground"};
 const Names kEnd{"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"};
 const Names kSpikes2To5 = numbered("spike", 2, 5);
 const Names kFloor44Spikes = concat({kSpikes2To5, numbered("spike", 7, 18)});
 
 const std::vector<FloorCase> kFloors{
-    {"Levels.Level40", "Floor 41", {185, 500}, {185, 490},
-     concat({kRoofOverWalls, {"player", "box", "house2"}, numbered("window", 12, 53), numbered("spike", 2, 6),
+    {"Levels.Level40", "Floor 41",
+     concat({kDeadlyFrame, {"player", "box", "house2"}, numbered("window", 12, 53), numbered("spike", 2, 6),
              numbered("platform", 1, 3, true), kGate, kEnd}),
      "spike2", 41, 1000},
-    {"Levels.Level41", "Floor 42", {185, 500}, {185, 490},
-     concat({kRoofOverWalls, {"player", "box", "house2"}, numbered("window", 12, 65), kSpikes2To5,
+    {"Levels.Level41", "Floor 42",
+     concat({kDeadlyFrame, {"player", "box", "house2"}, numbered("window", 12, 65), kSpikes2To5,
              numbered("spike", 7, 14), {"spike6"}, numbered("platform", 1, 2, true), kGate, {"Texten2"}, kEnd}),
      "spike12", 42, 1000},
-    {"Levels.Level42", "Floor 43", {185, 500}, {185, 490},
-     concat({kRoofOverWalls, {"player", "box", "house", "houseU", "house2"}, numbered("window", 12, 65),
+    {"Levels.Level42", "Floor 43",
+     concat({kDeadlyFrame, {"player", "box", "house", "houseU", "house2"}, numbered("window", 12, 65),
              kSpikes2To5, numbered("spike", 7, 15), {"spike6"}, numbered("platform", 1, 2, true), kGate,
              {"Texten2"}, kEnd}),
      "spike12", 43, 2000},
-    {"Levels.Level43", "Floor 44", {285, 500}, {285, 490},
-     concat({kRoofOverWalls, {"player", "box", "house", "houseU", "house2"}, kFloor44Spikes, {"spike6"},
+    {"Levels.Level43", "Floor 44",
+     concat({kDeadlyFrame, {"player", "box", "house", "houseU", "house2"}, kFloor44Spikes, {"spike6"},
              numbered("platform", 1, 1, true), kGate, kEnd}),
      "spike12", 44, 1000},
-    {"Levels.Level44", "Floor 45", {30, 500}, {30, 490},
-     concat({kRoofOverWalls, {"player", "box", "house", "houseU", "house2"}, kFloor44Spikes, {"spike19", "spike6"},
+    {"Levels.Level44", "Floor 45",
+     concat({kDeadlyFrame, {"player", "box", "house", "houseU", "house2"}, kFloor44Spikes, {"spike19", "spike6"},
              numbered("platform", 1, 1, true), kGate, kEnd}),
      "spike13", 45, 1000},
-    {"Levels.Level45", "Floor 46", {30, 500}, {30, 490},
-     concat({kRoofOverWalls, {"player", "box", "house2"}, kSpikes2To5, numbered("spike", 7, 28),
+    {"Levels.Level45", "Floor 46",
+     concat({kDeadlyFrame, {"player", "box", "house2"}, kSpikes2To5, numbered("spike", 7, 28),
              {"house", "houseU", "spike6"}, numbered("platform", 1, 1, true), kGate, kEnd}),
      "spike13", 46, 1000},
-    {"Levels.Level46", "Floor 47", {30, 500}, {30, 490},
-     concat({kRoofOverWalls, {"player", "box", "house2"}, numbered("window", 12, 20), kSpikes2To5,
+    {"Levels.Level46", "Floor 47",
+     concat({kDeadlyFrame, {"player", "box", "house2"}, numbered("window", 12, 20), kSpikes2To5,
              numbered("spike", 7, 12), numbered("platform", 1, 1, true), kGate, kEnd}),
      "spike3", 47, 1000},
-    {"Levels.Level47", "Floor 48", {30, 500}, {30, 490},
+    {"Levels.Level47", "Floor 48",
      concat({kFrame, {"player", "box"}, numbered("spike", 13, 17), {"house2", "house2U", "house", "houseU"},
              numbered("window", 12, 29), kSpikes2To5, numbered("spike", 7, 12), numbered("platform", 1, 1, true),
              kGate, kEnd}),
      "spike3", 48, 1000},
-    {"Levels.Level48", "Floor 49", {185, 500}, {185, 490},
+    {"Levels.Level48", "Floor 49",
      concat({kFrame, {"player", "box", "house2"}, numbered("window", 12, 65), kSpikes2To5,
              numbered("spike", 7, 14), {"spike6"}, kGate, {"Texten2"}, kEnd}),
      "spike7", 49, 1000},
-    {"Levels.Level49", "Top Floor", {65, 500}, {55, 490},
+    {"Levels.Level49", "Top Floor",
      concat({kFrame, {"player", "box", "platform1", "Button22"}, numbered("spike", 1, 9),
              {"FloorText", "textP1", "textP2", "lifeCounter", "whiteBox", "quit"}}),
      "spike7", std::nullopt, 0},
 };
 
-class BuildingFloors : public FloorTest, public ::testing::WithParamInterface<FloorCase> {
-protected:
-    BuildingFloors() {
-        engine.scenes.define("levelChanger", [] { return std::make_shared<vx::Scene>(); });
-    }
-};
+class BuildingFloors : public ShownFloorTest, public ::testing::WithParamInterface<FloorCase> {};
 
 TEST_P(BuildingFloors, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
     const FloorCase& c = GetParam();
     enter(c.scene);
     EXPECT_EQ(drawingOrder(), c.objectList);
     EXPECT_EQ(named("FloorText")->text, c.label);
-    EXPECT_EQ(square()->x, c.start.x);
-    EXPECT_EQ(square()->y, c.start.y);
-    teleportOnto(c.deadly);
-    engine.advanceFrames(2);
-    ASSERT_EQ(square(), nullptr) << c.deadly << " kills";
-    EXPECT_EQ(state().numberOfLifes, 4);
-    engine.advanceMs(200);
-    ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, c.respawn.x);
-    EXPECT_NEAR(square()->y, c.respawn.y, 10);
+    expectStartThenRespawnAfterDyingOn(c.deadly);
 }
 
 TEST_P(BuildingFloors, QuitAndGameOverLeaveNoTimer) {

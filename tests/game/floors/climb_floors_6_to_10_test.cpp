@@ -16,7 +16,6 @@ using floortest::kGate;
 
 struct FloorCase {
     std::string scene, label;
-    game::Point start, respawn;
     Names objectList;
     std::string deadly;  // a spike to die on
 };
@@ -31,29 +30,22 @@ TEST_P(Floors6To10, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespaw
               concat({{"BackGround", "wallLeft", "roof", "wallRight", "ground", "player", "box"}, c.objectList,
                       {"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"}}));
     EXPECT_EQ(named("FloorText")->text, c.label);
-    EXPECT_EQ(square()->x, c.start.x);
-    teleportOnto(c.deadly);
-    engine.advanceFrames(2);
-    ASSERT_EQ(square(), nullptr) << c.deadly << " kills";
-    engine.advanceMs(200);
-    ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, c.respawn.x);
-    EXPECT_NEAR(square()->y, c.respawn.y, 10);
+    expectStartThenRespawnAfterDyingOn(c.deadly);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, Floors6To10,
     ::testing::Values(
-        FloorCase{"Levels.Level5", "Floor 6", {45, 500}, {45, 490},
+        FloorCase{"Levels.Level5", "Floor 6",
                   concat({numbered("platform", 1, 9, true), kGate, {"spike2", "spike3"}}), "spike3"},
-        FloorCase{"Levels.Level6", "Floor 7", {285, 500}, {265, 490},
+        FloorCase{"Levels.Level6", "Floor 7",
                   concat({numbered("platform", 1, 3, true), kGate, numbered("spike", 2, 6),
                           {"Darkness1", "Darkness2"}}), "spike6"},
-        FloorCase{"Levels.Level7", "Floor 8", {165, 500}, {165, 490},
+        FloorCase{"Levels.Level7", "Floor 8",
                   concat({{"platform1", "platform2"}, kGate, numbered("spike", 2, 5)}), "spike2"},
-        FloorCase{"Levels.Level8", "Floor 9", {160, 500}, {160, 490},
+        FloorCase{"Levels.Level8", "Floor 9",
                   concat({{"platform1"}, kGate, numbered("spike", 2, 11)}), "spike9"},
-        FloorCase{"Levels.Level9", "Floor 10", {60, 500}, {45, 490},
+        FloorCase{"Levels.Level9", "Floor 10",
                   concat({numbered("platform", 1, 9, true), kGate, numbered("spike", 2, 17)}), "spike17"}),
     [](const auto& info) {
         std::string name = info.param.scene;

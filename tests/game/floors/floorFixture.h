@@ -94,6 +94,24 @@ protected:
         ASSERT_NE(o, nullptr) << name;
         teleport(o->x, o->y);
     }
+
+    // The square stands at the shown floor's start; dying on `deadly` costs a
+    // life and brings it back at the floor's respawn point.
+    void expectStartThenRespawnAfterDyingOn(const std::string& deadly) {
+        const game::LevelRecord& r = visit().record();
+        ASSERT_NE(square(), nullptr);
+        EXPECT_EQ(square()->x, r.start.x);
+        EXPECT_EQ(square()->y, r.start.y);
+        teleportOnto(deadly);
+        engine.advanceFrames(2);
+        ASSERT_EQ(square(), nullptr) << deadly << " kills";
+        EXPECT_EQ(state().numberOfLifes, 4);
+        engine.advanceMs(200);
+        ASSERT_NE(square(), nullptr);
+        ASSERT_TRUE(r.respawn);
+        EXPECT_EQ(square()->x, r.respawn->x);
+        EXPECT_NEAR(square()->y, r.respawn->y, 10);
+    }
 };
 
 }  // namespace floortest

@@ -28,4 +28,12 @@ inline Names concat(std::initializer_list<Names> parts) {
 
 inline const Names kGate{"gate", "gate2", "gate3"};
 
+// The tower frame, drawn first; on floors with deadly walls the roof comes
+// after them.
+inline const Names kFrame{"BackGround", "wallLeft", "roof", "wallRight", "ground"};
+inline const Names kDeadlyFrame{"BackGround", "wallLeft", "wallRight", "roof", "ground"};
+// The square and the template's box, after the frame or right after the lava.
+inline const Names kSquareFirst{"player", "box"};
+inline const Names kLavaFirst{"lava", "player", "box"};
+
 }  // namespace floortest

@@ -6,28 +6,14 @@
 #include <algorithm>
 
 #include "game/floors/mechanics/MovingSpikes.h"
-#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/shownFloorFixture.h"
 
 namespace {
 
-using floortest::FloorTest;
+using floortest::ShownFloorTest;
 
-class MovingSpikes : public FloorTest {
+class MovingSpikes : public ShownFloorTest {
 protected:
-    MovingSpikes() {
-        // Empty scenes at the ends of the roads, so that every timer still
-        // pending afterwards is the floor's.
-        for (const char* end : {"menuLoad", "levelChanger"})
-            engine.scenes.define(end, [] { return std::make_shared<vx::Scene>(); });
-    }
-    void enterFloor(const std::string& scene) {
-        enter(scene);
-        shownAt = engine.timeMs();
-    }
-    // Runs frames until this long after the show.
-    void at(double ms) {
-        while (engine.timeMs() < shownAt + ms - 1e-6) engine.advanceFrames(1);
-    }
     float y(const std::string& spike) {
         const vx::DisplayObject* o = engine.display.get(visit().objects()[spike]);
         return o ? o->y : -1;
@@ -37,7 +23,6 @@ protected:
         engine.advanceFrames(2);
         return square() == nullptr;
     }
-    double shownAt = 0;
 };
 
 // A trip that ends as the next step begins turns from its very end.

@@ -6,13 +6,14 @@
 #include <algorithm>
 
 #include "tests/game/floors/descentFloors.h"
-#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/shownFloorFixture.h"
 #include "tests/game/floors/floorNames.h"
 
 namespace {
 
 using floortest::concat;
 using floortest::FloorTest;
+using floortest::ShownFloorTest;
 using floortest::Names;
 
 struct FloorCase {
@@ -41,10 +42,9 @@ void expectColour(const vx::Color& shown, const vx::Color& expected, const std::
     EXPECT_NEAR(shown.b, expected.b, 0.01) << what;
 }
 
-class RedWorld : public FloorTest, public ::testing::WithParamInterface<FloorCase> {
+class RedWorld : public ShownFloorTest, public ::testing::WithParamInterface<FloorCase> {
 protected:
-    RedWorld() {
-        engine.scenes.define("levelChanger2", [] { return std::make_shared<vx::Scene>(); });
+    RedWorld() : ShownFloorTest("levelChanger2") {
         setSaved(game::savedFiles::UnlockedLevelsDec, state().UnlockedLevelsDec, record().levelNumber - 1);
         setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
     }
