@@ -17,6 +17,7 @@
 
 #include "engine/display.h"
 #include "engine/handle.h"
+#include "engine/subscription.h"
 
 namespace vx {
 
@@ -63,6 +64,8 @@ public:
 
     ListenerId onCollision(ObjectId object, std::function<void(const CollisionEvent&)> fn);
     void removeListener(ListenerId id);
+    // The same, held: the listener is removed when the subscription ends.
+    [[nodiscard]] Subscription subscribeCollision(ObjectId object, std::function<void(const CollisionEvent&)> fn);
 
     std::size_t bodyCount() const;
 
@@ -80,7 +83,9 @@ public:
 
 private:
     struct Impl;
-    std::shared_ptr<Impl> impl_;  // shared so the display's removal observer can outlive it safely
+    std::unique_ptr<Impl> impl_;
+    Subscription removals_;
+    SubscriptionSource subscriptions_;
 };
 
 }  // namespace vx
