@@ -4,7 +4,7 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/engine.h"
@@ -19,6 +19,8 @@ struct Source {
     std::function<Subscription(Engine&, int& heard)> subscribe;
     std::function<void(Engine&)> trigger;
 };
+
+void PrintTo(const Source& source, std::ostream* out) { *out << source.name; }
 
 ObjectId target(Engine& e) {
     // The topmost object at the centre of the screen, made on first use.
