@@ -242,6 +242,9 @@ void Physics::Impl::writeBodiesToDisplay() {
             o->x = record.x, o->y = record.y;
             return;
         }
+        // A kinematic body at rest has not moved: its display keeps its exact place.
+        const bool still = record.body->GetLinearVelocity() == b2Vec2_zero && record.body->GetAngularVelocity() == 0;
+        if (record.def.type == BodyType::Kinematic && still) return;
         const b2Vec2& p = record.body->GetPosition();
         o->x = toUnits(p.x);
         o->y = toUnits(p.y);
@@ -339,6 +342,13 @@ bool Physics::hasBody(ObjectId object) const { return impl_->bodies.contains(obj
 const BodyDef* Physics::bodyDef(ObjectId object) const {
     auto it = impl_->bodies.find(object);
     return it == impl_->bodies.end() ? nullptr : &it->second.def;
+}
+
+void Physics::setBodyType(ObjectId object, BodyType type) {
+    auto it = impl_->bodies.find(object);
+    if (it == impl_->bodies.end()) return;
+    it->second.def.type = type;
+    if (it->second.body) it->second.body->SetType(box2dType(type));
 }
 
 void Physics::setLinearVelocity(ObjectId object, float vx, float vy) {

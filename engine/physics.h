@@ -6,7 +6,8 @@
 // Before each step a body whose display position was moved by code is moved to
 // it: a solid (not sensor) kinematic body sweeps there during the step, pushing
 // or carrying a dynamic body in its way; any other body jumps there. After the
-// step dynamic and kinematic bodies write their position back.
+// step dynamic bodies, and kinematic bodies moving by their own velocity, write
+// their position back.
 // Bodies use the object's own x and y: a parent group's offset (the picture's
 // shake) does not move them. Nothing sleeps, so a resting body always reacts.
 #pragma once
@@ -58,6 +59,9 @@ public:
     void removeBody(ObjectId object);
     bool hasBody(ObjectId object) const;
     const BodyDef* bodyDef(ObjectId object) const;
+    // Changes the body's type, e.g. a block that code will move made kinematic.
+    // Best before it touches anything: Box2D ends its contacts at once.
+    void setBodyType(ObjectId object, BodyType type);
 
     void setLinearVelocity(ObjectId object, float vx, float vy);  // units per second
     void linearVelocity(ObjectId object, float& vx, float& vy) const;

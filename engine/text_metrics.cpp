@@ -15,7 +15,7 @@ TextBox estimateTextBox(const std::string& text, float fontSize) {
             widest = std::max(widest, ++line);
         }
     }
-    return {widest * fontSize * kCharWidthPerSize, lines * fontSize};
+    return {widest * fontSize * kCharWidthPerSize, fontSize + float(lines - 1) * lineAdvance(fontSize)};
 }
 
 }  // namespace vx

@@ -3,6 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/text_metrics.h"
 
 #include "backend/sdl/utf8.h"
 
@@ -75,16 +78,26 @@ TextBitmap renderText(FontChain& fontChain, const std::string& text, const std::
             current.push_back(cp);
         }
     }
-    const int lineSkip = TTF_FontLineSkip(fonts[0]);
-    const int ascent = TTF_FontAscent(fonts[0]);
+    // Lines follow the engine's advance, not the font's own (much wider) line gap,
+    // so the block is as tall as the text's box. Each line sits in a slot one size
+    // high, its baseline where the font's ascent and descent, shrunk to that
+    // size, put it; the margin keeps any glyph that reaches past its slot, and
+    // being even on both sides it leaves the block's centre alone.
+    const float advance = lineAdvance(float(pixelSize));
+    const int ascent = TTF_FontAscent(fonts[0]), descent = TTF_FontDescent(fonts[0]);
+    const int baselineInSlot =
+        ascent - descent > 0 ? int(std::lround(float(pixelSize) * float(ascent) / float(ascent - descent))) : pixelSize;
+    const int margin = std::max({0, ascent - baselineInSlot, baselineInSlot - descent - pixelSize});
+    const int block = pixelSize + int(std::lround(advance * float(lines.size() - 1)));
     for (const Line& line : lines) out.width = std::max(out.width, line.width);
-    out.height = lineSkip * int(lines.size());
+    out.height = block + 2 * margin;
     if (out.empty()) return out;
     out.pixels.assign(std::size_t(out.width) * std::size_t(out.height), 0x00FFFFFFu);
 
     const SDL_Color white{255, 255, 255, 255};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int baseline = int(i) * lineSkip + ascent;
+        const int slotTop = margin + int(std::lround(advance * float(i)));
+        const int baseline = slotTop + baselineInSlot;
         for (const Run& run : lines[i].runs) {
             if (run.width == 0) continue;
             SDL_Surface* surface = TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), white);

@@ -458,6 +458,23 @@ TEST(Physics, SolidKinematicBodyMovedByCodePushesASquareInItsWayAndNeverTrapsIt)
     }
 }
 
+TEST(Physics, ABodyMadeKinematicIsMovedByCodeAndRestsExactlyWhereItIsLeft) {
+    World w;
+    w.ground();
+    ObjectId square = w.player(100, 200);
+    ObjectId block = w.body(100, 300, 40, 10, solidBody("button"));
+    w.physics.setBodyType(block, BodyType::Kinematic);
+    EXPECT_EQ(w.physics.bodyDef(block)->type, BodyType::Kinematic);
+    w.frames(30);
+    EXPECT_EQ(w.y(block), 300) << "at rest, not a rounding away";
+    for (int frame = 1; frame <= 30; ++frame) {
+        w.display.get(block)->y = 300 - 4 * float(frame);
+        w.frames(1);
+        ASSERT_EQ(w.y(block), 300 - 4 * float(frame));
+        ASSERT_LT(w.y(square), w.y(block)) << "pushed up ahead of it";
+    }
+}
+
 TEST(Physics, UnitsAreThirtyPerMetreAndNothingMovesUntilStarted) {
     Display display;
     Physics physics(display);

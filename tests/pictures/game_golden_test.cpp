@@ -1,6 +1,7 @@
 // The game's own frames through the CRT filter, against golden pictures: the
 // splash half-way through its timeline, the menu at rest after a first launch,
-// and "Floor 42" with its sign, whose glyph comes from the fallback font.
+// Floor 1's tap-to-play card, and "Floor 42" with its sign, whose glyph comes
+// from the fallback font.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +56,18 @@ TEST_F(GameGoldenPicture, MenuAtRest) {
     EXPECT_TRUE(test::matchesGolden(taker_->take(engine_), "game-menu-at-rest"));
 }
 
+// Every line of the tap-to-play card lies on its bubble, the last one too.
+TEST_F(GameGoldenPicture, FloorOnesTapToPlayCard) {
+    engine_.advanceMs(9000);
+    ASSERT_EQ(engine_.scenes.current(), "menu");
+    engine_.input.queueKey(true, "right");  // walk into the Climb gate
+    for (int frame = 0; frame < 600 && engine_.scenes.current() != "ClimbStart"; ++frame) engine_.advanceFrames(1);
+    engine_.input.queueKey(false, "right");
+    ASSERT_EQ(engine_.scenes.current(), "ClimbStart");
+    engine_.advanceMs(1000);
+    EXPECT_TRUE(test::matchesGolden(taker_->take(engine_), "game-floor1-card"));
+}
+
 // Entered as its dispatcher would, once the menu has been; the palette has
 // come in and the white reveal is gone.
 TEST_F(GameGoldenPicture, FloorFortyTwoShowsItsSign) {
@@ -86,7 +99,6 @@ TEST_F(GameGoldenPicture, FloorFortyTwoShowsItsSign) {
                     break;
                 }
     EXPECT_GT(changed, 20) << "pixels the sign's glyph changes";
-
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ TEST_P(Run, WinsEveryFloorOfItsModeInTurnFromTheDispatcherWithoutADeath) {
     ASSERT_EQ(run.error, "");
     EXPECT_EQ(run.scenesShown, solver::scenesOfAWonRun(floors))
         << "if a floor was added or the run broke: " << solve << " --write tests/replays";
-    EXPECT_EQ(run.savedProgress, floors.back().unlockNumber);
+    EXPECT_EQ(run.savedProgress, solver::progressAfterWinning(floors.back()));
+    EXPECT_EQ(run.finale, !floors.back().unlockNumber) << "a run that ends at a finale level runs its finale";
     EXPECT_EQ(run.lowestLives, solver::kStartLives);
 }
 

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "game/floors/LevelCatalog.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/scratch_dir.h"
@@ -42,6 +43,43 @@ TEST(ClimbRun, ARunThatStopsShortShowsFewerScenes) {
     EXPECT_EQ(scenesOfAWonRun({floors[0], floors[1]}),
               (std::vector<std::string>{"levelChanger", "ClimbStart", "levelChanger", "Levels.Level1", "levelChanger",
                                         "Levels.Level2"}));
+}
+
+TEST(ClimbRun, ItsFloorsFollowOneAnotherUpToTheFirstThatIsNotBuilt) {
+    const std::vector<game::LevelRecord> floors = runFloors(game::LevelMode::Climb);
+    ASSERT_FALSE(floors.empty());
+    for (std::size_t i = 0; i < floors.size(); ++i) EXPECT_EQ(floors[i].levelNumber, int(i));
+    if (floors.back().unlockNumber) {
+        EXPECT_FALSE(game::levelRecord(nextScene(floors.back())).has_value()) << "the run stops only at a gap";
+    }
+}
+
+// The climb ends at the Top Floor, which has no gate: the run stays there,
+// its saved progress still the one that opened it.
+TEST(ClimbRun, ARunEndingAtTheTopFloorStaysThereWithItsProgress) {
+    const std::optional<game::LevelRecord> floor49 = game::levelRecord("Levels.Level48");
+    const std::optional<game::LevelRecord> top = game::levelRecord("Levels.Level49");
+    ASSERT_TRUE(floor49 && top);
+    EXPECT_EQ(scenesOfAWonRun({*floor49, *top}),
+              (std::vector<std::string>{"levelChanger", "Levels.Level48", "levelChanger", "Levels.Level49"}));
+    EXPECT_EQ(progressAfterWinning(*floor49), 49);
+    EXPECT_EQ(progressAfterWinning(*top), 49);
+}
+
+TEST(ClimbRun, ARunOfTheTopFloorIsWonAtItsFinaleButton) {
+    const ScratchDir work;
+    SearchOptions options;
+    options.threads = 2;
+    options.maxRounds = 60;
+    options.timeLimitSeconds = 1e9;
+    options.workDir = work.path();
+    const std::optional<game::LevelRecord> top = game::levelRecord("Levels.Level49");
+    ASSERT_TRUE(top);
+    const RunReport run = solveRun({*top}, options);
+    EXPECT_EQ(run.problem, "");
+    ASSERT_EQ(run.floors.size(), 1u);
+    EXPECT_TRUE(run.floors[0].search.won);
+    EXPECT_NE(run.script.find("# on as the finale plays out"), std::string::npos) << run.script;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct SearchOptions {
 
 struct SearchReport {
     bool won = false;
+    bool byOwnReplay = false;  // a run's floor played from its committed replay, not searched
     InputPlan plan;        // when won: the whole opening, then held directions up to the frame that wins
     int framesToWin = 0;   // from the floor's start: what the opening adds for the card, and the held directions
     double seconds = 0;

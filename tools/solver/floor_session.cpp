@@ -51,6 +51,12 @@ std::vector<game::LevelRecord> runFloors(LevelMode mode) {
         if (r.mode == mode) floors.push_back(std::move(r));
     std::stable_sort(floors.begin(), floors.end(),
                      [](const auto& a, const auto& b) { return a.levelNumber < b.levelNumber; });
+    // A run cannot pass a floor that is not built yet.
+    for (std::size_t i = 1; i < floors.size(); ++i)
+        if (floors[i].levelNumber != floors[i - 1].levelNumber + 1) {
+            floors.resize(i);
+            break;
+        }
     return floors;
 }
 

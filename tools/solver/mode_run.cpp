@@ -24,7 +24,9 @@ std::string checkReplay(const std::vector<game::LevelRecord>& floors, const std:
     const RunResult r = replayRun(floors.front(), documents, in);
     if (!r.error.empty()) return "the run's script failed: " + r.error;
     if (r.scenesShown != scenesOfAWonRun(floors)) return "the run's replay did not show the floors in turn";
-    if (r.savedProgress != floors.back().unlockNumber) return "the run's replay did not save the last progress";
+    if (r.savedProgress != progressAfterWinning(floors.back()))
+        return "the run's replay did not save the last progress";
+    if (!floors.back().unlockNumber && !r.finale) return "the run's replay did not run the finale";
     if (r.lowestLives < kStartLives) return "the run's replay lost a life";
     return "";
 }
@@ -75,6 +77,7 @@ RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOpt
         if (const std::optional<std::vector<ScriptCommand>> own = ownReplay(floor, replays, options)) {
             SearchReport played;
             played.won = true;
+            played.byOwnReplay = true;
             played.framesToWin = frameCount(*own);
             report.floors.push_back({floor, played, {}});
             run.insert(run.end(), own->begin(), own->end());
@@ -91,12 +94,15 @@ RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOpt
         writeLines(script, run, partStart);
     }
     start.opening = run;
-    const std::optional<int> tail = framesUntilScene(start, documents, nextScene(floors.back()), kMostFramesToAFloor);
+    const bool finale = !floors.back().unlockNumber;
+    const std::optional<int> tail =
+        finale ? kFinaleFrames : framesUntilScene(start, documents, nextScene(floors.back()), kMostFramesToAFloor);
     if (!tail) {
         report.problem = "the dispatcher never opened the floor after " + floors.back().label.text;
         return report;
     }
-    script << "# on into the next floor\n" << scriptLine(framesCommand(*tail + kSettleFrames)) << '\n';
+    script << (finale ? "# on as the finale plays out\n" : "# on into the next floor\n")
+           << scriptLine(framesCommand(*tail + kSettleFrames)) << '\n';
     report.problem = checkReplay(floors, documents, script.str());
     if (report.problem.empty()) report.script = script.str();
     return report;

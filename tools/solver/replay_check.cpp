@@ -103,6 +103,7 @@ RunResult replayRun(const game::LevelRecord& first, const std::filesystem::path&
     });
     result.error = run(session, script, result.frames);
     result.savedProgress = savedProgress(session, first);
+    result.finale = session.standing().finale;
     return result;
 }
 
@@ -155,11 +156,16 @@ std::vector<std::string> scenesOfAWonRun(const std::vector<game::LevelRecord>& f
         scenes.push_back(dispatcherScene(floor));
         scenes.push_back(floor.sceneName);
     }
-    if (!floors.empty()) {
+    if (!floors.empty() && floors.back().unlockNumber) {
         scenes.push_back(dispatcherScene(floors.back()));
         scenes.push_back(nextScene(floors.back()));
     }
     return scenes;
+}
+
+std::optional<int> progressAfterWinning(const game::LevelRecord& last) {
+    if (last.unlockNumber) return last.unlockNumber;
+    return last.mode == game::LevelMode::Climb ? last.levelNumber : last.levelNumber - 1;
 }
 
 }  // namespace solver

@@ -44,6 +44,7 @@ struct RunResult {
     std::string error;
     std::vector<std::string> scenesShown;  // in order, each once per visit
     std::optional<int> savedProgress;
+    bool finale = false;  // the last floor's finale ran
     int lowestLives = 0;
     int frames = 0;
 };
@@ -60,7 +61,12 @@ std::optional<std::vector<vx::headless::ScriptCommand>> commandsToWin(const game
                                                                      std::istream& script, std::string& why);
 
 // The scenes a run shows that wins `floors` in their order: each floor's
-// dispatcher, then the floor, and at the end the dispatcher and the floor after.
+// dispatcher, then the floor, and at the end the dispatcher and the floor
+// after, unless the run ends at a finale level, where it stays.
 std::vector<std::string> scenesOfAWonRun(const std::vector<game::LevelRecord>& floors);
+
+// The progress saved once a run has won `last`: its unlock number, or on a
+// finale level the progress that opened it.
+std::optional<int> progressAfterWinning(const game::LevelRecord& last);
 
 }  // namespace solver

@@ -29,6 +29,7 @@ std::string summaryLine(const FloorResult& r) {
     std::string line = r.record.label.text + " (" + r.record.sceneName + "): ";
     if (!s.failure.empty()) return line + "not searched: " + s.failure;
     if (!r.problem.empty()) return line + r.problem;
+    if (s.won && s.byOwnReplay) return line + "won in " + std::to_string(s.framesToWin) + " frames by its own replay";
     if (s.won)
         return line + "won in " + std::to_string(s.framesToWin) + " frames after " + fixed(s.seconds, 1) + " s, " +
                std::to_string(s.attempts) + " attempts";
@@ -45,9 +46,10 @@ std::string resultTable(const std::vector<FloorResult>& results, int threads) {
         out << "| " << r.record.label.text << " | " << r.record.sceneName << " | " << (won ? "yes" : "no") << " | "
             << (won ? std::to_string(s.framesToWin) : "-") << " | " << fixed(s.seconds, 1) << " | " << s.attempts
             << " | " << s.framesPlayed << " | "
-            << (won ? "at the " + goalOf(r.record) : !s.failure.empty() ? s.failure
-                                                     : !r.problem.empty() ? r.problem
-                                                                          : closest(r))
+            << (won ? "at the " + goalOf(r.record) + (s.byOwnReplay ? ", by its own replay" : "")
+                : !s.failure.empty() ? s.failure
+                : !r.problem.empty() ? r.problem
+                                     : closest(r))
             << " |\n";
     }
     return out.str();

@@ -18,6 +18,10 @@ std::vector<LevelObject> objectsOf(const LevelRecord& record, std::initializer_l
     return taken;
 }
 
+std::vector<LevelObject> platformWithStrip(const std::string& name, Size size, Point centre) {
+    return {platform(name, size, centre), strip(name + "U", {size.w, 1}, {centre.x, centre.y + size.h / 2 + 1})};
+}
+
 std::vector<LevelObject> join(std::initializer_list<std::vector<LevelObject>> pieces) {
     std::vector<LevelObject> all;
     for (const std::vector<LevelObject>& piece : pieces) all.insert(all.end(), piece.begin(), piece.end());

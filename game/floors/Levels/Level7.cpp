@@ -12,7 +12,7 @@ LevelRecord Level7Record() {
     r.objects = floor5.objects;
     r.gateCentre = floor5.gateCentre;
     r.diamond = floor5.diamond;
-    r.mechanics = {movingSpikes({{"spike4", 270, 380}, {"spike5", 170, 250}}, MovingSpikesTiming::halves(2000))};
+    r.mechanics = {movingSpikes({{"spike4", 270, 380}, {"spike5", 170, 250}}, ShuttleTiming::halves(2000))};
     return r;
 }
 

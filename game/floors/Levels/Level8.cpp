@@ -28,7 +28,7 @@ LevelRecord Level8Record() {
     r.gateCentre = Point{160, 65};
     r.diamond = Point{220, 130};
     // Their first trip starts from the built y 200; they never come back to it.
-    r.mechanics = {movingSpikes({{"spike4", 370, 250}, {"spike5", 370, 250}}, MovingSpikesTiming::halves(2000))};
+    r.mechanics = {movingSpikes({{"spike4", 370, 250}, {"spike5", 370, 250}}, ShuttleTiming::halves(2000))};
     return r;
 }
 

@@ -2,18 +2,9 @@
 
 #include "game/runtime/Game.h"
 #include "game/floors/LevelVisit.h"
+#include "game/floors/mechanics/KinematicMovers.h"
 
 namespace game {
-namespace {
-
-vx::TweenTarget along(Axis axis, float target) {
-    vx::TweenTarget to;
-    (axis == Axis::X ? to.x : to.y) = target;
-    return to;
-}
-
-}  // namespace
-
 LevelObject pushButton(std::string name, Size size, Point centre) {
     return {std::move(name), &kinds::pushButton, size, centre};
 }
@@ -27,6 +18,14 @@ ButtonTweens tweensOf(const std::vector<std::string>& objects, Axis axis, float 
 PushButton::PushButton(PushButtonInstance instance) : instance_(std::move(instance)) {}
 
 void PushButton::showActions(LevelVisit&) { latch_ = Latch::Armed; }
+
+void PushButton::builtActions(LevelVisit& visit) {
+    if (!instance_.sweeps) return;
+    std::vector<std::string> moved;
+    for (const ButtonTweens* tweens : {&instance_.press, &instance_.back.tweens})
+        for (const ButtonTween& tween : *tweens) moved.push_back(tween.object);
+    makeKinematic(visit, moved);
+}
 
 void PushButton::attachListeners(LevelVisit& visit) {
     listener_.attach(visit, {instance_.button}, "push button",

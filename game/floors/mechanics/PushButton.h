@@ -9,6 +9,7 @@
 #include "engine/handle.h"
 #include "game/floors/LevelMechanic.h"
 #include "game/floors/LevelRecord.h"
+#include "game/floors/mechanics/Axis.h"
 #include "game/floors/mechanics/MechanicListeners.h"
 
 namespace game {
@@ -20,8 +21,6 @@ inline constexpr KindRule pushButton{.name = "push button", .body = KindBody::St
 }  // namespace kinds
 
 LevelObject pushButton(std::string name, Size size, Point centre);
-
-enum class Axis { X, Y };
 
 // One object of the floor moved along one axis to an absolute place, at
 // constant speed from wherever it is when the list runs.
@@ -53,6 +52,9 @@ struct PushButtonInstance {
     ButtonTweens press;
     ButtonReturn back;
     bool latched = false;  // armed at the show and at every death; one press each
+    // What it moves is kinematic, so it pushes the square rather than jumping
+    // into it; it also carries a square that rests on it.
+    bool sweeps = false;
 };
 
 class PushButton : public LevelMechanic {
@@ -60,6 +62,7 @@ public:
     explicit PushButton(PushButtonInstance instance);
 
     void showActions(LevelVisit& visit) override;
+    void builtActions(LevelVisit& visit) override;
     void attachListeners(LevelVisit& visit) override;
     void deathActions(LevelVisit& visit) override;
     void leaveActions(LevelVisit& visit) override;

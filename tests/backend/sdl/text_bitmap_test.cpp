@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/text_metrics.h"
+
 namespace vx::sdl {
 namespace {
 
@@ -30,13 +34,29 @@ protected:
     FontChain fonts{VX_TEST_ASSETS_DIR};
 };
 
-TEST_F(TextBitmapTest, LinesStackAtTheFontsLineSpacingAndBlankLinesCount) {
+TEST_F(TextBitmapTest, LinesStackAtTheEnginesLineAdvanceAndBlankLinesCount) {
     const TextBitmap one = renderText(fonts, "ab", "vornelfont.ttf", 20);
     const TextBitmap three = renderText(fonts, "ab\n\nab", "vornelfont.ttf", 20);
     ASSERT_FALSE(one.empty());
     EXPECT_EQ(three.width, one.width);
-    EXPECT_EQ(three.height, 3 * one.height);
+    EXPECT_EQ(three.height - one.height, std::lround(2 * lineAdvance(20)));
     EXPECT_EQ(coverage(three), 2 * coverage(one));
+}
+
+// What hit-testing takes for the text's box is where its ink is, line after line.
+TEST_F(TextBitmapTest, EveryLinesInkLiesInsideTheTextsBox) {
+    for (const char* font : {"vornelfont.ttf", "gameFont.ttf"}) {
+        const std::string text = "Tlg\nAgj\n\nTy!";
+        const TextBitmap b = renderText(fonts, text, font, 40);
+        const float boxHeight = estimateTextBox(text, 40).height;
+        const float top = (float(b.height) - boxHeight) / 2, bottom = top + boxHeight;
+        for (int y = 0; y < b.height; ++y) {
+            const auto [left, right] = inkColumns(b, y, y + 1);
+            if (left >= right) continue;
+            EXPECT_TRUE(y >= top - 1 && y < bottom + 1) << font << ": ink in row " << y << " of box rows " << top
+                                                         << " to " << bottom;
+        }
+    }
 }
 
 TEST_F(TextBitmapTest, LinesAreLeftAlignedAndLeadingBlanksKept) {

@@ -93,7 +93,6 @@ class BuildingFloors : public FloorTest, public ::testing::WithParamInterface<Fl
 protected:
     BuildingFloors() {
         engine.scenes.define("levelChanger", [] { return std::make_shared<vx::Scene>(); });
-        floortest::defineUncataloguedBuildingFloors(*game);
     }
 };
 
@@ -242,10 +241,7 @@ void PrintTo(const GridCase& c, std::ostream* os) { *os << c.scene; }
 
 const std::set<std::pair<float, float>> kTallBuildingDark{{80, 190}, {60, 210}, {60, 330}, {80, 350}, {80, 410}};
 
-class WindowGrids : public FloorTest, public ::testing::WithParamInterface<GridCase> {
-protected:
-    WindowGrids() { floortest::defineUncataloguedBuildingFloors(*game); }
-};
+class WindowGrids : public FloorTest, public ::testing::WithParamInterface<GridCase> {};
 
 TEST_P(WindowGrids, StandWhollyInsideTheirBlocksWithTheLastWindowOfACellOnTop) {
     const GridCase& c = GetParam();
@@ -312,10 +308,7 @@ struct FaceCase {
 };
 void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.scene << " " << c.object; }
 
-class Faces : public FloorTest, public ::testing::WithParamInterface<FaceCase> {
-protected:
-    Faces() { floortest::defineUncataloguedBuildingFloors(*game); }
-};
+class Faces : public FloorTest, public ::testing::WithParamInterface<FaceCase> {};
 
 TEST_P(Faces, AHouseFaceGivesTheAutoBounceAndNeverTheWalljump) {
     const FaceCase& c = GetParam();
@@ -375,10 +368,7 @@ TEST_F(Faces, ASquareRisingIntoAHouseStripStopsWithoutABounceAndThePassageFloorT
 
 // ---- gates and music --------------------------------------------------------------
 
-class EndOfTheBuildingWorld : public FloorTest {
-protected:
-    EndOfTheBuildingWorld() { floortest::defineUncataloguedBuildingFloors(*game); }
-};
+class EndOfTheBuildingWorld : public FloorTest {};
 
 TEST_F(EndOfTheBuildingWorld, FloorFortyNinesGateFadesTheMusicAndTheDispatcherOpensTheTopFloorWithItsTrack) {
     enterByProgress(48, 1100);

@@ -2,7 +2,6 @@
 // the Climb gate leads to the Top Floor, its button completes the climb, the
 // quit button leads back to the menu, whose Descend gate now stands open and
 // leads through the descend dispatcher to the first descend floor.
-#include "tests/game/floors/buildingFloors.h"
 #include "tests/game/frontend/menuFixture.h"
 
 namespace {
@@ -10,7 +9,6 @@ namespace {
 class FinaleToDescent : public gametest::MenuTest {
 protected:
     FinaleToDescent() {
-        floortest::defineUncataloguedBuildingFloors(*game);
         if (!engine.scenes.isDefined("LevelDec.Level1Dec"))
             engine.scenes.define("LevelDec.Level1Dec", [] { return std::make_shared<vx::Scene>(); });
     }

@@ -96,6 +96,14 @@ TEST_F(EveryRecord, GatePartsFollowTheGateCentre) {
 }
 
 TEST_F(EveryRecord, StripsLieUnderTheirPlatforms) {
+    // Drawn once as the ceiling of a whole corridor, these two run along the
+    // lower edge of the next platform too (which has no strip of its own), so
+    // they are not centred under their own.
+    const std::set<std::pair<std::string, std::string>> stripsAlongAnotherPlatform{
+        {"LevelDec.Level9Dec", "platform1U"}, {"LevelDec.Level10Dec", "platform1U"}};
+    // Hidden in the roof until its button drops it, this one starts above its
+    // platform and ends below it (the floor's test follows it down).
+    const std::set<std::pair<std::string, std::string>> stripsStartingAbove{{"Levels.Level31", "platform5U"}};
     for (const LevelRecord& r : records) {
         SCOPED_TRACE(r.sceneName);
         for (std::size_t i = 0; i < r.objects.size(); ++i) {
@@ -109,7 +117,10 @@ TEST_F(EveryRecord, StripsLieUnderTheirPlatforms) {
             EXPECT_LT(p - r.objects.data(), std::ptrdiff_t(i)) << "a strip follows its platform";
             EXPECT_EQ(s.size.w, p->size.w);
             EXPECT_EQ(s.size.h, 1);
-            EXPECT_EQ(s.centre.x, p->centre.x);
+            if (!stripsAlongAnotherPlatform.contains({r.sceneName, s.name})) {
+                EXPECT_EQ(s.centre.x, p->centre.x);
+            }
+            if (stripsStartingAbove.contains({r.sceneName, s.name})) continue;
             const float lowerEdge = p->centre.y + p->size.h / 2;
             EXPECT_GE(s.centre.y, lowerEdge);
             EXPECT_LE(s.centre.y, lowerEdge + 2);

@@ -215,7 +215,7 @@ TEST_F(MovingSpikes, AnotherFloorGivesOnlyItsParameters) {
     r.respawn = {155, 490};
     r.objects = {game::spike("spike", {10, 3}, {300, 100}), game::spike("spike2", {10, 3}, {20, 100})};
     r.mechanics = {game::movingSpikes({{"spike", 370, 100}, {"spike2", 370, 100}},
-                                      game::MovingSpikesTiming::halves(3000))};
+                                      game::ShuttleTiming::halves(3000))};
     game::defineLevelScene(*game, r);
     enterFloor("Levels.Level19");
     const std::vector<std::pair<double, float>> samples{{2990, 100}, {3750, 235}, {4500, 370}, {5250, 235},
@@ -234,7 +234,7 @@ TEST_F(MovingSpikes, ASpikeTheObjectListLacksIsNamedOnceAndTheOthersMove) {
     r.respawn = {160, 490};
     r.objects = {game::spike("spike2", {10, 3}, {100, 300})};
     r.mechanics = {game::movingSpikes({{"spike9", 100, 300}, {"spike2", 200, 300}},
-                                      game::MovingSpikesTiming::halves(2000))};
+                                      game::ShuttleTiming::halves(2000))};
     game::defineLevelScene(*game, r);
     ::testing::internal::CaptureStderr();
     enterFloor("Levels.Level7");

@@ -12,7 +12,6 @@
 
 #include "game/floors/mechanics/PaletteCycling.h"
 #include "game/runtime/ClimbDone.h"
-#include "tests/game/floors/buildingFloors.h"
 #include "tests/game/floors/floorFixture.h"
 
 namespace {
@@ -26,7 +25,6 @@ protected:
     TopFloor() {
         for (const char* end : {"levelChanger", "LevelDec.Level1Dec"})
             if (!engine.scenes.isDefined(end)) engine.scenes.define(end, [] { return std::make_shared<vx::Scene>(); });
-        floortest::defineUncataloguedBuildingFloors(*game);
         game->climbDone();
         setSaved(game::savedFiles::UnlockedLevels, state().UnlockedLevels, 49);
     }

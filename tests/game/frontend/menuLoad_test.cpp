@@ -93,9 +93,11 @@ TEST_F(MenuLoad, AfterAGameOverTheTextGoesAndTheMenuStartsANewRun) {
 }
 
 TEST_F(MenuLoad, UnloadsBothDispatchersAndEveryLevelAndASecondReturnBehavesTheSame) {
-    // Stand-ins for floors not built yet; the list holds every floor's name.
+    // Two floors stood in for by empty scenes, which leave the dispatcher that
+    // opened them loaded, so that menuLoad finds all of these at once; the list
+    // holds every floor's name.
     for (const char* name : {"Levels.Level49", "LevelDec.Level1Dec"})
-        if (!engine.scenes.isDefined(name)) engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
+        engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
     writeFile("UnlockedLevelsDec.json", "0");
     showMenu();
     for (int visit = 0; visit < 2; ++visit) {

@@ -1,0 +1,52 @@
+// "Floor 32": the lava and spiked posts of "Floor 31", the start low on the
+// left and the gate high on the right; the button in the right bay drops a
+// step out of the roof, and every death puts both back.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+#include "game/floors/mechanics/GravityResetOnDeath.h"
+#include "game/floors/mechanics/PushButton.h"
+
+namespace game {
+namespace {
+
+// The button sinks wholly into the ground; the step comes down beside the
+// posts, its strip starting above it in the roof and ending below it.
+ButtonTweens toPlaces(float buttonY, float stepY, float stripY) {
+    return {{"button", Axis::Y, buttonY, 500}, {"platform5", Axis::Y, stepY, 1000},
+            {"platform5U", Axis::Y, stripY, 1000}};
+}
+
+}  // namespace
+
+LevelRecord Level31Record() {
+    const LevelRecord floor31 = Level30Record();
+    LevelRecord r = climbLevel(31);
+    r.start = {30, 445};
+    r.respawn = {30, 445};
+    r.playerAfter = "lava";
+    r.objects = join({
+        objectsOf(floor31, {"lava", "spike4", "spike5", "spike6", "spike7", "spike8", "spike9"}),
+        {pushButton("button", {20, 20}, {285, 490})},
+        objectsOf(floor31, {"spike10", "spike11", "spike12", "spike13", "spike14"}),
+        platformWithStrip("platform1", {250, 10}, {340, 95}),
+        objectsOf(floor31, {"platform2", "platform3"}),
+        platformWithStrip("platform4", {70, 10}, {30, 450}),
+        {
+            platform("platform5", {70, 10}, {120, -100}),
+            strip("platform5U", {70, 1}, {120, -106}),
+            gatePart("gate", {10, 40}, {270, 70}),
+            gatePart("gate2", {10, 40}, {290, 70}),
+            gatePart("gate3", {40, 10}, {280, 60}),
+        },
+    });
+    r.gateCentre = Point{280, 70};
+    r.diamond = Point{230, 440};
+    r.mechanics = {gravityResetOnDeath(),
+                   pushButton({.button = "button",
+                               .press = toPlaces(550, 100, 106),
+                               .back = ButtonReturn::onDeath(toPlaces(490, -100, -106)),
+                               .sweeps = true})};
+    return r;
+}
+
+}  // namespace game

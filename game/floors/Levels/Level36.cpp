@@ -1,0 +1,37 @@
+// "Floor 37": a staircase of three tall posts rising to the right between
+// deadly walls, lava on every top and under the two upper ones.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+#include "game/floors/mechanics/Lava.h"
+
+namespace game {
+
+LevelRecord Level36Record() {
+    const LevelRecord floor36 = Level35Record();
+    LevelRecord r = climbLevel(36);
+    r.wallMode = WallMode::Deadly;
+    r.towerFrame.roofAfterWalls = true;
+    r.start = {35, 500};
+    r.respawn = {35, 490};
+    r.objects = join({
+        objectsOf(floor36, {"platform1", "platform1U"}),
+        {
+            platform("platform2", {10, 150}, {70, 450}),
+            platform("platform3", {10, 150}, {120, 300}),
+            platform("platform4", {10, 150}, {180, 160}),
+        },
+        objectsOf(floor36, {"gate", "gate2", "gate3"}),
+        {
+            lava("lava", {10, 10}, {70, 370}),
+            lava("lava2", {10, 10}, {120, 380}),
+            lava("lava3", {10, 10}, {120, 230}),
+            lava("lava4", {10, 10}, {180, 240}),
+            lava("lava5", {10, 10}, {180, 80}),
+        },
+    });
+    r.gateCentre = floor36.gateCentre;
+    r.diamond = Point{160, 260};
+    return r;
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+// "Floor 39": platforms and stepping blocks up to the gate shelf of
+// "Floor 38", crossed by two rows of the lava sweep every 2000 ms.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+#include "game/floors/mechanics/Lava.h"
+#include "game/floors/mechanics/LavaShuttle.h"
+
+namespace game {
+
+LevelRecord Level38Record() {
+    const LevelRecord floor38 = Level37Record();
+    LevelRecord r = climbLevel(38);
+    r.wallMode = WallMode::Deadly;
+    r.towerFrame.roofAfterWalls = true;
+    r.start = floor38.start;
+    r.respawn = floor38.respawn;
+    r.objects = join({
+        objectsOf(floor38, {"platform1", "platform1U"}),
+        platformWithStrip("platform2", {130, 10}, {160, 450}),
+        platformWithStrip("platform3", {100, 10}, {160, 290}),
+        platformWithStrip("platform4", {130, 10}, {160, 130}),
+        platformWithStrip("platform5", {10, 10}, {260, 330}),
+        platformWithStrip("platform6", {10, 10}, {230, 390}),
+        platformWithStrip("platform7", {10, 10}, {60, 170}),
+        platformWithStrip("platform8", {10, 10}, {100, 230}),
+        platformWithStrip("platform9", {10, 10}, {140, 70}),
+        objectsOf(floor38, {"gate", "gate2", "gate3"}),
+        {
+            lava("lava", {300, 10}, {kSweepLeftWait, 360}),
+            lava("lava2", {300, 10}, {kSweepRightWait, 360}),
+            lava("lava3", {300, 10}, {kSweepLeftWait, 200}),
+            lava("lava4", {300, 10}, {kSweepRightWait, 200}),
+        },
+    });
+    r.gateCentre = floor38.gateCentre;
+    r.diamond = Point{240, 470};
+    r.mechanics = {lavaSweep({{"lava", "lava2"}, {"lava3", "lava4"}}, 2000)};
+    return r;
+}
+
+}  // namespace game

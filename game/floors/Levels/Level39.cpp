@@ -1,0 +1,42 @@
+// "Floor 40": one column of stepping blocks up to the gate shelf of
+// "Floor 38", crossed by three rows of the lava sweep every 3700 ms. The last
+// floor of the fire world: its gate fades the music.
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
+#include "game/floors/mechanics/Lava.h"
+#include "game/floors/mechanics/LavaShuttle.h"
+
+namespace game {
+
+LevelRecord Level39Record() {
+    const LevelRecord floor39 = Level38Record();
+    LevelRecord r = climbLevel(39);
+    r.wallMode = WallMode::Deadly;
+    r.towerFrame.roofAfterWalls = true;
+    r.start = floor39.start;
+    r.respawn = floor39.respawn;
+    r.objects = join({
+        objectsOf(floor39, {"platform1", "platform1U"}),
+        platformWithStrip("platform2", {10, 10}, {160, 450}),
+        platformWithStrip("platform3", {10, 10}, {160, 290}),
+        platformWithStrip("platform4", {10, 10}, {160, 130}),
+        platformWithStrip("platform5", {10, 10}, {160, 330}),
+        platformWithStrip("platform6", {10, 10}, {160, 390}),
+        platformWithStrip("platform7", {10, 10}, {160, 170}),
+        platformWithStrip("platform8", {10, 10}, {160, 230}),
+        platformWithStrip("platform9", {10, 10}, {160, 70}),
+        objectsOf(floor39, {"gate", "gate2", "gate3", "lava", "lava2"}),
+        {
+            lava("lava5", {300, 10}, {kSweepLeftWait, 280}),
+            lava("lava6", {300, 10}, {kSweepRightWait, 280}),
+            lava("lava7", {300, 10}, {kSweepLeftWait, 130}),
+            lava("lava8", {300, 10}, {kSweepRightWait, 130}),
+        },
+    });
+    r.gateCentre = floor39.gateCentre;
+    r.diamond = Point{140, 270};
+    r.mechanics = {lavaSweep({{"lava", "lava2"}, {"lava5", "lava6"}, {"lava7", "lava8"}}, 3700)};
+    return r;
+}
+
+}  // namespace game

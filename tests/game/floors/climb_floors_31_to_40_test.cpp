@@ -1,0 +1,408 @@
+// "Floor 31" to "Floor 40", the fire world, as they are built and played:
+// drawing order, deaths and respawns, the orange palette, the gravity reset,
+// Floor 32's roof-drop button, the shuttle of Floors 34 and 35, the sweep of
+// Floors 39 and 40, and the music fade at the end of the world.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/floorNames.h"
+
+namespace {
+
+using floortest::concat;
+using floortest::FloorTest;
+using floortest::kGate;
+using floortest::Names;
+using floortest::numbered;
+
+struct FloorCase {
+    std::string scene, label;
+    Names objectList;  // after the tower frame, with the square and the box in their places
+    std::string deadly;  // something to die on
+    bool gravityReset;
+};
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
+
+const Names kFrame{"BackGround", "wallLeft", "roof", "wallRight", "ground"};
+const Names kDeadlyFrame{"BackGround", "wallLeft", "wallRight", "roof", "ground"};
+const Names kSquareFirst{"player", "box"};
+const Names kLavaFirst{"lava", "player", "box"};
+// "lava", "lava2", ... "lavaN".
+Names lavas(int n) { return concat({{"lava"}, numbered("lava", 2, n)}); }
+
+class FireFloor : public FloorTest {
+protected:
+    FireFloor() {
+        for (const char* end : {"menuLoad", "levelChanger"})
+            engine.scenes.define(end, [] { return std::make_shared<vx::Scene>(); });
+    }
+    void enterFloor(const std::string& scene) {
+        enter(scene);
+        shownAt = engine.timeMs();
+    }
+    void at(double ms) {
+        while (engine.timeMs() < shownAt + ms - 1e-6) engine.advanceFrames(1);
+    }
+    float x(const std::string& name) { return named(name) ? named(name)->x : -1; }
+    float y(const std::string& name) { return named(name) ? named(name)->y : -1; }
+    bool dies(float atX, float atY) {
+        teleport(atX, atY);
+        for (int frame = 0; frame < 4 && square(); ++frame) engine.advanceFrames(1);
+        return square() == nullptr;
+    }
+    float gravityY() {
+        float gx = 0, gy = 0;
+        engine.physics.gravity(gx, gy);
+        return gy;
+    }
+    double shownAt = 0;
+};
+
+class FireFloors : public FireFloor, public ::testing::WithParamInterface<FloorCase> {};
+
+TEST_P(FireFloors, BuildInDrawingOrderAndDieOnTheirLavaAndWalls) {
+    const FloorCase& c = GetParam();
+    enterFloor(c.scene);
+    EXPECT_EQ(drawingOrder(), concat({c.objectList, {"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"}}));
+    EXPECT_EQ(named("FloorText")->text, c.label);
+    const game::LevelRecord& r = visit().record();
+    EXPECT_EQ(square()->x, r.start.x);
+    EXPECT_EQ(square()->y, r.start.y);
+    engine.physics.setGravity(0, -30);
+    teleportOnto(c.deadly);
+    engine.advanceFrames(2);
+    ASSERT_EQ(square(), nullptr) << c.deadly << " kills";
+    EXPECT_EQ(state().numberOfLifes, 4);
+    EXPECT_EQ(gravityY(), c.gravityReset ? 20 : -30) << "the gravity reset at a death";
+    engine.physics.setGravity(0, 20);
+    engine.advanceMs(200);
+    ASSERT_NE(square(), nullptr);
+    EXPECT_EQ(square()->x, r.respawn->x);
+    EXPECT_NEAR(square()->y, r.respawn->y, 10);
+    if (r.wallMode == game::WallMode::Deadly) {
+        engine.advanceMs(300);
+        EXPECT_TRUE(dies(19, 300)) << "the left wall kills";
+    }
+}
+
+TEST_P(FireFloors, TakeTheOrangePaletteAndStoreTheirUnlockNumberAtTheGateLeavingNoTimer) {
+    const FloorCase& c = GetParam();
+    enterFloor(c.scene);
+    at(2000);
+    EXPECT_EQ(named("BackGround")->fill, (vx::Color{0.843f, 0.45f, 0.06f, 1}));
+    EXPECT_EQ(named("ground")->fill, (vx::Color{0.713f, 0.298f, 0.054f, 1}));
+    EXPECT_EQ(named("lava")->fill, (vx::Color{0.8f, 0.2f, 0.2f, 1}));
+    const vx::Color walls = visit().record().wallMode == game::WallMode::Deadly
+                                ? vx::Color{0.8f, 0.2f, 0.2f, 1}
+                                : vx::Color{0.713f, 0.298f, 0.054f, 1};
+    EXPECT_EQ(named("wallLeft")->fill, walls);
+    const int unlock = visit().record().levelNumber + 1;
+    visit().CollisionGate2();
+    EXPECT_EQ(state().UnlockedLevels, unlock);
+    at(3020);
+    EXPECT_EQ(engine.scenes.current(), "levelChanger");
+    EXPECT_EQ(readFile("UnlockedLevels.json"), std::to_string(unlock));
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+}
+
+TEST_P(FireFloors, QuitAndGameOverLeaveNoTimer) {
+    const FloorCase& c = GetParam();
+    enterFloor(c.scene);
+    at(2500);
+    tap(300, -20);
+    ASSERT_EQ(engine.scenes.current(), "menuLoad");
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
+    enterFloor(c.scene);
+    at(2500);
+    visit().spikeHit();
+    at(2500 + 200 + 4000 + 20);
+    EXPECT_EQ(engine.scenes.current(), "menuLoad");
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, FireFloors,
+    ::testing::Values(
+        FloorCase{"Levels.Level30", "Floor 31",
+                  concat({kFrame, kLavaFirst, numbered("spike", 2, 14),
+                          {"platform1", "platform1U", "platform2", "platform3", "platform4", "platform4U"}, kGate}),
+                  "lava", true},
+        FloorCase{"Levels.Level31", "Floor 32",
+                  concat({kFrame, kLavaFirst, numbered("spike", 4, 9), {"button"}, numbered("spike", 10, 14),
+                          numbered("platform", 1, 1, true), {"platform2", "platform3"},
+                          numbered("platform", 4, 5, true), kGate}),
+                  "spike5", true},
+        FloorCase{"Levels.Level32", "Floor 33",
+                  concat({kDeadlyFrame, kLavaFirst, {"spike4"}, numbered("platform", 1, 10, true), kGate}), "lava",
+                  true},
+        FloorCase{"Levels.Level33", "Floor 34",
+                  concat({kFrame, kSquareFirst, numbered("platform", 1, 9, true), kGate, numbered("spike", 2, 4),
+                          lavas(7)}),
+                  "lava4", false},
+        FloorCase{"Levels.Level34", "Floor 35",
+                  concat({kDeadlyFrame, kSquareFirst, numbered("platform", 1, 3, true), {"platform33", "platform33U"},
+                          numbered("platform", 4, 9, true), kGate, numbered("spike", 2, 4),
+                          {"lava", "lava2", "lava4", "lava5", "lava6", "lava7"}}),
+                  "spike3", false},
+        FloorCase{"Levels.Level35", "Floor 36",
+                  concat({kDeadlyFrame, kSquareFirst, {"platform1", "platform1U"}, numbered("platform", 2, 9), kGate,
+                          lavas(8)}),
+                  "lava2", false},
+        FloorCase{"Levels.Level36", "Floor 37",
+                  concat({kDeadlyFrame, kSquareFirst, {"platform1", "platform1U"}, numbered("platform", 2, 4), kGate,
+                          lavas(5)}),
+                  "lava4", false},
+        FloorCase{"Levels.Level37", "Floor 38",
+                  concat({kDeadlyFrame, kSquareFirst, {"platform1", "platform1U"}, numbered("platform", 2, 4), kGate,
+                          {"lava", "lava3", "lava5"}}),
+                  "lava3", false},
+        FloorCase{"Levels.Level38", "Floor 39",
+                  concat({kDeadlyFrame, kSquareFirst, numbered("platform", 1, 9, true), kGate,
+                          lavas(4)}),
+                  "wallRight", false},
+        FloorCase{"Levels.Level39", "Floor 40",
+                  concat({kDeadlyFrame, kSquareFirst, numbered("platform", 1, 9, true), kGate,
+                          {"lava", "lava2", "lava5", "lava6", "lava7", "lava8"}}),
+                  "wallLeft", false}),
+    [](const auto& info) {
+        std::string name = info.param.scene;
+        std::erase(name, '.');
+        return name;
+    });
+
+// ---- Floor 32's button -------------------------------------------------------
+
+class FloorThirtyTwo : public FireFloor {
+protected:
+    void enterFloor() {
+        FireFloor::enterFloor("Levels.Level31");
+        engine.physics.onCollision(visit().objects()["button"],
+                                   [this](const vx::CollisionEvent&) { events.push_back(engine.timeMs()); });
+    }
+    void touchButton() {
+        const std::size_t before = events.size();
+        for (int tries = 0; tries < 2 && events.size() == before; ++tries) {
+            teleport(285, 474);
+            for (int frame = 0; frame < 30 && events.size() == before; ++frame) engine.advanceFrames(1);
+        }
+        ASSERT_GT(events.size(), before) << "the square never reached the button";
+    }
+    void expectUnpressed() {
+        EXPECT_NEAR(y("button"), 490, 0.01);
+        EXPECT_NEAR(y("platform5"), -100, 0.01);
+        EXPECT_NEAR(y("platform5U"), -106, 0.01);
+    }
+    void expectPressed() {
+        EXPECT_NEAR(y("button"), 550, 0.01);
+        EXPECT_NEAR(y("platform5"), 100, 0.01);
+        EXPECT_NEAR(y("platform5U"), 106, 0.01);
+    }
+    // Back over the start platform, out of the button's way.
+    void stepAside() {
+        teleport(30, 440);
+        engine.advanceFrames(1);
+    }
+    std::vector<double> events;
+};
+
+TEST_F(FloorThirtyTwo, APressDropsTheStepOutOfTheRoofAndSinksTheButtonForGood) {
+    enterFloor();
+    expectUnpressed();
+    touchButton();
+    stepAside();
+    while (engine.timeMs() < events.back() + 250) engine.advanceFrames(1);
+    EXPECT_GT(y("button"), 490) << "sinking";
+    EXPECT_GT(y("platform5"), -100) << "coming down";
+    while (engine.timeMs() < events.back() + 1000 + 20) engine.advanceFrames(1);
+    expectPressed();
+    EXPECT_EQ(named("platform5")->x, 120);
+    EXPECT_EQ(engine.timers.pendingCount(), 0u) << "no timed return";
+    engine.advanceMs(3000);
+    expectPressed();
+    float vx = 0, vy = 0;
+    teleport(120, 85);  // onto the lowered step
+    for (int frame = 0; frame < 10 && vy > -200; ++frame) {
+        engine.advanceFrames(1);
+        engine.physics.linearVelocity(state().player, vx, vy);
+    }
+    EXPECT_LT(vy, -200) << "the lowered step bounces like a platform";
+}
+
+TEST_F(FloorThirtyTwo, EveryDeathPutsTheButtonAndTheStepBack) {
+    enterFloor();
+    visit().spikeHit();  // unpressed: nothing moves
+    engine.advanceMs(200);
+    expectUnpressed();
+    touchButton();
+    stepAside();
+    engine.advanceMs(1100);
+    expectPressed();
+    visit().spikeHit();
+    const double died = engine.timeMs();
+    while (engine.timeMs() < died + 250) engine.advanceFrames(1);
+    EXPECT_LT(y("platform5"), 100) << "on its way up";
+    while (engine.timeMs() < died + 1000 + 20) engine.advanceFrames(1);
+    expectUnpressed();
+    touchButton();  // and the button can be pressed again
+    stepAside();
+    engine.advanceMs(1100);
+    expectPressed();
+}
+
+TEST_F(FloorThirtyTwo, ADeathDuringThePressEndsUnpressed) {
+    enterFloor();
+    touchButton();
+    stepAside();
+    engine.advanceMs(300);
+    visit().spikeHit();
+    engine.advanceMs(1100);
+    expectUnpressed();
+}
+
+TEST_F(FloorThirtyTwo, TheDeathThatEndsTheGameAlsoPutsThemBackWhileTheyFade) {
+    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
+    enterFloor();
+    touchButton();
+    stepAside();
+    engine.advanceMs(1100);
+    visit().spikeHit();
+    engine.advanceMs(200 + 2000 + 20);
+    expectUnpressed();
+    EXPECT_EQ(named("platform5")->fill, (vx::Color{1, 1, 1, 1}));
+}
+
+// The step comes down on a square bouncing under it: pushed down ahead of
+// it, never inside it or above it.
+TEST_F(FloorThirtyTwo, TheLoweringStepPushesASquareUnderItDown) {
+    enterFloor();
+    touchButton();
+    stepAside();
+    for (int frame = 0; frame < 70; ++frame) {
+        if (frame == 20) teleport(120, 60);
+        engine.advanceFrames(1);
+        if (frame < 20 || !square()) continue;
+        const float stepBottom = y("platform5") + 5, squareTop = square()->y - 3.5f;
+        ASSERT_GE(squareTop, stepBottom - 0.5f) << "frame " << frame;
+    }
+}
+
+// ---- the lava shuttle of Floors 34 and 35 -----------------------------------
+
+struct Sample {
+    double ms;  // after the show
+    std::vector<std::pair<std::string, float>> xs;
+};
+struct Timeline {
+    std::string scene;
+    std::vector<Sample> samples;
+};
+void PrintTo(const Timeline& t, std::ostream* os) { *os << t.scene; }
+
+class ShuttleTimeline : public FireFloor,
+                        public ::testing::WithParamInterface<Timeline> {};
+
+TEST_P(ShuttleTimeline, MovesItsLavaOnTheFloorsRhythm) {
+    enterFloor(GetParam().scene);
+    for (const Sample& s : GetParam().samples) {
+        at(s.ms);
+        SCOPED_TRACE(std::to_string(s.ms) + " ms");
+        for (const auto& [name, expected] : s.xs) EXPECT_NEAR(x(name), expected, 0.01) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, ShuttleTimeline,
+    ::testing::Values(
+        Timeline{
+            "Levels.Level33",
+            {{1990, {{"lava", 165}, {"lava2", 165}, {"lava7", 165}}},
+             {3000, {{"lava", 30}, {"lava2", 280}, {"lava3", 30}, {"lava6", 280}, {"lava7", 30}}},
+             {4000, {{"lava", 200}, {"lava2", 140}, {"lava5", 200}, {"lava4", 140}}},
+             {4500, {{"lava", 115}, {"lava2", 210}}},
+             {5000, {{"lava", 30}, {"lava2", 280}}}}},
+        Timeline{
+            "Levels.Level34",
+            {{1990, {{"lava", 165}, {"lava2", 165}}},
+             {3000, {{"lava", 90}, {"lava2", 200}, {"lava4", 280}, {"lava5", 30}}},
+             {3500, {{"lava", 170}, {"lava2", 170}}},  // they cross in the middle of every leg
+             {4000, {{"lava", 250}, {"lava2", 140}, {"lava6", 140}, {"lava7", 200}}},
+             {4500, {{"lava", 170}, {"lava2", 170}}},
+             {5000, {{"lava", 90}, {"lava2", 200}}}}}),
+    [](const auto& info) {
+        std::string name = info.param.scene;
+        std::erase(name, '.');
+        return name;
+    });
+
+TEST_F(FireFloor, FloorThirtyFivesCrossingSquaresCostOneLife) {
+    enterFloor("Levels.Level34");
+    at(3500);
+    EXPECT_TRUE(dies(170, 332));
+    EXPECT_EQ(state().numberOfLifes, 4);
+}
+
+// ---- the lava sweep of Floors 39 and 40 --------------------------------------
+
+class SweepTimeline : public FireFloor,
+                      public ::testing::WithParamInterface<Timeline> {};
+
+TEST_P(SweepTimeline, ClosesEveryRowFromBothWallsOnTheFloorsRhythm) {
+    enterFloor(GetParam().scene);
+    for (const Sample& s : GetParam().samples) {
+        at(s.ms);
+        SCOPED_TRACE(std::to_string(s.ms) + " ms");
+        for (const auto& [name, expected] : s.xs) EXPECT_NEAR(x(name), expected, 0.01) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, SweepTimeline,
+    ::testing::Values(
+        Timeline{
+            "Levels.Level38",
+            {{1990, {{"lava", -160}, {"lava2", 460}, {"lava3", -160}, {"lava4", 460}}},
+             {2500, {{"lava", 0}, {"lava2", 310}}},
+             {3000, {{"lava", 160}, {"lava2", 160}, {"lava3", 160}, {"lava4", 160}}},
+             {4000, {{"lava", -160}, {"lava2", 460}}},
+             {5000, {{"lava", 160}, {"lava4", 160}}}}},
+        Timeline{
+            "Levels.Level39",
+            {{3690, {{"lava", -160}, {"lava8", 460}}},
+             {4700, {{"lava", 160}, {"lava2", 160}, {"lava5", 160}, {"lava6", 160}, {"lava7", 160}, {"lava8", 160}}},
+             {5700, {{"lava", -160}, {"lava2", 460}, {"lava7", -160}}},
+             {7390, {{"lava5", -160}, {"lava6", 460}}},
+             {8400, {{"lava5", 160}, {"lava6", 160}}}}}),
+    [](const auto& info) {
+        std::string name = info.param.scene;
+        std::erase(name, '.');
+        return name;
+    });
+
+TEST_F(FireFloor, ASweepRowKillsASquareInItsBandAsTheBarsPassAndSparesOneAboveIt) {
+    enterFloor("Levels.Level39");
+    at(3700 + 900);  // the bars nearly met
+    EXPECT_FALSE(dies(100, 265)) << "above the row at y 280";
+    EXPECT_TRUE(dies(100, 360)) << "in the band of the row at y 360";
+    EXPECT_EQ(state().numberOfLifes, 4);
+}
+
+// Every music channel fades at the touch itself, the world's track
+// ("stage5.mp3", channel 7) among them; the gate sound's channel does not.
+TEST_F(FireFloor, OnlyTheGateOfFloorFortyFadesTheMusicAndAtItsTouch) {
+    for (const char* scene : {"Levels.Level38", "Levels.Level39"}) {
+        SCOPED_TRACE(scene);
+        enterFloor(scene);
+        at(500);
+        const std::size_t before = engine.audio.log().size();
+        visit().CollisionGate2();
+        EXPECT_EQ(fadedOut(before, 7), std::string(scene) == "Levels.Level39");
+        EXPECT_FALSE(fadedOut(before, 20)) << "the gate sound is an effect";
+        at(500 + 1000 + 20);
+        ASSERT_EQ(engine.scenes.current(), "levelChanger");
+    }
+}
+
+}  // namespace
