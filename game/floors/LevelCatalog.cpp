@@ -22,7 +22,10 @@ std::vector<LevelRecord> climbRecords() {
 std::vector<LevelRecord> descendRecords() {
     return {Level1DecRecord(), Level2DecRecord(), Level3DecRecord(), Level4DecRecord(),
             Level5DecRecord(), Level6DecRecord(), Level7DecRecord(), Level8DecRecord(),
-            Level9DecRecord(), Level10DecRecord(), Level11DecRecord()};
+            Level9DecRecord(), Level10DecRecord(), Level11DecRecord(), Level12DecRecord(),
+            Level13DecRecord(), Level14DecRecord(), Level15DecRecord(), Level16DecRecord(),
+            Level17DecRecord(), Level18DecRecord(), Level19DecRecord(), Level20DecRecord(),
+            Level21DecRecord(), Level22DecRecord(), Level23DecRecord(), Level24DecRecord()};
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
-// bench_headless: how many frames a second one core plays of a floor, headless,
-// the way the solver plays it: fresh attempts from the floor's start with held
-// directions, until each ends or runs a minute of play.
-//   bench_headless [SCENE] [--frames N]   (default "Levels.Level2", 200000 frames)
+// bench_headless: how many frames a second one core plays of each floor,
+// headless, the way the solver plays it: fresh attempts from the floor's start
+// with held directions, until each ends or runs a minute of play. The slowest
+// floor is named at the end, against the 60 frames a second the game needs.
+//   bench_headless [SCENE...] [--frames N]   (default every floor, 30000 frames each)
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/solver/attempt.h"
 #include "tools/solver/floor_session.h"
@@ -19,11 +21,13 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kAttemptFrames = 60 * 60;
+constexpr double kGameFramesPerSecond = 60;
 
 constexpr const char* kUsage =
-    "usage: bench_headless [SCENE] [--frames N]\n"
-    "  plays SCENE (default Levels.Level2) headless on one core, in fresh attempts, for N frames\n"
-    "  (default 200000), and prints the frames per second\n";
+    "usage: bench_headless [SCENE...] [--frames N]\n"
+    "  plays each SCENE (default every floor of the climb and the descent) headless on one core,\n"
+    "  in fresh attempts, for N frames (default 30000), prints each one's frames per second\n"
+    "  and names the slowest\n";
 
 // Back and forth with pauses: a square that bounces about the whole floor.
 solver::Segments pattern() {
@@ -44,11 +48,38 @@ std::optional<long long> positiveWhole(const char* text) {
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+struct FloorSpeed {
+    game::LevelRecord floor;
+    long long framesPerSecond;  // with each attempt's set-up
+};
+
+FloorSpeed measure(const game::LevelRecord& floor, long long target, const fs::path& documents) {
+    const solver::Segments holds = pattern();
+    long long frames = 0, attempts = 0;
+    Clock::duration setup{}, play{};
+    while (frames < target) {
+        const Clock::time_point t0 = Clock::now();
+        solver::Attempt attempt(solver::floorStart(floor), documents);
+        const Clock::time_point t1 = Clock::now();
+        attempt.play(holds);
+        play += Clock::now() - t1;
+        setup += t1 - t0;
+        frames += attempt.frame();
+        ++attempts;
+    }
+    const FloorSpeed speed{floor, static_cast<long long>(frames / seconds(setup + play))};
+    std::cout << floor.label.text << " (" << floor.sceneName << "): " << speed.framesPerSecond
+              << " frames/s with each attempt's set-up, " << static_cast<long long>(frames / seconds(play))
+              << " of play alone; " << frames << " frames in " << attempts << " attempts, "
+              << seconds(setup) * 1e3 / attempts << " ms to set up the floor" << std::endl;
+    return speed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string scene = "Levels.Level2";
-    long long target = 200000;
+    std::vector<std::string> scenes;
+    long long target = 30000;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help") {
@@ -58,33 +89,31 @@ int main(int argc, char** argv) {
         if (arg == "--frames" && i + 1 < argc && positiveWhole(argv[i + 1])) {
             target = *positiveWhole(argv[++i]);
         } else if (!arg.empty() && arg[0] != '-') {
-            scene = arg;
+            scenes.push_back(arg);
         } else {
             std::cerr << "bench_headless: bad argument " << arg << "\n" << kUsage;
             return 2;
         }
     }
-    const std::optional<game::LevelRecord> record = solver::catalogueFloor(scene);
-    if (!record) return 2;
-    const solver::ScratchDir scratch;
-    const fs::path& documents = scratch.path();
-
-    const solver::Segments holds = pattern();
-    long long frames = 0, attempts = 0;
-    Clock::duration setup{}, play{};
-    while (frames < target) {
-        const Clock::time_point t0 = Clock::now();
-        solver::Attempt attempt(solver::floorStart(*record), documents);
-        const Clock::time_point t1 = Clock::now();
-        attempt.play(holds);
-        play += Clock::now() - t1;
-        setup += t1 - t0;
-        frames += attempt.frame();
-        ++attempts;
+    std::vector<game::LevelRecord> floors;
+    for (const std::string& scene : scenes) {
+        std::optional<game::LevelRecord> record = solver::catalogueFloor(scene);
+        if (!record) return 2;
+        floors.push_back(std::move(*record));
     }
-    std::cout << scene << ": " << frames << " frames in " << attempts << " attempts on one core\n"
-              << "  " << static_cast<long long>(frames / seconds(setup + play)) << " frames/s with each attempt's set-up\n"
-              << "  " << static_cast<long long>(frames / seconds(play)) << " frames/s of play alone ("
-              << seconds(setup) * 1e3 / attempts << " ms to set up a floor)\n";
+    if (scenes.empty())
+        for (const game::LevelMode mode : {game::LevelMode::Climb, game::LevelMode::Descend})
+            for (game::LevelRecord& record : solver::runFloors(mode)) floors.push_back(std::move(record));
+
+    const solver::ScratchDir scratch;
+    std::optional<FloorSpeed> slowest;
+    for (const game::LevelRecord& floor : floors) {
+        FloorSpeed speed = measure(floor, target, scratch.path());
+        if (!slowest || speed.framesPerSecond < slowest->framesPerSecond) slowest = std::move(speed);
+    }
+    std::cout << "slowest: " << slowest->floor.label.text << " (" << slowest->floor.sceneName << "), "
+              << slowest->framesPerSecond << " frames/s on one core, "
+              << static_cast<long long>(slowest->framesPerSecond / kGameFramesPerSecond)
+              << " times the 60 frames a second the game plays\n";
     return 0;
 }

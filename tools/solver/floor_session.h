@@ -75,7 +75,8 @@ const char* dispatcherScene(const game::LevelRecord& record);
 // The catalogue's record of a scene, or nullopt (one stderr line) if none.
 std::optional<game::LevelRecord> catalogueFloor(const std::string& sceneName);
 // The catalogue's floors of one mode in the order its dispatcher opens them,
-// up to the first that is not built: a run stops where the floors stop.
+// up to the first that is not built: a run stops where the floors stop. A
+// floor that no road reaches is left out.
 std::vector<game::LevelRecord> runFloors(game::LevelMode mode);
 
 // How a mode is named: in a run's header ("climb", "descent"), on the

@@ -9,6 +9,9 @@
 //                            (written as climb.run or descend.run by --write;
 //                            a floor with a replay in that folder plays it)
 // Options: --threads N (8), --time SECONDS per floor (120), --seed N (1),
+//   solver --game --write DIR
+//                            the whole game from launch, composed from DIR's
+//                            replays, checked and written as DIR/game.run
 //          --write DIR (write DIR/SCENE.script for every floor won), --quiet
 #include <filesystem>
 #include <fstream>
@@ -18,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "game/floors/LevelCatalog.h"
 #include "tools/solver/explorer.h"
 #include "tools/solver/floor_session.h"
+#include "tools/solver/game_run.h"
 #include "tools/solver/mode_run.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/replay_script.h"
@@ -33,7 +36,7 @@ namespace fs = std::filesystem;
 
 struct Command {
     std::vector<std::string> scenes;
-    bool all = false, run = false;
+    bool all = false, run = false, wholeGame = false;
     game::LevelMode runMode = game::LevelMode::Climb;
     solver::SearchOptions search;
     std::optional<fs::path> writeDir;
@@ -41,10 +44,11 @@ struct Command {
 };
 
 constexpr const char* kUsage =
-    "usage: solver SCENE...|--all|--run [climb|descend] [--threads N] [--time SECONDS] [--seed N] [--write DIR] [--quiet]\n"
+    "usage: solver SCENE...|--all|--run [climb|descend]|--game [--threads N] [--time SECONDS] [--seed N] [--write DIR] [--quiet]\n"
     "  SCENE...        search these floors (scene names such as Levels.Level1); the script goes to stdout\n"
     "  --all           search every floor in the catalogue, then print a table\n"
     "  --run [MODE]    play a mode's floors (the climb unless told) in one run from its dispatcher\n"
+    "  --game          compose the whole game from launch of --write DIR's replays, check it, write DIR/game.run\n"
     "  --threads N     search threads (8)\n"
     "  --time SECONDS  search time per floor (120)\n"
     "  --seed N        the search's random seed (1)\n"
@@ -79,6 +83,7 @@ std::optional<Command> parse(int argc, char** argv) {
                     ++i;
                 }
         }
+        else if (arg == "--game") c.wholeGame = true;
         else if (arg == "--quiet") c.quiet = true;
         else if (arg == "--threads") ok = number(c.search.threads);
         else if (arg == "--time") ok = number(c.search.timeLimitSeconds);
@@ -94,7 +99,7 @@ std::optional<Command> parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (int(c.all) + int(c.run) + int(!c.scenes.empty()) != 1) {
+    if (int(c.all) + int(c.run) + int(c.wholeGame) + int(!c.scenes.empty()) != 1 || (c.wholeGame && !c.writeDir)) {
         std::cerr << kUsage;
         return std::nullopt;
     }
@@ -155,6 +160,21 @@ int solveRun(const Command& command) {
     return 0;
 }
 
+int composeGame(const fs::path& replays, bool quiet) {
+    const solver::ScratchDir scratch;
+    const solver::GameRunScript composed = solver::composeGameRun(replays, scratch.path() / "compose");
+    if (composed.script.empty()) {
+        std::cerr << "solver: the game run was not made: " << composed.problem << "\n";
+        return 1;
+    }
+    std::istringstream in(composed.script);
+    const solver::GameRunReport report = solver::playGameRun(scratch.path() / "check", in);
+    std::cout << report.describe();
+    if (!report.sound()) return 1;
+    write(replays / solver::kGameRunFile, composed.script, quiet);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,9 +186,11 @@ int main(int argc, char** argv) {
     const std::optional<Command> command = parse(argc, argv);
     if (!command) return 2;
     if (command->run) return solveRun(*command);
+    if (command->wholeGame) return composeGame(*command->writeDir, command->quiet);
     std::vector<game::LevelRecord> floors;
     if (command->all) {
-        floors = game::levelRecords();
+        for (const game::LevelMode mode : {game::LevelMode::Climb, game::LevelMode::Descend})
+            for (game::LevelRecord& record : solver::runFloors(mode)) floors.push_back(std::move(record));
     } else {
         for (const std::string& scene : command->scenes) {
             std::optional<game::LevelRecord> record = solver::catalogueFloor(scene);
@@ -182,6 +204,7 @@ int main(int argc, char** argv) {
         results.push_back(solveOne(record, *command));
         if (!command->quiet) std::cerr << solver::summaryLine(results.back()) << "\n";
     }
+    if (command->all) std::cout << solver::resultHeadline(results) << "\n\n";
     if (command->all || command->writeDir) std::cout << solver::resultTable(results, command->search.threads);
     for (const solver::FloorResult& r : results)
         if (!r.search.won || !r.problem.empty()) return 1;

@@ -36,6 +36,22 @@ std::string summaryLine(const FloorResult& r) {
     return line + "not won in " + fixed(s.seconds, 1) + " s; " + closest(r);
 }
 
+std::string resultHeadline(const std::vector<FloorResult>& results) {
+    int won = 0;
+    const FloorResult* slowest = nullptr;
+    std::string unwon;
+    for (const FloorResult& r : results) {
+        if (r.search.won && r.problem.empty()) ++won;
+        else unwon += "\nnot won: " + summaryLine(r);
+        if (!slowest || r.search.seconds > slowest->search.seconds) slowest = &r;
+    }
+    std::string line = std::to_string(won) + " of " + std::to_string(results.size()) + " floors won";
+    if (slowest)
+        line += "; slowest search: " + slowest->record.label.text + " (" + slowest->record.sceneName + "), " +
+                fixed(slowest->search.seconds, 1) + " s";
+    return line + unwon;
+}
+
 std::string resultTable(const std::vector<FloorResult>& results, int threads) {
     std::ostringstream out;
     out << "| floor | scene | won | frames to win | search time (s, " << threads << " threads) | attempts | frames played | "

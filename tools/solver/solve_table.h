@@ -16,6 +16,9 @@ struct FloorResult {
 };
 
 std::string summaryLine(const FloorResult& result);
+// "N of M floors won; slowest search: FLOOR, S s", and every floor not won
+// with how near it came.
+std::string resultHeadline(const std::vector<FloorResult>& results);
 std::string resultTable(const std::vector<FloorResult>& results, int threads);
 
 }  // namespace solver

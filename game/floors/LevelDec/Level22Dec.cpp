@@ -4,6 +4,7 @@
 #include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
 #include "game/floors/mechanics/BridgeButton.h"
+#include "game/floors/mechanics/PaletteCycling.h"
 #include "game/floors/mechanics/PushButton.h"
 
 namespace game {
@@ -35,7 +36,8 @@ LevelRecord Level22DecRecord() {
                                  .openX = 40,
                                  .buttonUpY = 290,
                                  .buttonDownY = 300,
-                                 .buttonReturnMs = 200})};
+                                 .buttonReturnMs = 200}),
+                   paletteCycling(descentCyclingTable())};
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/mechanics/FinaleButton.h"
 #include "game/floors/mechanics/Lava.h"
+#include "game/floors/mechanics/PaletteCycling.h"
 
 namespace game {
 
@@ -45,7 +46,8 @@ LevelRecord Level23DecRecord() {
     };
     // The button sinks out of sight into the ground; the words rise into view.
     // Nothing is saved: the descent stays at its last floor.
-    r.mechanics = {finaleButton({"Button223", {{"Button223", 600, 500}, {"textP1", 200, 1000}}})};
+    r.mechanics = {finaleButton({"Button223", {{"Button223", 600, 500}, {"textP1", 200, 1000}}}),
+                   paletteCycling(descentCyclingTable())};
     return r;
 }
 

@@ -14,6 +14,10 @@ PaletteTable climbCyclingTable() {
     return {palettes::blue, palettes::orange, palettes::red, palettes::redOrange, palettes::green};
 }
 
+PaletteTable descentCyclingTable() {
+    return {palettes::blue, std::nullopt, palettes::yellow, std::nullopt, palettes::green};
+}
+
 PaletteCycling::PaletteCycling(PaletteTable table, RandomSource random)
     : table_(std::move(table)), random_(std::move(random)) {}
 

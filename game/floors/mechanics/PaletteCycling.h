@@ -20,6 +20,9 @@ using RandomSource = std::function<int(int low, int high)>;      // inclusive
 
 // The five palettes of the Top Floor's cycling, as the menu draws them too.
 PaletteTable climbCyclingTable();
+// The descent's end ("Floor -21" and the Bottom floor): blue, yellow or green,
+// the other two draws changing nothing, and never back to the orange.
+PaletteTable descentCyclingTable();
 
 class PaletteCycling : public LevelMechanic {
 public:

@@ -3,7 +3,6 @@
 // game over that takes the words away and sends the descent back to the top.
 #include <gtest/gtest.h>
 
-#include "tests/game/floors/descentFloors.h"
 #include "tests/game/floors/floorFixture.h"
 #include "tests/game/floors/floorNames.h"
 
@@ -17,7 +16,6 @@ using floortest::numbered;
 class BottomFloor : public FloorTest {
 protected:
     BottomFloor() {
-        floortest::defineUncataloguedDescentFloors(*game);
         setSaved(game::savedFiles::UnlockedLevelsDec, state().UnlockedLevelsDec, 22);
         setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
     }

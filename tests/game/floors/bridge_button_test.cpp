@@ -3,7 +3,6 @@
 // touches; every death, pressed or not, sends both back and arms it again.
 #include <gtest/gtest.h>
 
-#include "tests/game/floors/descentFloors.h"
 #include "tests/game/floors/floorFixture.h"
 
 namespace {
@@ -24,7 +23,6 @@ class BridgeButton : public FloorTest, public ::testing::WithParamInterface<Brid
 protected:
     BridgeButton() {
         engine.scenes.define("levelChanger2", [] { return std::make_shared<vx::Scene>(); });
-        floortest::defineUncataloguedDescentFloors(*game);
     }
     void enterFloor() {
         enter(GetParam().scene);

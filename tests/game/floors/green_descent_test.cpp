@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "game/floors/LevelCatalog.h"
-#include "tests/game/floors/descentFloors.h"
 #include "tests/game/floors/floorFixture.h"
 #include "tests/game/floors/floorNames.h"
 
@@ -37,7 +36,6 @@ void expectColour(const vx::Color& shown, const vx::Color& expected, const std::
 class GreenDescent : public FloorTest, public ::testing::WithParamInterface<FloorCase> {
 protected:
     GreenDescent() : record_(*game::levelRecord(GetParam().scene)) {
-        floortest::defineUncataloguedDescentFloors(*game);  // "Floor -10" leads on to "Floor -11"
         setSaved(game::savedFiles::UnlockedLevelsDec, state().UnlockedLevelsDec, record_.levelNumber - 1);
         setSaved(game::savedFiles::Climbdone, state().Climbdone, 1);
         setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
@@ -180,7 +178,6 @@ INSTANTIATE_TEST_SUITE_P(Records, GreenDescent,
 class EndOfTheGreenDescent : public FloorTest {
 protected:
     EndOfTheGreenDescent() {
-        floortest::defineUncataloguedDescentFloors(*game);
         setSaved(game::savedFiles::Climbdone, state().Climbdone, 1);
         setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
     }

@@ -45,7 +45,6 @@ class RedWorld : public FloorTest, public ::testing::WithParamInterface<FloorCas
 protected:
     RedWorld() {
         engine.scenes.define("levelChanger2", [] { return std::make_shared<vx::Scene>(); });
-        floortest::defineUncataloguedDescentFloors(*game);
         setSaved(game::savedFiles::UnlockedLevelsDec, state().UnlockedLevelsDec, record().levelNumber - 1);
         setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
     }
@@ -157,12 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Records, RedWorld, ::testing::ValuesIn(floorCases()), [
 
 }  // namespace
 
-class FloorMinus20 : public FloorTest {
-protected:
-    FloorMinus20() { floortest::defineUncataloguedDescentFloors(*game); }
-};
-
-TEST_F(FloorMinus20, TwoSpikesOnOneSpotCostOneLifeAndOneBurst) {
+TEST_F(FloorTest, FloorMinus20sTwoSpikesOnOneSpotCostOneLifeAndOneBurst) {
     enter("LevelDec.Level21Dec");
     teleport(130, 120);
     engine.advanceFrames(3);
