@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/log.h"
+
 namespace vx {
 namespace {
 
@@ -27,7 +29,7 @@ std::optional<BodyShape> bodyShapeFor(const DisplayObject& object, const BodyDef
     bool isCircle = shape.radius > 0;
     float smallest = isCircle ? 2 * shape.radius : 2 * std::fmin(shape.halfWidth, shape.halfHeight);
     if (!(smallest * Physics::kUnitsPerMetre >= kMinSizeUnits)) {  // also rejects NaN
-        std::fprintf(stderr, "physics: %s '%s' is too small for a body (%g x %g units); no body made\n",
+        logf("physics", "physics: %s '%s' is too small for a body (%g x %g units); no body made",
                      kindName(object.kind), def.myName.c_str(), object.width * xScale,
                      object.height * yScale);
         return std::nullopt;

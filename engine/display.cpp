@@ -1,5 +1,6 @@
 #include "engine/display.h"
 
+#include "engine/log.h"
 #include "engine/text_metrics.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ ObjectId Display::create(ObjectId parent, DisplayObject object) {
     if (!parent) parent = stage_;
     const DisplayObject* p = get(parent);
     if (!p || p->kind != Kind::Group) {
-        std::fprintf(stderr, "display: parent is not a live group; placing the new %s on the stage\n",
+        logf("display", "display: parent is not a live group; placing the new %s on the stage",
                      kindName(object.kind));
         parent = stage_;
     }
@@ -120,7 +121,7 @@ void Display::removeSubtree(ObjectId id) {
 void Display::remove(ObjectId id) {
     if (!exists(id)) return;
     if (id == stage_) {
-        std::fprintf(stderr, "display: the stage cannot be removed\n");
+        logf("display", "display: the stage cannot be removed");
         return;
     }
     detach(id);
@@ -132,12 +133,12 @@ void Display::insert(ObjectId group, ObjectId object) {
     const DisplayObject* g = get(group);
     if (!g || !exists(object) || object == stage_) return;
     if (g->kind != Kind::Group) {
-        std::fprintf(stderr, "display: cannot insert into a %s; only groups hold objects\n",
+        logf("display", "display: cannot insert into a %s; only groups hold objects",
                      kindName(g->kind));
         return;
     }
     if (object == group || isAncestor(object, group)) {
-        std::fprintf(stderr, "display: cannot insert a group into itself\n");
+        logf("display", "display: cannot insert a group into itself");
         return;
     }
     detach(object);
@@ -167,7 +168,7 @@ void Display::stagePosition(ObjectId id, float& x, float& y) const {
 
 FilterId Display::addFilter(ObjectId content, ObjectId effect, double startTimeMs) {
     if (!exists(content) || !exists(effect)) {
-        std::fprintf(stderr, "display: a filter needs live content and effect objects\n");
+        logf("display", "display: a filter needs live content and effect objects");
         return {};
     }
     return filters_.insert(FilterInstance{content, effect, startTimeMs});

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/hit_test.h"
+#include "engine/log.h"
 
 namespace vx {
 
@@ -67,11 +68,11 @@ struct Input::Impl {
     template <class Event>
     ListenerId add(ObjectId object, std::function<bool(const Event&)> fn, const char* what) {
         if (!fn) {
-            std::fprintf(stderr, "input: empty %s listener ignored\n", what);
+            logf("input", "input: empty %s listener ignored", what);
             return {};
         }
         if (object && !display.exists(object)) {
-            std::fprintf(stderr, "input: %s listener on a removed object ignored\n", what);
+            logf("input", "input: %s listener on a removed object ignored", what);
             return {};
         }
         Handler<Event> handler = std::make_shared<const std::function<bool(const Event&)>>(std::move(fn));
@@ -136,7 +137,7 @@ struct Input::Impl {
 
     ListenerId observe(std::function<void(const TouchEvent&)> fn) {
         if (!fn) {
-            std::fprintf(stderr, "input: empty touch observer ignored\n");
+            logf("input", "input: empty touch observer ignored");
             return {};
         }
         ListenerId id = listeners.insert(
@@ -243,7 +244,7 @@ Subscription Input::held(ListenerId id) {
 
 ListenerId Input::onTouch(ObjectId object, std::function<bool(const TouchEvent&)> fn) {
     if (!object) {
-        std::fprintf(stderr, "input: touch listener needs an object\n");
+        logf("input", "input: touch listener needs an object");
         return {};
     }
     return impl_->add(object, std::move(fn), "touch");
@@ -251,7 +252,7 @@ ListenerId Input::onTouch(ObjectId object, std::function<bool(const TouchEvent&)
 
 ListenerId Input::onTap(ObjectId object, std::function<bool(const TapEvent&)> fn) {
     if (!object) {
-        std::fprintf(stderr, "input: tap listener needs an object\n");
+        logf("input", "input: tap listener needs an object");
         return {};
     }
     return impl_->add(object, std::move(fn), "tap");
@@ -268,7 +269,7 @@ void Input::remove(ListenerId id) { impl_->remove(id); }
 void Input::setFocus(int touchId, ObjectId object) {
     auto it = impl_->touches.find(touchId);
     if (it == impl_->touches.end()) {
-        std::fprintf(stderr, "input: touch %d is not down; focus ignored\n", touchId);
+        logf("input", "input: touch %d is not down; focus ignored", touchId);
         return;
     }
     it->second.focus = object;

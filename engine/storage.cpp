@@ -10,8 +10,8 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
-#include <iostream>
 
+#include "engine/log.h"
 #include "engine/quoted.h"
 
 namespace vx {
@@ -35,7 +35,7 @@ bool isTempName(const std::string& name) {
 
 bool checkName(const std::string& fileName) {
     if (isPlainName(fileName)) return true;
-    std::cerr << "storage: refusing file name " << quoted(fileName) << ": not a plain file name\n";
+    LogStream("storage") << "storage: refusing file name " << quoted(fileName) << ": not a plain file name";
     return false;
 }
 
@@ -150,8 +150,8 @@ void Storage::setDocumentsDir(const std::filesystem::path& dir) {
     const std::string problem = unusableBecause(dir_);
     inMemoryOnly_ = !problem.empty();
     if (inMemoryOnly_) {
-        std::cerr << "storage: cannot use documents directory " << dir_ << ": " << problem
-                  << "; values are kept in memory only\n";
+        LogStream("storage") << "storage: cannot use documents directory " << dir_ << ": " << problem
+                  << "; values are kept in memory only";
         return;
     }
     removeUnfinishedSaves(dir_);
@@ -162,7 +162,7 @@ std::optional<std::string> Storage::readText(const std::string& fileName, IfMiss
     const fs::path path = dir_ / fileName;
     FileRead read = readWhole(path, kMaxFileBytes);
     if (!read.text && (!read.missing || ifMissing == IfMissing::Report))
-        std::cerr << "storage: cannot read " << path << ": " << read.problem << "\n";
+        LogStream("storage") << "storage: cannot read " << path << ": " << read.problem;
     return read.text;
 }
 
@@ -170,7 +170,7 @@ std::optional<nlohmann::json> Storage::load(const std::string& fileName, IfMissi
     std::optional<std::string> text = readText(fileName, ifMissing);
     if (!text) return std::nullopt;
     auto ignore = [&](const std::string& why) -> std::optional<nlohmann::json> {
-        std::cerr << "storage: ignoring " << dir_ / fileName << ": " << why << "\n";
+        LogStream("storage") << "storage: ignoring " << dir_ / fileName << ": " << why;
         return std::nullopt;
     };
     // The parser takes a NUL byte for the end of its input, which would hide
@@ -194,7 +194,7 @@ bool Storage::save(const std::string& fileName, const nlohmann::json& value) {
     if (inMemoryOnly_ || died() || !checkName(fileName)) return false;
     const fs::path target = dir_ / fileName;
     auto fail = [&](const std::string& why) {
-        std::cerr << "storage: cannot save " << target << ": " << why << "\n";
+        LogStream("storage") << "storage: cannot save " << target << ": " << why;
         return false;
     };
     if (!allFinite(value)) return fail("the value holds a number that is not finite");
@@ -235,7 +235,7 @@ std::vector<std::string> Storage::files() const {
         std::error_code typeError;
         if (isPlainName(name) && it->is_regular_file(typeError)) names.push_back(std::move(name));
     }
-    if (ec) std::cerr << "storage: cannot list " << dir_ << ": " << ec.message() << "\n";
+    if (ec) LogStream("storage") << "storage: cannot list " << dir_ << ": " << ec.message();
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -245,8 +245,8 @@ SavedNumber readSavedNumber(const Storage& storage, const std::string& fileName)
     if (!value) return {};
     if (value->is_number()) return {SavedNumber::Status::Number, value->get<double>()};
     if (value->is_structured()) return {SavedNumber::Status::NotSet, 0};
-    std::cerr << "storage: ignoring " << storage.documentsDir() / fileName << ": holds " << value->type_name()
-              << ", not a number or a table\n";
+    LogStream("storage") << "storage: ignoring " << storage.documentsDir() / fileName << ": holds " << value->type_name()
+              << ", not a number or a table";
     return {SavedNumber::Status::Invalid, 0};
 }
 

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/log.h"
+
 namespace vx {
 
 namespace {
@@ -14,11 +16,11 @@ constexpr double kEpsilonMs = 1e-6;
 
 TimerId Timers::after(double delayMs, std::function<void()> fn, int iterations) {
     if (!fn) {
-        std::fprintf(stderr, "timers: a timer needs a function; none started\n");
+        logf("timers", "timers: a timer needs a function; none started");
         return {};
     }
     if (iterations < 0) {
-        std::fprintf(stderr, "timers: %d iterations makes no sense; firing once\n", iterations);
+        logf("timers", "timers: %d iterations makes no sense; firing once", iterations);
         iterations = 1;
     }
     if (delayMs < 0) delayMs = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/slot_map.h"
 
 namespace vx {
@@ -103,7 +104,7 @@ TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease 
                    std::function<void()> onComplete, double delayMs) {
     DisplayObject* o = display_.get(object);
     if (!o) {
-        std::fprintf(stderr, "tweens: the object is gone; no tween started\n");
+        logf("tweens", "tweens: the object is gone; no tween started");
         return {};
     }
     delayMs = std::max(delayMs, 0.0);

@@ -3,8 +3,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <string>
+
+#include "engine/log.h"
 
 namespace vx::headless {
 namespace fs = std::filesystem;
@@ -26,7 +27,7 @@ ScratchDir::ScratchDir() {
         path_ = pattern;
     } else {
         path_ = fs::temp_directory_path() / ("vx-docs-" + std::to_string(::getpid()));
-        std::cerr << "cannot make a scratch directory; using " << path_ << "\n";
+        vx::LogStream("runner") << "cannot make a scratch directory; using " << path_;
         std::error_code ec;
         fs::create_directories(path_, ec);
     }

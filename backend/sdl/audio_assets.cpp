@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "engine/log.h"
+
 namespace vx::sdl {
 
 AudioAssets loadAudioAssets(const std::filesystem::path& assetsDir) {
@@ -23,7 +25,7 @@ AudioAssets loadAudioAssets(const std::filesystem::path& assetsDir) {
             }
         }
     }
-    if (error) std::fprintf(stderr, "sound folder %s not read (%s): the game runs silent\n",
+    if (error) vx::logf("audio", "sound folder %s not read (%s): the game runs silent",
                             assetsDir.string().c_str(), error.message().c_str());
     return assets;
 }

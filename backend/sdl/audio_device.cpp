@@ -7,6 +7,7 @@
 
 #include "backend/sdl/audio_assets.h"
 #include "backend/sdl/quiet_stderr.h"
+#include "engine/log.h"
 
 namespace vx::sdl {
 namespace {
@@ -27,7 +28,7 @@ private:
     SDL_AudioDeviceID device_;
 };
 
-void reportSilent(const std::string& why) { std::fprintf(stderr, "no sound device (%s): the game runs silent\n", why.c_str()); }
+void reportSilent(const std::string& why) { vx::logf("audio", "no sound device (%s): the game runs silent", why.c_str()); }
 
 }  // namespace
 
@@ -107,7 +108,7 @@ void AudioDevice::started(int channel, const std::string& file, int loops) {
         // Unreadable files were reported while loading; one that is not there at all is reported here, once.
         std::error_code error;
         if (!std::filesystem::exists(assetsDir_ / file, error) && reported_.insert(file).second)
-            std::fprintf(stderr, "sound %s is not in the asset folder: it stays silent\n", file.c_str());
+            vx::logf("audio", "sound %s is not in the asset folder: it stays silent", file.c_str());
     }
     DeviceLock lock(device_);
     if (track != tracks_.end()) {

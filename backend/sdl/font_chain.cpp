@@ -5,12 +5,13 @@
 #include <cstdio>
 
 #include "backend/sdl/utf8.h"
+#include "engine/log.h"
 
 namespace vx::sdl {
 
 FontChain::FontChain(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
     ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) std::fprintf(stderr, "text disabled: SDL_ttf failed to start: %s\n", TTF_GetError());
+    if (!ttfReady_) vx::logf("text", "text disabled: SDL_ttf failed to start: %s", TTF_GetError());
 }
 
 FontChain::~FontChain() {
@@ -26,7 +27,7 @@ TTF_Font* FontChain::open(const std::string& fileName) {
     if (ttfReady_) {
         const std::string path = (assetsDir_ / fileName).string();
         font = TTF_OpenFont(path.c_str(), 16);
-        if (!font) std::fprintf(stderr, "font %s not loaded (%s): its texts use the fallback fonts\n",
+        if (!font) vx::logf("text", "font %s not loaded (%s): its texts use the fallback fonts",
                                 path.c_str(), TTF_GetError());
     }
     fonts_[fileName] = font;

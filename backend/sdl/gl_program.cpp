@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/log.h"
+
 namespace vx::sdl {
 namespace {
 
@@ -14,7 +16,7 @@ GLuint compile(GLenum type, const char* source) {
     if (!ok) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "shader compile failed: %s\n", log);
+        vx::logf("video", "shader compile failed: %s", log);
         glDeleteShader(shader);
         return 0;
     }
@@ -39,7 +41,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource,
         if (!ok) {
             char log[1024] = {};
             glGetProgramInfoLog(id_, sizeof log, nullptr, log);
-            std::fprintf(stderr, "shader link failed: %s\n", log);
+            vx::logf("video", "shader link failed: %s", log);
             glDeleteProgram(id_);
             id_ = 0;
         }

@@ -6,18 +6,20 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/log.h"
+
 namespace vx::sdl {
 
 bool savePng(const Picture& picture, const std::string& path) {
     if (picture.empty()) {
-        std::fprintf(stderr, "picture %s not written: the picture is empty\n", path.c_str());
+        vx::logf("video", "picture %s not written: the picture is empty", path.c_str());
         return false;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32, picture.width * 4,
         SDL_PIXELFORMAT_RGBA32);
     const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "picture %s not written: %s\n", path.c_str(), SDL_GetError());
+    if (!ok) vx::logf("video", "picture %s not written: %s", path.c_str(), SDL_GetError());
     if (surface) SDL_FreeSurface(surface);
     return ok;
 }
@@ -34,7 +36,7 @@ Picture loadPng(const std::string& path) {
             std::memcpy(&picture.rgba[std::size_t(y) * std::size_t(rgba->w) * 4],
                         static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, std::size_t(rgba->w) * 4);
     } else {
-        std::fprintf(stderr, "picture %s not read: %s\n", path.c_str(), IMG_GetError());
+        vx::logf("video", "picture %s not read: %s", path.c_str(), IMG_GetError());
     }
     if (rgba) SDL_FreeSurface(rgba);
     if (loaded) SDL_FreeSurface(loaded);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "backend/sdl/asset_dir.h"
+#include "engine/log.h"
 
 namespace vx::sdl {
 
@@ -51,7 +52,7 @@ bool writePicture(const Engine& engine, const std::string& path) {
     std::string error;
     auto taker = PictureTaker::create(findAssetsDir(), error);
     if (!taker) {
-        std::fprintf(stderr, "picture %s not taken: no GL context (%s)\n", path.c_str(), error.c_str());
+        vx::logf("video", "picture %s not taken: no GL context (%s)", path.c_str(), error.c_str());
         return false;
     }
     return savePng(taker->take(engine), path);

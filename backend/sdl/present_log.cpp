@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 
+#include "engine/log.h"
+
 namespace vx::sdl {
 
 PresentLog::PresentLog() {
     if (const char* path = std::getenv("VX_PRESENT_LOG"); path && *path) {
         file_ = std::fopen(path, "w");
-        if (!file_) std::fprintf(stderr, "present log %s not opened: no presents are logged\n", path);
+        if (!file_) vx::logf("video", "present log %s not opened: no presents are logged", path);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/log.h"
+
 namespace vx::sdl {
 
 RenderTarget::~RenderTarget() {
@@ -15,7 +17,7 @@ bool RenderTarget::ensureSize(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (!complete) std::fprintf(stderr, "offscreen picture of %d x %d is not supported by GL\n", width, height);
+    if (!complete) vx::logf("video", "offscreen picture of %d x %d is not supported by GL", width, height);
     return complete;
 }
 

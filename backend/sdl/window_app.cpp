@@ -13,12 +13,13 @@
 #include "backend/sdl/input_bridge.h"
 #include "backend/sdl/present_log.h"
 #include "backend/sdl/steady_time.h"
+#include "engine/log.h"
 
 namespace vx::sdl {
 namespace {
 
 void reportNoDisplay(const char* why) {
-    std::fprintf(stderr, "no display available (%s): run `vexabit-climb --headless --script FILE` instead\n", why);
+    vx::logf("video", "no display available (%s): run `vexabit-climb --headless --script FILE` instead", why);
 }
 
 class Session {

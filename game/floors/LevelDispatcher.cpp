@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/log.h"
+#include "game/floors/mechanics/Gravity.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/data.h"
 #include "game/runtime/insertInto.h"
@@ -44,7 +46,7 @@ std::optional<int> LevelDispatcher::readProgress() {
     if (inMemory && (!progress || *inMemory > *progress)) progress = inMemory;
     // A damaged or missing file must not lock a run out of its floors.
     if (!progress && game_.state.firstPlay) {
-        std::fprintf(stderr, "%s: progress not set while a run is on; counted as 0\n", form_->sceneName.c_str());
+        vx::logf("LevelDispatcher", "%s: progress not set while a run is on; counted as 0", form_->sceneName.c_str());
         progress = 0;
     }
     return progress;
@@ -88,7 +90,7 @@ void LevelDispatcher::dispatch(const DispatchEntry& entry) {
 // and every floor and lets the music fade out under its cover, so the menu
 // starts its own track alone and the next entry loads the dispatcher afresh.
 void LevelDispatcher::backToTheMenu(const std::string& why) {
-    std::fprintf(stderr, "%s: %s; back to the menu\n", form_->sceneName.c_str(), why.c_str());
+    vx::logf("LevelDispatcher", "%s: %s; back to the menu", form_->sceneName.c_str(), why.c_str());
     game_.engine.scenes.gotoScene("menuLoad");
 }
 
@@ -97,7 +99,7 @@ void defineLevelDispatcher(Game& game, DispatcherForm form) {
     game.engine.scenes.define(shared->sceneName, [&game, shared] {
         game.engine.scenes.removeScene("menu");
         game.engine.scenes.removeScene("menuLoad");
-        game.engine.physics.setGravity(0, 20);
+        setNormalGravity(game.engine.physics);
         return std::make_shared<LevelDispatcher>(game, shared);
     });
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/color.h"
+#include "game/runtime/feel.h"
 
 namespace game {
 
@@ -36,7 +37,6 @@ struct KindRule {
     bool coversVisibleScreen = false;  // size and centre follow the visible window
 };
 
-inline constexpr const char* kGameFont = "vornelfont.ttf";
 inline constexpr vx::Color kDarkGrey{0.3f, 0.3f, 0.3f, 1};
 inline constexpr vx::Color kDiamondCyan{0, 0.921f, 0.86f, 1};
 inline constexpr vx::Color kDeadlyRed{0.8f, 0.2f, 0.2f, 1};

@@ -202,11 +202,11 @@ void LevelVisit::handle(KindHandler handler) {
 bool LevelVisit::playerPresent() const { return game_.engine.display.exists(game_.state.player); }
 
 void LevelVisit::CollisionGroundMain() {
-    if (playerPresent()) game_.engine.physics.setLinearVelocity(game_.state.player, 0, -240);
+    if (playerPresent()) game_.engine.physics.setLinearVelocity(game_.state.player, 0, kBounceVy);
 }
 
 void LevelVisit::CollisionWallsMain() {
-    if (playerPresent()) game_.engine.physics.setLinearVelocity(game_.state.player, 0, -200);
+    if (playerPresent()) game_.engine.physics.setLinearVelocity(game_.state.player, 0, kWalljumpVy);
 }
 
 // The diamond rule: once per visit; every tenth diamond gives five lives

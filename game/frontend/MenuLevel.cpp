@@ -1,7 +1,6 @@
 #include "game/frontend/MenuLevel.h"
 
-#include <iostream>
-
+#include "engine/log.h"
 #include "game/runtime/Game.h"
 #include "game/frontend/menuParts.h"
 #include "game/runtime/player.h"
@@ -15,7 +14,6 @@ constexpr std::array<WorldPalette, kCyclingPalettes> kPalettes{
     palettes::blue, palettes::orange, palettes::red, palettes::redOrange, palettes::green};
 constexpr int kOrange = 2;
 constexpr double kCycleTweenMs = 2000;
-constexpr float kGravityY = 20;
 constexpr float kSquareX = 158, kSquareY = 390;
 
 enum class Tint { Background, Structure };
@@ -46,7 +44,7 @@ const vx::Color& colourOf(const WorldPalette& palette, Tint tint) {
 
 const WorldPalette& cyclingPalette(int k) {
     if (k < 1 || k > kCyclingPalettes) {
-        std::cerr << "cyclingPalette: no palette " << k << "; using orange\n";
+        vx::LogStream("MenuLevel") << "cyclingPalette: no palette " << k << "; using orange";
         k = kOrange;
     }
     return kPalettes[k - 1];
@@ -68,13 +66,14 @@ void MenuLevel::CreateLevelBase() {
 void MenuLevel::ChangeColors() {
     const WorldPalette& palette = cyclingPalette(game_.engine.platform.random(1, kCyclingPalettes));
     for (const FramePart& part : kParts)
-        game_.engine.tweens.to(frame_.*part.slot, {.fill = colourOf(palette, part.tint)}, kCycleTweenMs,
+        if (frame_.*part.slot)  // after destroyAll a late step has nothing to colour
+            game_.engine.tweens.to(frame_.*part.slot, {.fill = colourOf(palette, part.tint)}, kCycleTweenMs,
                                vx::Ease::InCubic);
 }
 
 void MenuLevel::startPhysics(Game& game) {
     game.engine.physics.start();
-    game.engine.physics.setGravity(0, kGravityY);
+    game.engine.physics.setGravity(0, kNormalGravityY);
 }
 
 void MenuLevel::createSquare(Game& game) {

@@ -40,6 +40,8 @@ private:
 };
 
 Unlocks::Unlocks(Game& game) : game_(game), colision_(game), level_(game), climbGate_(game), againGate_(game) {
+    game_.startData();
+    game_.startLifes();
     MenuLevel::startPhysics(game_);
 }
 

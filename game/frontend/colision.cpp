@@ -1,9 +1,10 @@
 #include "game/frontend/colision.h"
 
-#include <iostream>
 #include <string>
 
+#include "engine/log.h"
 #include "game/runtime/Game.h"
+#include "game/runtime/feel.h"
 #include "game/frontend/MenuLevel.h"
 #include "game/runtime/player.h"
 #include "game/runtime/soundHandler.h"
@@ -14,7 +15,7 @@ namespace game {
 
 namespace {
 
-constexpr float kBounceVy = -240, kWalljumpVy = -200, kNegativeVy = 20;
+constexpr float kNegativeVy = 20;
 constexpr int kCoinPoints = 5;
 
 void throwBody(Game& game, vx::ObjectId body, float vy) {
@@ -26,7 +27,7 @@ void throwSquare(Game& game, float vy) { throwBody(game, game.state.player, vy);
 // One line for a part the listeners cannot be hung on, so nothing is attached to a removed object.
 bool present(Game& game, vx::ObjectId object, const char* name) {
     if (game.engine.display.exists(object)) return true;
-    std::cerr << "colision: no " << name << " to listen on\n";
+    vx::LogStream("colision") << "colision: no " << name << " to listen on";
     return false;
 }
 
@@ -37,7 +38,7 @@ void removeAll(vx::Physics& physics, std::vector<vx::ListenerId>& ids) {
 
 }  // namespace
 
-Colision::Colision(Game& game) : game_(game) { game_.player(); }
+Colision::Colision(Game& game) : game_(game) { game_.startPlayer(); }
 
 void Colision::AddListeners(const TowerFrame& frame) {
     vx::Physics& physics = game_.engine.physics;
@@ -53,7 +54,7 @@ void Colision::AddListeners(const TowerFrame& frame) {
 
 void Colision::AddListenersStage(int number, const StageRoom& room) {
     if (!isStageNumber(number)) {
-        std::cerr << "colision: no stage " << number << " to listen on\n";
+        vx::LogStream("colision") << "colision: no stage " << number << " to listen on";
         return;
     }
     detachPlatforms();

@@ -70,7 +70,10 @@ Menu::Menu(Game& game)
       infoButton_(game),
       climbGate_(game),
       descendGate_(game) {
-    game_.lifes();
+    game_.startData();
+    game_.startLifes();
+    game_.startCoinCounter();
+    game_.startClimbDone();
     MenuLevel::startPhysics(game_);
     game_.engine.scenes.removeScene("menuLoad");
     game_.engine.scenes.removeScene("info");

@@ -29,14 +29,14 @@ vx::ObjectId contentRect(Game& game, const char* name, float x, float y, float w
 vx::ObjectId contentText(Game& game, const char* name, const std::string& text, float x, float y, float size,
                          vx::Color fill) {
     vx::Display& display = game.engine.display;
-    vx::ObjectId id = display.newText(content(game), text, x, y, kMenuFont, size);
+    vx::ObjectId id = display.newText(content(game), text, x, y, kGameFont, size);
     named(display, id, name).fill = fill;
     return id;
 }
 
 vx::ObjectId twinText(Game& game, const char* name, const std::string& text, float x, float y, float size) {
     vx::Display& display = game.engine.display;
-    vx::ObjectId id = display.newText({}, text, x, y, kMenuFont, size);
+    vx::ObjectId id = display.newText({}, text, x, y, kGameFont, size);
     vx::DisplayObject& twin = named(display, id, name);
     twin.fill = kGrey;
     twin.visible = false;

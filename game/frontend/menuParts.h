@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/runtime/feel.h"
 
 namespace game {
 
 class Game;
 
 inline constexpr vx::Color kGrey{0.3f, 0.3f, 0.3f, 1};
-inline constexpr const char* kMenuFont = "vornelfont.ttf";
 
 // A rectangle on top of the root content group; no fill leaves the display's white.
 vx::ObjectId contentRect(Game& game, const char* name, float x, float y, float w, float h,

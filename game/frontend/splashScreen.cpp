@@ -38,7 +38,7 @@ private:
 };
 
 SplashScreen::SplashScreen(Game& game) : game_(game) {
-    game_.data();
+    game_.startData();
     screen_ = makeCrtScreen(game_.engine.display, "splashContent", "splashEffect");
 }
 

@@ -1,7 +1,6 @@
 #include "game/runtime/Game.h"
 
-#include <iostream>
-
+#include "engine/log.h"
 #include "game/runtime/ClimbDone.h"
 #include "game/runtime/coinCounter.h"
 #include "game/runtime/data.h"
@@ -21,9 +20,11 @@ constexpr double kImmersiveEveryMs = 1000;
 // The outcome of the advertising start-up goes to the debug console only.
 void logAdEvent(const vx::AdEvent& event) {
     if (event.phase == "init") {
-        std::cout << "succes\n";
+        vx::log(vx::kConsole, "succes");
     } else if (event.phase == "failed") {
-        std::cout << event.type << "\n" << (event.isError ? "true" : "false") << "\n" << event.response << "\n";
+        vx::log(vx::kConsole, event.type);
+        vx::log(vx::kConsole, event.isError ? "true" : "false");
+        vx::log(vx::kConsole, event.response);
     }
 }
 
@@ -46,7 +47,7 @@ void Game::launch() {
 }
 
 template <class Module>
-Module& Game::module(std::unique_ptr<Module>& slot, const char* name) {
+Module& Game::start(std::unique_ptr<Module>& slot, const char* name) {
     if (!slot) {
         slot = std::make_unique<Module>(*this);
         initialised_.push_back(name);
@@ -54,13 +55,35 @@ Module& Game::module(std::unique_ptr<Module>& slot, const char* name) {
     return *slot;
 }
 
-SoundHandler& Game::soundHandler() { return module(soundHandler_, "soundHandler"); }
-InsertInto& Game::groupInserting() { return module(insertInto_, "insertInto"); }
+template <class Module>
+Module& Game::started(std::unique_ptr<Module>& slot, const char* name) {
+    VX_ASSERT(slot, "a runtime module is used before it is started");
+    return start(slot, name);  // a player's build carries on as if it had been
+}
+
+SoundHandler& Game::startSoundHandler() { return start(soundHandler_, "soundHandler"); }
+InsertInto& Game::startGroupInserting() { return start(insertInto_, "insertInto"); }
+Player& Game::startPlayer() { return start(player_, "player"); }
+CoinCounter& Game::startCoinCounter() { return start(coinCounter_, "coinCounter"); }
+Lifes& Game::startLifes() { return start(lifes_, "lifes"); }
+Data& Game::startData() { return start(data_, "data"); }
+ClimbDone& Game::startClimbDone() { return start(climbDone_, "ClimbDone"); }
+
+void Game::startRuntime() {
+    startData();
+    startPlayer();
+    startLifes();
+    startCoinCounter();
+    startClimbDone();
+}
+
+SoundHandler& Game::soundHandler() { return started(soundHandler_, "soundHandler"); }
+InsertInto& Game::groupInserting() { return started(insertInto_, "insertInto"); }
 vx::ObjectId Game::rootContentGroup() const { return insertInto_ ? insertInto_->content() : vx::ObjectId{}; }
-Player& Game::player() { return module(player_, "player"); }
-CoinCounter& Game::coinCounter() { return module(coinCounter_, "coinCounter"); }
-Lifes& Game::lifes() { return module(lifes_, "lifes"); }
-Data& Game::data() { return module(data_, "data"); }
-ClimbDone& Game::climbDone() { return module(climbDone_, "ClimbDone"); }
+Player& Game::player() { return started(player_, "player"); }
+CoinCounter& Game::coinCounter() { return started(coinCounter_, "coinCounter"); }
+Lifes& Game::lifes() { return started(lifes_, "lifes"); }
+Data& Game::data() { return started(data_, "data"); }
+ClimbDone& Game::climbDone() { return started(climbDone_, "ClimbDone"); }
 
 }  // namespace game

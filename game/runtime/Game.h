@@ -1,9 +1,11 @@
 // The running game: the engine it runs on, the shared state, the settings and
-// the runtime modules. Each module is made on first use and kept for the run;
-// a module that needs another asks for it first, so the order in which they
-// come into being follows from their needs and is recorded. A module's first
-// use resets the values it owns to not set (then reads its files, if any).
-// The engine must outlive the game.
+// the runtime modules. A module is started by an explicit call where the game
+// first needs it (the splash starts data, the menu the square's modules and
+// the counters; a module that needs another starts it first), and is kept for
+// the run; starting it again does nothing. Starting a module resets the
+// values it owns to not set, then reads its files, if any. The order in which
+// modules start is recorded. Using a module that was never started is a
+// programming error. The engine must outlive the game.
 #pragma once
 #include <memory>
 #include <string>
@@ -39,6 +41,17 @@ public:
     const Settings settings;
     vx::TimerId timerfullscreenNUN;
 
+    SoundHandler& startSoundHandler();
+    InsertInto& startGroupInserting();
+    Player& startPlayer();
+    CoinCounter& startCoinCounter();
+    Lifes& startLifes();
+    Data& startData();
+    ClimbDone& startClimbDone();
+    // Every runtime module, in the order the splash and the menu start them: for
+    // hosts that enter a floor without the front end (tests, the solver, benchmarks).
+    void startRuntime();
+
     SoundHandler& soundHandler();
     InsertInto& groupInserting();  // the module insertInto, by its table's name
     Player& player();
@@ -55,7 +68,9 @@ public:
 
 private:
     template <class Module>
-    Module& module(std::unique_ptr<Module>& slot, const char* name);
+    Module& start(std::unique_ptr<Module>& slot, const char* name);
+    template <class Module>
+    Module& started(std::unique_ptr<Module>& slot, const char* name);
 
     std::vector<std::string> initialised_;
     std::unique_ptr<SoundHandler> soundHandler_;

@@ -38,6 +38,8 @@ constexpr int kHideTimes = 20;
 }  // namespace
 
 CoinCounter::CoinCounter(Game& game) : game_(game) {
+    game_.startSoundHandler();  // the diamond's sound
+    game_.startGroupInserting();  // its toasts
     GameState& s = game_.state;
     s.numberOfCoins.reset();
     s.coinCheck.reset();

@@ -12,7 +12,7 @@ constexpr double kShakeDownMs = 50, kShakeBackAtMs = 60, kShakeBackMs = 50;
 }  // namespace
 
 InsertInto::InsertInto(Game& game) : game_(game) {
-    game_.soundHandler();
+    game_.startSoundHandler();
     screen_ = makeCrtScreen(game_.engine.display, "rootContentGroup", "effectGroup");
 }
 

@@ -1,4 +1,5 @@
 #include "game/runtime/lifes.h"
+#include "game/runtime/feel.h"
 
 #include <string>
 
@@ -15,6 +16,7 @@ constexpr float kBlinkAlpha = 0.2f;
 }  // namespace
 
 Lifes::Lifes(Game& game) : game_(game) {
+    game_.startGroupInserting();  // the lives counter sits in the content group
     GameState& s = game_.state;
     s.numberOfLifes.reset();
     s.coinCheck.reset();
@@ -41,7 +43,7 @@ void Lifes::drawCounter() {
     vx::Display& display = game_.engine.display;
     display.remove(s.lifeCounter);
     std::string text = "🖤 :" + std::to_string(countOf(s.numberOfLifes));
-    s.lifeCounter = display.newText(game_.groupInserting().content(), text, 40, -20, "vornelfont.ttf", 13);
+    s.lifeCounter = display.newText(game_.groupInserting().content(), text, 40, -20, kGameFont, 13);
     vx::DisplayObject* counter = display.get(s.lifeCounter);
     counter->name = "lifeCounter";
     counter->fill = vx::grey(0.3f);

@@ -1,4 +1,5 @@
 #include "game/runtime/player.h"
+#include "game/runtime/feel.h"
 
 #include "game/runtime/Game.h"
 #include "game/runtime/insertInto.h"
@@ -30,7 +31,7 @@ vx::ObjectId newZone(vx::Display& display, float x, const char* name) {
 }  // namespace
 
 Player::Player(Game& game) : game_(game) {
-    game_.groupInserting();
+    game_.startGroupInserting();
     game_.state.colorCheck.reset();
     loadSavedValue(game_.engine.storage, savedFiles::colorCheck, game_.state.colorCheck);
 }
@@ -187,7 +188,7 @@ void Player::TextBubbles(int n) {
     vx::ObjectId content = game_.groupInserting().content();
     s.bubble = display.newRoundedRect(content, 160, 220, 254, 140, 20);
     display.get(s.bubble)->name = "bubble";
-    s.text1 = display.newText(content, kCardText, 160, 220, "vornelfont.ttf", 15);
+    s.text1 = display.newText(content, kCardText, 160, 220, kGameFont, 15);
     vx::DisplayObject* text = display.get(s.text1);
     text->name = "text1";
     text->fill = vx::grey(0.3f);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 
+#include "engine/log.h"
 #include "engine/quoted.h"
 
 namespace game {
@@ -38,8 +38,8 @@ void loadSavedValue(const vx::Storage& storage, const SavedFile& file, std::opti
     }
     global = wholeNumberIn(*v, file);
     if (!global)
-        std::cerr << file.name << ": holds " << vx::quotedPrefix(v->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
-                  << ", not " << expected(file) << "; treated as not set\n";
+        vx::LogStream("savedValue") << file.name << ": holds " << vx::quotedPrefix(v->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+                  << ", not " << expected(file) << "; treated as not set";
 }
 
 int changedWithin(const SavedFile& file, const std::optional<int>& count, int change) {

@@ -1,7 +1,7 @@
 #include "game/runtime/soundHandler.h"
 
-#include <iostream>
 
+#include "engine/log.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/savedValue.h"
 
@@ -79,7 +79,7 @@ void SoundHandler::stopAll() { game_.engine.audio.stopAll(); }
 
 void SoundHandler::saveSoundChoice(int v) {
     if (v != 1 && v != 2) {
-        std::cerr << "saveSoundChoice: " << v << " is neither 1 (on) nor 2 (off); ignored\n";
+        vx::LogStream("soundHandler") << "saveSoundChoice: " << v << " is neither 1 (on) nor 2 (off); ignored";
         return;
     }
     game_.state.soundChoice = v;

@@ -1,4 +1,5 @@
 #include "game/runtime/toast.h"
+#include "game/runtime/feel.h"
 
 #include "game/runtime/tweenTo.h"
 
@@ -16,7 +17,7 @@ Toast showToast(vx::Engine& engine, vx::ObjectId group, const ToastLook& look) {
     vx::DisplayObject* box = display.get(toast.box);
     box->name = look.boxName;
     if (look.boxFill) box->fill = *look.boxFill;
-    toast.text = display.newText(group, look.text, kX, kHiddenY, "vornelfont.ttf", 15);
+    toast.text = display.newText(group, look.text, kX, kHiddenY, kGameFont, 15);
     vx::DisplayObject* text = display.get(toast.text);
     text->name = look.textName;
     text->fill = vx::grey(0.3f);

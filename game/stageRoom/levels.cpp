@@ -1,8 +1,8 @@
 #include "game/stageRoom/levels.h"
 
-#include <iostream>
 #include <string>
 
+#include "engine/log.h"
 #include "game/floors/LevelKinds.h"
 #include "game/frontend/menuParts.h"
 #include "game/runtime/Game.h"
@@ -49,7 +49,7 @@ std::string numbered(const char* stem, int number, const char* suffix = "") {
 
 }  // namespace
 
-Levels::Levels(Game& game) : game_(game) { game_.groupInserting(); }
+Levels::Levels(Game& game) : game_(game) { game_.startGroupInserting(); }
 
 void Levels::CreateLevelBase() {
     const WorldPalette& green = cyclingPalette(kGreen);
@@ -75,7 +75,7 @@ vx::ObjectId Levels::slidingRect(const std::string& name, Size size, Point start
 
 void Levels::CreateLevelStage(int number) {
     if (!isStageNumber(number)) {
-        std::cerr << "levels: no stage " << number << "; the room stays as it is\n";
+        vx::LogStream("levels") << "levels: no stage " << number << "; the room stays as it is";
         return;
     }
     removeDiamonds();

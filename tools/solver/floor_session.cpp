@@ -10,6 +10,7 @@
 #include "game/runtime/insertInto.h"
 #include "game/floors/levelChanger.h"
 #include "game/floors/levelChanger2.h"
+#include "game/floors/mechanics/Gravity.h"
 #include "game/runtime/savedValue.h"
 
 namespace solver {
@@ -79,14 +80,9 @@ FloorSession::FloorSession(const game::LevelRecord& record, const std::filesyste
     game = std::make_unique<game::Game>(engine, game::Settings{});
     if (!engine.scenes.isDefined(record_.sceneName)) game::defineLevelScene(*game, record_);
     standInForMissingScenes();
-    // The runtime modules exist by the time a floor starts; made later, they
+    // The runtime modules exist by the time a floor starts; started later, they
     // would reset the values read below.
-    game->soundHandler();
-    game->player();
-    game->coinCounter();
-    game->lifes();
-    game->data();
-    game->climbDone();
+    game->startRuntime();
     game::GameState& s = game->state;
     for (auto [file, global] : {std::pair{game::savedFiles::UnlockedLevels, &s.UnlockedLevels},
                                 {game::savedFiles::UnlockedLevelsDec, &s.UnlockedLevelsDec},
@@ -98,7 +94,7 @@ FloorSession::FloorSession(const game::LevelRecord& record, const std::filesyste
         game::loadSavedValue(engine.storage, file, *global);
     // As the menu leaves it: the world started, with the dispatchers' gravity.
     engine.physics.start();
-    engine.physics.setGravity(0, 20);
+    game::setNormalGravity(engine.physics);
     engine.scenes.gotoScene(entry == Entry::Floor        ? record_.sceneName
                             : entry == Entry::Dispatcher ? dispatcherScene(record_)
                                                          : "menu");

@@ -1,52 +1,50 @@
 // The Bottom floor: the end of the game. A zig-zag of nine platforms, a lava
-// square swinging on each of the middle seven, three spikes on the lowest,
-// and on the ground the finale button, which raises the closing words.
+// square swinging on each of the middle seven, three spikes on the lowest
+// (the spikes and the lava shuttle of "Floor 34"), and on the ground the
+// finale button, which raises the closing words.
 #include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/Levels.h"
 #include "game/floors/mechanics/FinaleButton.h"
-#include "game/floors/mechanics/Lava.h"
 #include "game/floors/mechanics/PaletteCycling.h"
 
 namespace game {
 
 LevelRecord Level23DecRecord() {
+    const LevelRecord floor34 = Level33Record();
     LevelRecord r = descendLevel(23);
     r.start = {265, 30};
     r.respawn = {265, 40};
-    r.objects = {
-        platform("platform1", {250, 10}, {200, 50}),
-        strip("platform1U", {250, 1}, {200, 56}),
-        platform("platform2", {250, 10}, {200, 450}),
-        strip("platform2U", {250, 1}, {200, 456}),
-        platform("platform3", {250, 10}, {120, 400}),
-        strip("platform3U", {250, 1}, {120, 406}),
-        platform("platform4", {250, 10}, {200, 350}),
-        strip("platform4U", {250, 1}, {200, 356}),
-        platform("platform5", {250, 10}, {120, 300}),
-        strip("platform5U", {250, 1}, {120, 306}),
-        platform("platform6", {250, 10}, {200, 250}),
-        strip("platform6U", {250, 1}, {200, 256}),
-        platform("platform7", {250, 10}, {120, 200}),
-        strip("platform7U", {250, 1}, {120, 206}),
-        platform("platform8", {250, 10}, {200, 150}),
-        strip("platform8U", {250, 1}, {200, 156}),
-        platform("platform9", {250, 10}, {120, 100}),
-        strip("platform9U", {250, 1}, {120, 106}),
-        finaleButton("Button223", {20, 20}, {270, 490}),
-        spike("spike2", {3, 10}, {90, 440}),
-        spike("spike3", {3, 10}, {150, 440}),
-        spike("spike4", {3, 10}, {210, 440}),
-        lava("lava", {10, 10}, {165, 390}),
-        lava("lava2", {10, 10}, {165, 340}),
-        lava("lava3", {10, 10}, {165, 290}),
-        lava("lava4", {10, 10}, {165, 240}),
-        lava("lava5", {10, 10}, {165, 190}),
-        lava("lava6", {10, 10}, {165, 140}),
-        lava("lava7", {10, 10}, {165, 90}),
-        finaleText("textP1", "Congratulations! \n\n Game Completed!", 30, {160, 700}),
-    };
+    r.objects = join({
+        {
+            platform("platform1", {250, 10}, {200, 50}),
+            strip("platform1U", {250, 1}, {200, 56}),
+            platform("platform2", {250, 10}, {200, 450}),
+            strip("platform2U", {250, 1}, {200, 456}),
+            platform("platform3", {250, 10}, {120, 400}),
+            strip("platform3U", {250, 1}, {120, 406}),
+            platform("platform4", {250, 10}, {200, 350}),
+            strip("platform4U", {250, 1}, {200, 356}),
+            platform("platform5", {250, 10}, {120, 300}),
+            strip("platform5U", {250, 1}, {120, 306}),
+            platform("platform6", {250, 10}, {200, 250}),
+            strip("platform6U", {250, 1}, {200, 256}),
+            platform("platform7", {250, 10}, {120, 200}),
+            strip("platform7U", {250, 1}, {120, 206}),
+            platform("platform8", {250, 10}, {200, 150}),
+            strip("platform8U", {250, 1}, {200, 156}),
+            platform("platform9", {250, 10}, {120, 100}),
+            strip("platform9U", {250, 1}, {120, 106}),
+            finaleButton("Button223", {20, 20}, {270, 490}),
+        },
+        objectsOf(floor34, {"spike2", "spike3", "spike4", "lava", "lava2", "lava3", "lava4", "lava5", "lava6",
+                            "lava7"}),
+        {finaleText("textP1", "Congratulations! \n\n Game Completed!", 30, {160, 700})},
+    });
     // The button sinks out of sight into the ground; the words rise into view.
     // Nothing is saved: the descent stays at its last floor.
-    r.mechanics = {finaleButton({"Button223", {{"Button223", 600, 500}, {"textP1", 200, 1000}}}),
+    const MechanicFactory& lavaShuttle = floor34.mechanics.front();
+    r.mechanics = {lavaShuttle, finaleButton({"Button223", {{"Button223", 600, 500}, {"textP1", 200, 1000}}}),
                    paletteCycling(descentCyclingTable())};
     return r;
 }

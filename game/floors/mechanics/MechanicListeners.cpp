@@ -1,7 +1,7 @@
 #include "game/floors/mechanics/MechanicListeners.h"
 
-#include <iostream>
 
+#include "engine/log.h"
 #include "game/runtime/Game.h"
 #include "game/floors/LevelVisit.h"
 
@@ -12,7 +12,7 @@ void MechanicListeners::attach(LevelVisit& visit, const std::vector<std::string>
     for (const std::string& name : names) {
         const vx::ObjectId object = visit.objects()[name];
         if (!object) {
-            std::cerr << visit.record().sceneName << ": no " << what << ' ' << name << " in the object list\n";
+            vx::LogStream("MechanicListeners") << visit.record().sceneName << ": no " << what << ' ' << name << " in the object list";
             continue;
         }
         ids_.push_back(visit.game().engine.physics.onCollision(

@@ -1,8 +1,8 @@
 #include "game/floors/mechanics/Shuttle.h"
 
 #include <algorithm>
-#include <iostream>
 
+#include "engine/log.h"
 #include "game/floors/LevelVisit.h"
 #include "game/floors/mechanics/KinematicMovers.h"
 #include "game/runtime/Game.h"
@@ -19,8 +19,8 @@ ShuttleTiming checked(ShuttleTiming timing) {
                        timing.returnDelayMs < timing.periodMs;
     if (sound) return timing;
     const double period = timing.periodMs > 0 ? timing.periodMs : kDefaultPeriodMs;
-    std::cerr << "shuttle: period " << timing.periodMs << " ms with return delay " << timing.returnDelayMs
-              << " ms cannot run; using half of " << period << " ms for both\n";
+    vx::LogStream("Shuttle") << "shuttle: period " << timing.periodMs << " ms with return delay " << timing.returnDelayMs
+              << " ms cannot run; using half of " << period << " ms for both";
     return ShuttleTiming::halves(period);
 }
 
@@ -39,7 +39,7 @@ void Shuttle::showActions(LevelVisit& visit) {
 void Shuttle::builtActions(LevelVisit& visit) {
     std::erase_if(movers_, [&visit](const ShuttleMover& mover) {
         if (visit.objects()[mover.name]) return false;
-        std::cerr << visit.record().sceneName << ": no " << mover.name << " to move in the object list\n";
+        vx::LogStream("Shuttle") << visit.record().sceneName << ": no " << mover.name << " to move in the object list";
         return true;
     });
     std::vector<std::string> names;

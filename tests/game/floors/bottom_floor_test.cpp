@@ -66,6 +66,30 @@ TEST_F(BottomFloor, BuildsInDrawingOrderWithTheWordsBelowTheScreen) {
     EXPECT_EQ(named("gate"), nullptr);
 }
 
+TEST_F(BottomFloor, TheLavaSquaresSwingFromTwoSecondsOnAndKeepSwingingThroughTheGameOver) {
+    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
+    enter("LevelDec.Level23Dec");
+    auto x = [this](const char* name) { return named(name)->x; };
+    // Each leg ends in the frame where the next begins, which has moved it on by a frame.
+    const float kOneFrameOfTravel = 3;
+    engine.advanceMs(2000 - 20);
+    EXPECT_EQ(x("lava"), 165);
+    engine.advanceMs(1000 + 20);
+    for (const char* name : {"lava", "lava3", "lava5", "lava7"}) EXPECT_NEAR(x(name), 30, kOneFrameOfTravel) << name;
+    for (const char* name : {"lava2", "lava4", "lava6"}) EXPECT_NEAR(x(name), 280, kOneFrameOfTravel) << name;
+    engine.advanceMs(1000);
+    for (const char* name : {"lava", "lava3", "lava5", "lava7"}) EXPECT_NEAR(x(name), 200, kOneFrameOfTravel) << name;
+    for (const char* name : {"lava2", "lava4", "lava6"}) EXPECT_NEAR(x(name), 140, kOneFrameOfTravel) << name;
+    EXPECT_EQ(named("lava")->y, 390);
+    visit().spikeHit();
+    engine.advanceMs(200 + 800);  // into the game over, at the next step's far end
+    ASSERT_NE(named("looseText"), nullptr);
+    EXPECT_NEAR(x("lava"), 30, kOneFrameOfTravel) << "still swinging";
+    engine.advanceMs(3200 + 20);  // 4000 ms after the game over began
+    EXPECT_EQ(engine.scenes.current(), "menuLoad");
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+}
+
 TEST_F(BottomFloor, ItsUnusedCopyIsTheSameFloorUnderItsOwnLabel) {
     enter("LevelDec.Level24Dec");
     EXPECT_EQ(named("FloorText")->text, "Bottom");
@@ -118,7 +142,7 @@ TEST_F(BottomFloor, AGameOverWhileTheWordsRiseTakesThemAwayAndSendsTheDescentToT
     teleportOnto("spike3");
     engine.advanceFrames(2);
     ASSERT_EQ(square(), nullptr);
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     engine.advanceMs(200);
     EXPECT_EQ(named("textP1"), nullptr) << "gone as the game over starts";
     EXPECT_EQ(readFile("UnlockedLevelsDec.json"), "0");

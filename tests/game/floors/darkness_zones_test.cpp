@@ -138,7 +138,8 @@ TEST_F(FloorTest, AZoneTheObjectListLacksIsNamedOnceAndTheOthersWork) {
     r.objects = {game::darknessZone("Darkness1", {100, 100}, {160, 300})};
     r.mechanics = {game::darknessZones({"Darkness9", "Darkness1"})};
     game::defineLevelScene(*game, r);
-    ::testing::internal::CaptureStderr();
+    expectLogLine("no darkness zone Darkness9");
+    captureStderr();
     enter("Levels.Level6");
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

@@ -6,11 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,60 +16,28 @@
 #include "game/floors/LevelVisit.h"
 #include "game/runtime/insertInto.h"
 #include "game/runtime/savedValue.h"
+#include "tests/game/runtime/gameFixture.h"
 
 namespace floortest {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vx-floor-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-};
-
-class FloorTest : public ::testing::Test {
+class FloorTest : public gametest::GameTest {
 protected:
     FloorTest() {
-        engine.storage.setDocumentsDir(documents.path);
-        game = std::make_unique<game::Game>(engine, game::Settings{});
         // Stand-ins for the front end, so a floor's roads end where they lead.
         for (const char* name : {"menu", "menuLoad", "splashScreen"})
             engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
         // The runtime modules come up with the menu, before any floor.
-        game->soundHandler();
-        game->player();
-        game->lifes();
-        game->coinCounter();
-        game->data();
+        game->startRuntime();
         engine.physics.start();
         engine.physics.setGravity(0, 20);
         setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 5);
         setSaved(game::savedFiles::numberOfCoins, state().numberOfCoins, 0);
     }
 
-    game::GameState& state() { return game->state; }
-
     void setSaved(const game::SavedFile& file, std::optional<int>& global, std::optional<int> value) {
         global = value;
         game::saveSavedValue(engine.storage, file, value);
     }
-    std::string readFile(const std::string& name) {
-        std::ifstream in(documents.path / name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    // From here on saves fail, as on a disk that went bad after start-up: the
-    // documents directory in use gives way to a plain file.
-    void breakDocumentsDir() {
-        const std::filesystem::path broken = documents.path / "broken";
-        std::filesystem::create_directory(broken);
-        engine.storage.setDocumentsDir(broken);
-        std::filesystem::remove(broken);
-        std::ofstream(broken) << "";
-    }
-
     // Enters the climb through its dispatcher at the given progress, as a run
     // does, then lets `waitMs` pass.
     void enterByProgress(int progress, double waitMs) {
@@ -130,16 +94,6 @@ protected:
         ASSERT_NE(o, nullptr) << name;
         teleport(o->x, o->y);
     }
-
-    void tap(float x, float y) {
-        engine.input.queueTouch(vx::TouchPhase::Began, 1, x, y);
-        engine.input.queueTouch(vx::TouchPhase::Ended, 1, x, y);
-        engine.advanceFrames(1);
-    }
-
-    TempDir documents;
-    vx::Engine engine;
-    std::unique_ptr<game::Game> game;
 };
 
 }  // namespace floortest

@@ -182,7 +182,7 @@ TEST_F(Dispatcher, ProgressThatNamesNoFloorSaysSoOnceAndGoesBackToTheMenu) {
         engine.scenes.gotoScene("splashScreen");
         state().UnlockedLevels = k;
         std::filesystem::remove(documents.path / "UnlockedLevels.json");
-        ::testing::internal::CaptureStderr();
+        captureStderr();
         engine.scenes.gotoScene("levelChanger");
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -212,7 +212,7 @@ TEST_P(ProgressLostDuringARun, CountsAsZeroWithOneLine) {
     setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
     std::filesystem::remove(documents.path / c.file);
     if (c.text) std::ofstream(documents.path / c.file) << c.text;
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     engine.scenes.gotoScene(c.dispatcher);
     const std::string err = ::testing::internal::GetCapturedStderr();
     engine.advanceMs(300);
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Dispatcher, DescendProgressBeyondTheBottomGoesBackToTheMenu) {
     setDescend(23);  // the file refuses it: progress not set
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     engine.scenes.gotoScene("levelChanger2");
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(engine.scenes.current(), "menuLoad");
@@ -269,7 +269,7 @@ TEST_F(Dispatcher, AFailedSaveAtTheExitDoesNotReplayTheWonFloor) {
     breakDocumentsDir();
     teleportOnto("gate3");
     engine.advanceFrames(2);
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     engine.advanceMs(1300);
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(engine.scenes.current(), "Levels.Level2");

@@ -45,7 +45,7 @@ protected:
         releaseKey(GetParam().key);
         EXPECT_GT(advanceUntil([&] { return engine.scenes.current() == dispatcher; }, 120), 0);
         logFrom = engine.audio.log().size();
-        testing::internal::CaptureStderr();
+        captureStderr();
         EXPECT_GT(advanceUntil([&] { return engine.scenes.current() == "menu"; }, 60 * 5), 0);
         return testing::internal::GetCapturedStderr();
     }

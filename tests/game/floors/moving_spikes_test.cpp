@@ -146,7 +146,7 @@ TEST_F(MovingSpikes, QuitDuringATripLeavesNoTimerAndRemovesThemAtOnce) {
     enterFloor("Levels.Level7");
     at(2500);
     EXPECT_EQ(engine.timers.pendingCount(), 2u) << "the move timer and the return timer";
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     tap(300, -20);
     EXPECT_EQ(engine.timers.pendingCount(), 0u);
     engine.advanceMs(5000);
@@ -236,7 +236,8 @@ TEST_F(MovingSpikes, ASpikeTheObjectListLacksIsNamedOnceAndTheOthersMove) {
     r.mechanics = {game::movingSpikes({{"spike9", 100, 300}, {"spike2", 200, 300}},
                                       game::ShuttleTiming::halves(2000))};
     game::defineLevelScene(*game, r);
-    ::testing::internal::CaptureStderr();
+    expectLogLine("no spike spike9");
+    captureStderr();
     enterFloor("Levels.Level7");
     at(3000);
     const std::string err = ::testing::internal::GetCapturedStderr();
@@ -252,7 +253,8 @@ TEST_F(MovingSpikes, TimingThatCannotRunIsNamedOnceAndRunsInHalvesOfItsPeriod) {
     r.objects = {game::spike("spike2", {10, 3}, {100, 300})};
     r.mechanics = {game::movingSpikes({{"spike2", 200, 300}}, {2000, 1000, 2500})};  // returns after the next move
     game::defineLevelScene(*game, r);
-    ::testing::internal::CaptureStderr();
+    expectLogLine("cannot run; using half of 2000 ms");
+    captureStderr();
     enterFloor("Levels.Level7");
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

@@ -170,7 +170,7 @@ TEST_F(PushButton, QuittingCancelsTheReturnsAndTheNextVisitStartsAtRest) {
     enterFloor();
     expectSpikesAt(245);
     EXPECT_EQ(y("button"), 485);
-    ::testing::internal::CaptureStderr();
+    captureStderr();
     at(8000);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     expectSpikesAt(245);
@@ -237,7 +237,8 @@ TEST_F(PushButton, AButtonTheObjectListLacksIsNamedOnce) {
     r.respawn = {160, 490};
     r.mechanics = {game::pushButton({"button", {}, {}, false})};
     game::defineLevelScene(*game, r);
-    ::testing::internal::CaptureStderr();
+    expectLogLine("no push button button");
+    captureStderr();
     enter("Levels.Level27");
     engine.advanceMs(1000);
     tap(300, -20);

@@ -25,7 +25,6 @@ protected:
     TopFloor() {
         for (const char* end : {"levelChanger", "LevelDec.Level1Dec"})
             if (!engine.scenes.isDefined(end)) engine.scenes.define(end, [] { return std::make_shared<vx::Scene>(); });
-        game->climbDone();
         setSaved(game::savedFiles::UnlockedLevels, state().UnlockedLevels, 49);
     }
     void enterFloor() {
@@ -195,8 +194,8 @@ TEST_F(TopFloor, DescendProgressIsSavedBeforeTheFlagAndACompletedClimbWithoutItS
     game::Game relaunched(later, game::Settings{});
     if (!later.scenes.isDefined("LevelDec.Level1Dec"))
         later.scenes.define("LevelDec.Level1Dec", [] { return std::make_shared<vx::Scene>(); });
-    relaunched.player();
-    relaunched.data();
+    expectLogLine("progress not set while a run is on; counted as 0");  // the flag without its progress
+    relaunched.startRuntime();
     relaunched.climbDone().load();
     game::loadSavedValue(later.storage, game::savedFiles::firstPlay, relaunched.state.firstPlay);
     later.scenes.gotoScene("levelChanger2");

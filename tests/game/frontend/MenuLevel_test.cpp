@@ -9,6 +9,7 @@ namespace {
 class MenuLevelTest : public gametest::MenuTest {
 protected:
     MenuLevelTest() {
+        game->startPlayer();
         engine.physics.start();
         engine.physics.setGravity(0, 20);
     }

@@ -40,12 +40,6 @@ protected:
         return -1;
     }
 
-    // A finger down and up at one point, dispatched in the next frame.
-    void tap(float x, float y, int finger = 1) {
-        engine.input.queueTouch(vx::TouchPhase::Began, finger, x, y);
-        engine.input.queueTouch(vx::TouchPhase::Ended, finger, x, y);
-        engine.advanceFrames(1);
-    }
     void pressKey(const std::string& name) { engine.input.queueKey(true, name); }
     void releaseKey(const std::string& name) { engine.input.queueKey(false, name); }
     // Frames until `done` holds, at most `limit`; the frames it took.

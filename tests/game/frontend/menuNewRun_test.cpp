@@ -56,7 +56,7 @@ protected:
     // spent lives raised to 1, or with a new run from "Floor 1".
     enum class Run { Old, New };
     void expectTheNextLaunchToClimbIn(Run run, const std::string& oldFloor = "") {
-        testing::internal::CaptureStderr();
+        captureStderr();
         Launch next(documents.path);
         const std::string floor = next.climb();
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -157,13 +157,13 @@ TEST_P(UnusableDocuments, AreNamedOnceAtStartUpAndTheGamePlaysFromMemory) {
     const fs::path dir = GetParam().make(documents.path);
     vxtest::AsUnprivilegedUser user;
     if (!user.ok()) GTEST_SKIP() << "cannot drop privileges";
-    testing::internal::CaptureStderr();
+    captureStderr();
     Launch run(dir);
     const std::string startUp = testing::internal::GetCapturedStderr();
     EXPECT_EQ(gametest::lineCount(startUp), 1) << startUp;
     EXPECT_NE(startUp.find("memory only"), std::string::npos) << startUp;
 
-    testing::internal::CaptureStderr();
+    captureStderr();
     EXPECT_EQ(run.climb(), "ClimbStart");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(run.state().firstPlay, 22);

@@ -10,7 +10,7 @@ using GameLaunch = gametest::GameTest;
 
 TEST_F(GameLaunch, SetsThePlatformUpAndAsksForTheSplash) {
     testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureStderr();
     game->launch();
     std::string console = testing::internal::GetCapturedStdout();
     std::string errors = testing::internal::GetCapturedStderr();
@@ -31,7 +31,7 @@ TEST_F(GameLaunch, ImmersiveModeIsReappliedEverySecondOnAndroid) {
     engine.platform.name = "Android";
     engine.platform.version = "4.3";
     testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureStderr();
     game->launch();
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
@@ -48,7 +48,7 @@ TEST_F(GameLaunch, ImmersiveModeIsReappliedEverySecondOnAndroid) {
 
 TEST_F(GameLaunch, TimerTicksWithoutEffectOffAndroid) {
     testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureStderr();
     game->launch();
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
@@ -63,7 +63,7 @@ TEST_F(GameLaunch, AValidAppKeyReachesTheAdvertisingService) {
     settings.adAppKey = std::string(48, 'a');
     game::Game keyed(other, settings);
     testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureStderr();
     keyed.launch();
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
@@ -72,16 +72,25 @@ TEST_F(GameLaunch, AValidAppKeyReachesTheAdvertisingService) {
 
 using Modules = gametest::GameTest;
 
-TEST_F(Modules, InitialiseOnFirstUseInTheOrderTheirNeedsGive) {
+TEST_F(Modules, StartInTheOrderTheirNeedsGiveAndOnlyOnce) {
     EXPECT_TRUE(game->initialisedModules().empty());
-    game->data();
-    game->player();
-    game->lifes();
-    game->coinCounter();
-    game->player();
-    game->climbDone();
+    game->startData();
+    game->startPlayer();
+    game->startLifes();
+    game->startCoinCounter();
+    game->startPlayer();
+    game->startClimbDone();
     EXPECT_EQ(game->initialisedModules(), (std::vector<std::string>{"data", "soundHandler", "insertInto", "player",
                                                                     "lifes", "coinCounter", "ClimbDone"}));
+    state().numberOfLifes = 4;
+    game->startLifes();  // already started: its values stay
+    EXPECT_EQ(state().numberOfLifes, 4);
+}
+
+using ModulesDeathTest = gametest::GameTest;
+
+TEST_F(ModulesDeathTest, UsingAModuleThatWasNeverStartedIsAProgrammingError) {
+    EXPECT_DEATH(game->lifes(), "used before it is started");
 }
 
 TEST_F(Modules, SnapshotNamesEverySharedValue) {
@@ -95,7 +104,7 @@ TEST_F(Modules, SnapshotNamesEverySharedValue) {
     }
 
     state().numberOfLifes = 5;
-    game->player().createPlayer(158, 390);
+    game->startPlayer().createPlayer(158, 390);
     nlohmann::json after = state().snapshot();
     EXPECT_EQ(after["numberOfLifes"], 5);
     EXPECT_EQ(after["player"], "player");

@@ -13,7 +13,7 @@ const std::string kKey = "0123456789abcdef0123456789abcdef0123456789abcdef";
 class SettingsTest : public gametest::GameTest {
 protected:
     game::Settings load() {
-        testing::internal::CaptureStderr();
+        captureStderr();
         game::Settings s = game::Settings::load(engine.storage, [this](const char* name) -> std::optional<std::string> {
             auto it = environment.find(name);
             if (it == environment.end()) return std::nullopt;

@@ -8,10 +8,10 @@ namespace {
 
 class CoinCounterTest : public gametest::GameTest {
 protected:
-    game::CoinCounter& coins() { return game->coinCounter(); }
+    game::CoinCounter& coins() { return game->startCoinCounter(); }
     void initialiseModules() {  // their first use resets the counts
         coins();
-        game->lifes();
+        game->startLifes();
     }
     int plays(int channel) {
         int n = 0;
@@ -170,7 +170,7 @@ TEST_F(CoinCounterTest, ToastShowsTheCountInMemoryWhenTheSaveFailed) {
     coins().JUSTsaveCoins();
     breakDocumentsDir();
     state().numberOfCoins = 5;
-    testing::internal::CaptureStderr();
+    captureStderr();
     coins().saveCoins();
     EXPECT_EQ(gametest::lineCount(testing::internal::GetCapturedStderr()), 1);
     coins().loadCoins(1);

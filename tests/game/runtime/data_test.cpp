@@ -9,7 +9,7 @@ using DataTest = gametest::GameTest;
 
 TEST_F(DataTest, ProgressStartsNotSetAndReadsNoFile) {
     writeFile("UnlockedLevels.json", "12");
-    game->data();
+    game->startData();
     EXPECT_EQ(state().UnlockedLevels, std::nullopt);
     EXPECT_EQ(state().UnlockedLevelsDec, std::nullopt);
     game->data().loadUnlockedLevel();
@@ -17,7 +17,7 @@ TEST_F(DataTest, ProgressStartsNotSetAndReadsNoFile) {
 }
 
 TEST_F(DataTest, ClimbAndDescendProgressPersistInTheirOwnFiles) {
-    game->data();  // its first use resets the progress
+    game->startData();  // starting it resets the progress
     state().UnlockedLevels = 49;
     game->data().saveUnlockedLevel();
     state().UnlockedLevelsDec = 22;
@@ -34,7 +34,7 @@ TEST_F(DataTest, ClimbAndDescendProgressPersistInTheirOwnFiles) {
 }
 
 TEST_F(DataTest, FirstDescendFloorAgainCreatesTheFileWithZero) {
-    game->data();  // its first use resets the progress
+    game->startData();  // starting it resets the progress
     ASSERT_FALSE(fileExists("UnlockedLevelsDec.json"));
     state().UnlockedLevelsDec = 9;
     game->data().loadUnlockedLevelFirstDec();
@@ -43,10 +43,10 @@ TEST_F(DataTest, FirstDescendFloorAgainCreatesTheFileWithZero) {
 }
 
 TEST_F(DataTest, FailedSaveKeepsTheValueInMemory) {
-    game->data();  // its first use resets the progress
+    game->startData();  // starting it resets the progress
     breakDocumentsDir();
     state().UnlockedLevels = 5;
-    testing::internal::CaptureStderr();
+    captureStderr();
     game->data().saveUnlockedLevel();
     EXPECT_EQ(gametest::lineCount(testing::internal::GetCapturedStderr()), 1);
     game->data().loadUnlockedLevel();
@@ -54,7 +54,7 @@ TEST_F(DataTest, FailedSaveKeepsTheValueInMemory) {
 }
 
 TEST_F(DataTest, ClimbDoneFlagIsSavedAndReadOnALaterLaunch) {
-    game->climbDone().load();
+    game->startClimbDone().load();
     EXPECT_EQ(state().Climbdone, std::nullopt);
     game->climbDone().done();
     EXPECT_EQ(state().Climbdone, 1);
@@ -63,14 +63,14 @@ TEST_F(DataTest, ClimbDoneFlagIsSavedAndReadOnALaterLaunch) {
     vx::Engine nextLaunch;
     nextLaunch.storage.setDocumentsDir(documents.path);
     game::Game next(nextLaunch, {});
-    next.climbDone().load();
+    next.startClimbDone().load();
     EXPECT_EQ(next.state.Climbdone, 1);
 }
 
 TEST_F(DataTest, EmptyClimbDoneFileLeavesTheFlagUnset) {
     writeFile("Climbdone.json", "");
-    testing::internal::CaptureStderr();
-    game->climbDone().load();
+    captureStderr();
+    game->startClimbDone().load();
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(state().Climbdone, std::nullopt);
 }

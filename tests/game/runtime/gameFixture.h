@@ -14,6 +14,7 @@
 
 #include "engine/engine.h"
 #include "game/runtime/Game.h"
+#include "tests/support/expected_log.h"
 
 namespace gametest {
 
@@ -51,6 +52,13 @@ protected:
         game = std::make_unique<game::Game>(engine, game::Settings{});
     }
 
+    void expectLogLine(std::string fragment) { log.expectLine(std::move(fragment)); }
+    // Stderr from here on goes to the test, which checks every line of it itself.
+    void captureStderr() {
+        log.checkedByTheTest();
+        ::testing::internal::CaptureStderr();
+    }
+
     void writeFile(const std::string& name, const std::string& text) {
         std::ofstream(documents.path / name) << text;
     }
@@ -71,12 +79,21 @@ protected:
         std::ofstream(broken) << "";
     }
 
+    // A finger down and up at one point, dispatched in the next frame.
+    void tap(float x, float y, int finger = 1) {
+        engine.input.queueTouch(vx::TouchPhase::Began, finger, x, y);
+        engine.input.queueTouch(vx::TouchPhase::Ended, finger, x, y);
+        engine.advanceFrames(1);
+    }
+
     vx::DisplayObject& object(vx::ObjectId id) {
         vx::DisplayObject* o = engine.display.get(id);
         if (!o) throw std::runtime_error("no such object");
         return *o;
     }
 
+    // Declared first, so it ends last and checks every line the game made.
+    testsupport::ExpectedLog log;
     TempDir documents;
     vx::Engine engine;
     std::unique_ptr<game::Game> game;

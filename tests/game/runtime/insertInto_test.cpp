@@ -6,7 +6,7 @@ namespace {
 
 class InsertIntoTest : public gametest::GameTest {
 protected:
-    game::InsertInto& groupInserting() { return game->groupInserting(); }
+    game::InsertInto& groupInserting() { return game->startGroupInserting(); }
     float contentY() { return object(groupInserting().content()).y; }
 };
 

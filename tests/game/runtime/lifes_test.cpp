@@ -7,7 +7,7 @@ namespace {
 
 class LifesTest : public gametest::GameTest {
 protected:
-    game::Lifes& lifes() { return game->lifes(); }
+    game::Lifes& lifes() { return game->startLifes(); }
     const vx::DisplayObject& counter() { return object(state().lifeCounter); }
     int countersDrawn() {
         int n = 0;
@@ -120,7 +120,7 @@ TEST_F(LifesTest, InvalidLivesFileReadsAsNotSet) {
     lifes();  // its first use resets the lives
     state().numberOfLifes = 4;
     writeFile("numberOfLifes.json", "\"many\"");
-    testing::internal::CaptureStderr();
+    captureStderr();
     lifes().JustLoadLifes();
     EXPECT_EQ(gametest::lineCount(testing::internal::GetCapturedStderr()), 1);
     EXPECT_EQ(state().numberOfLifes, std::nullopt);

@@ -12,7 +12,7 @@ constexpr float kStartX = 158, kStartY = 390;
 class PlayerTest : public gametest::GameTest {
 protected:
     PlayerTest() { engine.input.setMultitouch(true); }  // as the launch does
-    game::Player& player() { return game->player(); }
+    game::Player& player() { return game->startPlayer(); }
     void createWithControls() {
         player().createPlayer(kStartX, kStartY);
         player().createPhysicsObject();
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(PlayerTest, SquareIsASevenUnitRectangleOnTopOfTheContentWithItsBody) {
     vx::ObjectId earlier = engine.display.newRect({}, 0, 0, 1, 1);
-    game->groupInserting().Insert(earlier);
+    game->startGroupInserting().Insert(earlier);
     createWithControls();
     const vx::DisplayObject& square = object(state().player);
     EXPECT_EQ(square.kind, vx::Kind::Rect);
@@ -73,7 +73,7 @@ class PlayerColour : public PlayerTest, public testing::WithParamInterface<Colou
 
 TEST_P(PlayerColour, FollowsTheColourVariant) {
     if (GetParam().file) writeFile("colorCheck.json", GetParam().file);
-    testing::internal::CaptureStderr();
+    captureStderr();
     player().createPlayer(kStartX, kStartY);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(object(state().player).fill, vx::grey(GetParam().grey));

@@ -16,7 +16,7 @@ using gametest::lineCount;
 class SavedValueTest : public gametest::GameTest {
 protected:
     std::optional<int> load(const SavedFile& file, std::optional<int> before = std::nullopt) {
-        testing::internal::CaptureStderr();
+        captureStderr();
         game::loadSavedValue(engine.storage, file, before);
         errors = testing::internal::GetCapturedStderr();
         return before;
@@ -195,6 +195,7 @@ std::string stderrThroughAPipe(Fn fn) {
 // file intact, no temp file left, and the game goes on.
 TEST_F(SavedValueTest, ASaveUnderAFileSizeLimitFailsWithOneLineAndKeepsTheOldFile) {
     ASSERT_TRUE(game::saveSavedValue(engine.storage, files::numberOfLifes, 4));
+    expectLogLine("cannot save");
     std::string err;
     bool saved = true;
     {
@@ -218,7 +219,7 @@ TEST_F(SavedValueTest, FailedSaveReturnsFalseWithOneLineAndLeavesTheOldFile) {
     ASSERT_TRUE(game::saveSavedValue(engine.storage, files::numberOfCoins, 4));
     std::filesystem::path good = documents.path;
     breakDocumentsDir();
-    testing::internal::CaptureStderr();
+    captureStderr();
     EXPECT_FALSE(game::saveSavedValue(engine.storage, files::numberOfCoins, 5));
     EXPECT_EQ(lineCount(testing::internal::GetCapturedStderr()), 1);
     engine.storage.setDocumentsDir(good);
@@ -228,7 +229,7 @@ TEST_F(SavedValueTest, FailedSaveReturnsFalseWithOneLineAndLeavesTheOldFile) {
 TEST_F(SavedValueTest, SaveInterruptedBeforeTheRenameKeepsTheOldValue) {
     ASSERT_TRUE(game::saveSavedValue(engine.storage, files::UnlockedLevels, 7));
     engine.storage.interruptNextSaveBeforeRename();
-    testing::internal::CaptureStderr();
+    captureStderr();
     game::saveSavedValue(engine.storage, files::UnlockedLevels, 8);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(load(files::UnlockedLevels), 7);

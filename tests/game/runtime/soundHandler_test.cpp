@@ -35,7 +35,7 @@ const PlayCase kPlays[] = {
 
 class SoundTest : public gametest::GameTest {
 protected:
-    game::SoundHandler& sound() { return game->soundHandler(); }
+    game::SoundHandler& sound() { return game->startSoundHandler(); }
     void call(Op op) { (sound().*op)(); }
     std::vector<vx::AudioRequest> requests(const std::string& op) {
         std::vector<vx::AudioRequest> found;
@@ -155,7 +155,7 @@ class StoredSoundChoice : public SoundTest, public testing::WithParamInterface<c
 
 TEST_P(StoredSoundChoice, AnythingButOneOrTwoCountsAsSoundOnWithOneLine) {
     writeFile("soundChoice.json", GetParam());
-    testing::internal::CaptureStderr();
+    captureStderr();
     sound();
     EXPECT_EQ(gametest::lineCount(testing::internal::GetCapturedStderr()), 1);
     EXPECT_EQ(state().soundChoice, std::nullopt);
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Invalid, StoredSoundChoice, testing::Values("0", "3", "
 TEST_F(SoundTest, AFailedChoiceSaveStillHoldsForTheRun) {
     sound();
     breakDocumentsDir();
-    testing::internal::CaptureStderr();
+    captureStderr();
     sound().saveSoundChoice(2);
     EXPECT_EQ(gametest::lineCount(testing::internal::GetCapturedStderr()), 1);
     sound().Gate();

@@ -159,7 +159,7 @@ TEST_F(StageRoomTest, DestroyAllTakesEveryRoomObjectAwayAndASecondCallChangesNot
     const std::size_t objects = engine.display.objectCount(), bodies = engine.physics.bodyCount();
     EXPECT_EQ(bodies, 1u);  // the square's
 
-    testing::internal::CaptureStderr();
+    captureStderr();
     host.levels.destroyAll();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(engine.display.objectCount(), objects);
@@ -230,14 +230,15 @@ TEST_F(StageRoomTest, ListenersAreHungOnlyOnObjectsThatExist) {
     const std::string coin = "coin" + std::to_string(room().activeCoin);
     engine.display.remove(room().activeCoinObject());
     host.colision.removeListenersCoins();
-    testing::internal::CaptureStderr();
+    expectLogLine("colision: no ");
+    captureStderr();
     host.colision.AddListenersCoins(room());  // its diamond is gone: nothing to attach
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "colision: no " + coin + " to listen on\n");
     EXPECT_EQ(state().hit, false);
 
     game::TowerFrame frame = room().frame();
     engine.display.remove(frame.ground);
-    testing::internal::CaptureStderr();
+    captureStderr();
     host.colision.AddListeners(frame);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "colision: no ground to listen on\n");
     host.end();

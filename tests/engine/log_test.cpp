@@ -1,0 +1,43 @@
+#include "engine/log.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vx {
+namespace {
+
+TEST(Log, ACaptureTakesEveryLineWithItsCategoryAndGivesTheChannelBackAfter) {
+    std::vector<LogLine> outer, inner;
+    {
+        LogCapture first([&](const LogLine& line) { outer.push_back(line); });
+        log("storage", "cannot read a");
+        {
+            LogCapture second([&](const LogLine& line) { inner.push_back(line); });
+            logf("timers", "%d iterations makes no sense\n", -3);  // one trailing newline is the line's end
+            LogStream("audio") << "volume " << 1.5 << " outside 0..1";
+        }
+        log("scenes", "after");
+    }
+    ASSERT_EQ(outer.size(), 2u);
+    EXPECT_EQ(outer[0].category, "storage");
+    EXPECT_EQ(outer[1].text, "after");
+    ASSERT_EQ(inner.size(), 2u);
+    EXPECT_EQ(inner[0].text, "-3 iterations makes no sense");
+    EXPECT_EQ(inner[1].category, "audio");
+    EXPECT_EQ(inner[1].text, "volume 1.5 outside 0..1");
+
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    log("storage", "to stderr");
+    log(kConsole, "to the console");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "to the console\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "to stderr\n");
+}
+
+TEST(LogDeathTest, AProgrammingErrorStopsACheckedBuild) {
+    EXPECT_DEATH(VX_ASSERT(1 + 1 == 3, "arithmetic"), "programming error: arithmetic");
+}
+
+}  // namespace
+}  // namespace vx
