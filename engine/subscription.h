@@ -4,6 +4,8 @@
 // subscription a member of the object whose `this` the callback uses.
 // Ending something that already fired or ended does nothing, and a
 // subscription that outlives the engine part it came from ends as a no-op.
+// A callback that changes the scene may see its own scene unloaded before it
+// returns: after the change it touches only locals and its captures.
 #pragma once
 #include <functional>
 #include <memory>
