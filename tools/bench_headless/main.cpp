@@ -48,9 +48,10 @@ std::optional<long long> positiveWhole(const char* text) {
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The slowest floor is judged by its play alone: a player sets a floor up once.
 struct FloorSpeed {
     game::LevelRecord floor;
-    long long framesPerSecond;  // with each attempt's set-up
+    long long framesPerSecond;  // of play alone
 };
 
 FloorSpeed measure(const game::LevelRecord& floor, long long target, const fs::path& documents) {
@@ -67,10 +68,10 @@ FloorSpeed measure(const game::LevelRecord& floor, long long target, const fs::p
         frames += attempt.frame();
         ++attempts;
     }
-    const FloorSpeed speed{floor, static_cast<long long>(frames / seconds(setup + play))};
+    const FloorSpeed speed{floor, static_cast<long long>(frames / seconds(play))};
     std::cout << floor.label.text << " (" << floor.sceneName << "): " << speed.framesPerSecond
-              << " frames/s with each attempt's set-up, " << static_cast<long long>(frames / seconds(play))
-              << " of play alone; " << frames << " frames in " << attempts << " attempts, "
+              << " frames/s of play alone, " << static_cast<long long>(frames / seconds(setup + play))
+              << " with each attempt's set-up; " << frames << " frames in " << attempts << " attempts, "
               << seconds(setup) * 1e3 / attempts << " ms to set up the floor" << std::endl;
     return speed;
 }
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
         if (!slowest || speed.framesPerSecond < slowest->framesPerSecond) slowest = std::move(speed);
     }
     std::cout << "slowest: " << slowest->floor.label.text << " (" << slowest->floor.sceneName << "), "
-              << slowest->framesPerSecond << " frames/s on one core, "
+              << slowest->framesPerSecond << " frames/s of play on one core, "
               << static_cast<long long>(slowest->framesPerSecond / kGameFramesPerSecond)
               << " times the 60 frames a second the game plays\n";
     return 0;
