@@ -1,11 +1,13 @@
 // The whole game as a player meets it, in one run from launch: every floor of
 // the game shown in turn with its label, progress and music, lives that follow
-// the diamonds taken, and each finale's texts in view at the end of its mode.
+// the diamonds taken, each finale's texts in view at the end of its mode, and
+// not one line in the log on the way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/expected_log.h"
 #include "tools/solver/game_run.h"
 #include "tools/solver/scratch_dir.h"
 
@@ -18,6 +20,7 @@ TEST(WholeGame, GameRunGoesFromLaunchThroughEveryFloorToEachFinale) {
     std::ifstream script(file);
     ASSERT_TRUE(script) << file;
     const solver::ScratchDir documents;
+    const testsupport::ExpectedLog log;
     const solver::GameRunReport report = solver::playGameRun(documents.path(), script);
 
     EXPECT_EQ(report.error, "");

@@ -147,7 +147,9 @@ TEST_F(SavedValueTest, AFileThatIsASymlinkLoopReadsAsNotThereWithOneLineAndASave
 }
 
 TEST_F(SavedValueTest, AWrongValueIsQuotedOnlyByItsStart) {
-    writeFile("numberOfLifes.json", "\"" + std::string(4000, 'x') + "\"");
+    std::string quoted(4002, 'x');
+    quoted.front() = quoted.back() = '"';
+    writeFile("numberOfLifes.json", quoted);
     EXPECT_EQ(load(files::numberOfLifes, 7), std::nullopt);
     EXPECT_EQ(lineCount(errors), 1) << errors;
     EXPECT_LT(errors.size(), 200u) << errors;
