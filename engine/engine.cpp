@@ -4,9 +4,7 @@
 
 namespace vx {
 
-Engine::Engine() : tweens(display), input(display), physics(display), scenes(timers) {
-    scenes.setFallback("menu");
-}
+Engine::Engine() : tweens(display), input(display), physics(display), scenes(timers) {}
 
 ListenerId Engine::onFrame(std::function<void()> fn) {
     ListenerId id = frameListeners_.insert(std::move(fn));

@@ -14,7 +14,7 @@ struct Scenes::Impl : std::enable_shared_from_this<Scenes::Impl> {
     std::map<std::string, Factory> factories;
     std::map<std::string, std::shared_ptr<Scene>> scenes;  // the loaded ones
     std::string current;
-    std::string fallback = "menu";
+    std::string fallback;  // the game names it
     std::deque<std::pair<std::string, SceneOptions>> requests;
 
     // The change under way. Weak, so a scene removed during it is freed as

@@ -43,7 +43,8 @@ public:
     void define(const std::string& name, Factory factory);
     bool isDefined(const std::string& name) const;
 
-    // Unknown names print an error and go to the fallback scene ("menu"). Going
+    // Unknown names print an error and go to the fallback scene the game has set
+    // (none at first: then they change nothing). Going
     // to the scene already shown prints a line and changes nothing. Only a fade
     // with a time above 0 spreads the change over time.
     void gotoScene(const std::string& name, SceneOptions options = {});

@@ -10,6 +10,7 @@ namespace game {
 void defineScenes(Game& game) {
     defineFrontEndScenes(game);
     defineFloorPlayScenes(game);
+    game.engine.scenes.setFallback("menu");  // where a name the game does not know leads
 }
 
 }  // namespace game

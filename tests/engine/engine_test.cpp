@@ -192,6 +192,7 @@ TEST(Engine, UnknownScenesGoToTheMenuAndFadesRunOnTheEngineTimers) {
     Log log;
     for (std::string name : {"menu", "info"})
         e.scenes.define(name, [&log, name] { return std::make_shared<Probe>(&log, name); });
+    e.scenes.setFallback("menu");
 
     e.scenes.gotoScene("no such scene");
     EXPECT_EQ(e.scenes.current(), "menu");

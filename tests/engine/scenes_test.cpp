@@ -201,6 +201,7 @@ TEST_F(ScenesTest, ATimerThatLeavesItsSceneFinishesAfterTheNextSceneRemovesIt) {
 
 TEST_F(ScenesTest, UnknownNamesGoToTheFallback) {
     defineAll({"menu", "A"});
+    scenes.setFallback("menu");
     scenes.gotoScene("A");
     take();
 
