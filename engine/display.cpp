@@ -109,9 +109,13 @@ void Display::removeSubtree(ObjectId id) {
     });
     for (FilterId fid : orphaned) filters_.erase(fid);
 
-    // By index: an observer may register another observer.
+    // By index, from a copy: an observer may register another observer.
     for (ObjectId node : removed)
-        for (std::size_t i = 0; i < removalObservers_.size(); ++i) removalObservers_[i](node);
+        for (std::size_t i = 0; i < removalOrder_.size(); ++i)
+            if (const auto* observer = removalObservers_.get(removalOrder_[i])) {
+                std::function<void(ObjectId)> notify = *observer;
+                notify(node);
+            }
 }
 
 void Display::remove(ObjectId id) {
@@ -185,8 +189,12 @@ bool Display::isFilterContent(ObjectId group) const {
     return found;
 }
 
-void Display::addRemovalObserver(std::function<void(ObjectId)> observer) {
-    removalObservers_.push_back(std::move(observer));
+Subscription Display::observeRemovals(std::function<void(ObjectId)> observer) {
+    const ListenerId id = removalObservers_.insert(std::move(observer));
+    removalOrder_.push_back(id);
+    return subscriptions_.make([this, id] {
+        if (removalObservers_.erase(id)) std::erase(removalOrder_, id);
+    });
 }
 
 }  // namespace vx

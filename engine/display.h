@@ -11,6 +11,7 @@
 #include "engine/color.h"
 #include "engine/handle.h"
 #include "engine/slot_map.h"
+#include "engine/subscription.h"
 
 namespace vx {
 
@@ -99,8 +100,9 @@ public:
     std::vector<FilterInstance> filters() const;
     bool isFilterContent(ObjectId group) const;
 
-    // Called once for every object removed (children before their parent).
-    void addRemovalObserver(std::function<void(ObjectId)> observer);
+    // Called once for every object removed (children before their parent),
+    // until the subscription ends.
+    [[nodiscard]] Subscription observeRemovals(std::function<void(ObjectId)> observer);
 
 private:
     ObjectId create(ObjectId parent, DisplayObject object);
@@ -109,9 +111,11 @@ private:
 
     SlotMap<ObjectTag, DisplayObject> objects_;
     SlotMap<FilterTag, FilterInstance> filters_;
-    std::vector<std::function<void(ObjectId)>> removalObservers_;
+    SlotMap<ListenerTag, std::function<void(ObjectId)>> removalObservers_;
+    std::vector<ListenerId> removalOrder_;
     ObjectId stage_;
     const std::vector<ObjectId> noChildren_;  // what a stale group has
+    SubscriptionSource subscriptions_;
 };
 
 }  // namespace vx

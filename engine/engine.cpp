@@ -16,6 +16,10 @@ void Engine::removeFrameListener(ListenerId id) {
     if (frameListeners_.erase(id)) std::erase(frameOrder_, id);
 }
 
+Subscription Engine::subscribeFrame(std::function<void()> fn) {
+    return subscriptions_.make([this, id = onFrame(std::move(fn))] { removeFrameListener(id); });
+}
+
 void Engine::advanceFrames(int frames) {
     for (int i = 0; i < frames; ++i) step();
 }

@@ -14,6 +14,7 @@
 #include "engine/platform.h"
 #include "engine/scenes.h"
 #include "engine/storage.h"
+#include "engine/subscription.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
 #include "engine/viewport.h"
@@ -41,6 +42,8 @@ public:
 
     ListenerId onFrame(std::function<void()> fn);
     void removeFrameListener(ListenerId id);
+    // The same, held: the listener is removed when the subscription ends.
+    [[nodiscard]] Subscription subscribeFrame(std::function<void()> fn);
 
     void advanceFrames(int frames = 1);
     void advanceMs(double ms);  // whole frames: ceil(ms * 60 / 1000)
@@ -55,6 +58,7 @@ private:
     SlotMap<ListenerTag, std::function<void()>> frameListeners_;
     std::vector<ListenerId> frameOrder_;
     std::uint64_t frame_ = 0;
+    SubscriptionSource subscriptions_;
 };
 
 }  // namespace vx

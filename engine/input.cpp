@@ -218,10 +218,28 @@ struct Input::Impl {
     }
 };
 
-Input::Input(Display& display) : impl_(std::make_shared<Impl>(display)) {
-    display.addRemovalObserver([weak = std::weak_ptr<Impl>(impl_)](ObjectId object) {
-        if (auto impl = weak.lock()) impl->objectRemoved(object);
-    });
+Input::Input(Display& display)
+    : impl_(std::make_unique<Impl>(display)),
+      removals_(display.observeRemovals([impl = impl_.get()](ObjectId object) { impl->objectRemoved(object); })) {}
+
+Input::~Input() = default;
+
+Subscription Input::subscribeTouch(ObjectId object, std::function<bool(const TouchEvent&)> fn) {
+    return held(onTouch(object, std::move(fn)));
+}
+
+Subscription Input::subscribeTap(ObjectId object, std::function<bool(const TapEvent&)> fn) {
+    return held(onTap(object, std::move(fn)));
+}
+
+Subscription Input::subscribeKey(std::function<bool(const KeyEvent&)> fn) { return held(onKey(std::move(fn))); }
+
+Subscription Input::subscribeAnyTouch(std::function<void(const TouchEvent&)> fn) {
+    return held(onAnyTouch(std::move(fn)));
+}
+
+Subscription Input::held(ListenerId id) {
+    return subscriptions_.make([this, id] { remove(id); });
 }
 
 ListenerId Input::onTouch(ObjectId object, std::function<bool(const TouchEvent&)> fn) {

@@ -38,6 +38,7 @@ struct KeyEvent {
 class Input {
 public:
     explicit Input(Display& display);
+    ~Input();
 
     ListenerId onTouch(ObjectId object, std::function<bool(const TouchEvent&)> fn);
     ListenerId onTap(ObjectId object, std::function<bool(const TapEvent&)> fn);
@@ -45,6 +46,11 @@ public:
     // Sees every touch event wherever it lands, after the objects under it.
     ListenerId onAnyTouch(std::function<void(const TouchEvent&)> fn);
     void remove(ListenerId id);  // stale handles do nothing
+    // The same, held: the listener is removed when the subscription ends.
+    [[nodiscard]] Subscription subscribeTouch(ObjectId object, std::function<bool(const TouchEvent&)> fn);
+    [[nodiscard]] Subscription subscribeTap(ObjectId object, std::function<bool(const TapEvent&)> fn);
+    [[nodiscard]] Subscription subscribeKey(std::function<bool(const KeyEvent&)> fn);
+    [[nodiscard]] Subscription subscribeAnyTouch(std::function<void(const TouchEvent&)> fn);
 
     // A touch with focus goes only to its focus object until it ends; an empty
     // object releases it. Only a touch that is down can take focus.
@@ -68,7 +74,10 @@ public:
 
 private:
     struct Impl;
-    std::shared_ptr<Impl> impl_;  // shared so the display's removal observer can outlive us safely
+    Subscription held(ListenerId id);
+    std::unique_ptr<Impl> impl_;
+    Subscription removals_;
+    SubscriptionSource subscriptions_;
     bool multitouch_ = false;
 };
 

@@ -320,11 +320,9 @@ void Physics::Impl::deliver(CollisionPhase phase, ObjectId self, const b2Body* s
     }
 }
 
-Physics::Physics(Display& display) : impl_(std::make_shared<Impl>(display)) {
-    display.addRemovalObserver([weak = std::weak_ptr<Impl>(impl_)](ObjectId object) {
-        if (auto impl = weak.lock()) impl->forget(object);
-    });
-}
+Physics::Physics(Display& display)
+    : impl_(std::make_unique<Impl>(display)),
+      removals_(display.observeRemovals([impl = impl_.get()](ObjectId object) { impl->forget(object); })) {}
 
 Physics::~Physics() = default;
 
@@ -381,6 +379,10 @@ ListenerId Physics::onCollision(ObjectId object, std::function<void(const Collis
         {object, std::make_shared<const std::function<void(const CollisionEvent&)>>(std::move(fn))});
     impl_->listenersOf[object].push_back(id);
     return id;
+}
+
+Subscription Physics::subscribeCollision(ObjectId object, std::function<void(const CollisionEvent&)> fn) {
+    return subscriptions_.make([this, id = onCollision(object, std::move(fn))] { removeListener(id); });
 }
 
 void Physics::removeListener(ListenerId id) {

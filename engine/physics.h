@@ -18,6 +18,7 @@
 
 #include "engine/display.h"
 #include "engine/handle.h"
+#include "engine/subscription.h"
 
 namespace vx {
 
@@ -67,6 +68,8 @@ public:
 
     ListenerId onCollision(ObjectId object, std::function<void(const CollisionEvent&)> fn);
     void removeListener(ListenerId id);
+    // The same, held: the listener is removed when the subscription ends.
+    [[nodiscard]] Subscription subscribeCollision(ObjectId object, std::function<void(const CollisionEvent&)> fn);
 
     std::size_t bodyCount() const;
 
@@ -84,7 +87,9 @@ public:
 
 private:
     struct Impl;
-    std::shared_ptr<Impl> impl_;  // shared so the display's removal observer can outlive it safely
+    std::unique_ptr<Impl> impl_;
+    Subscription removals_;
+    SubscriptionSource subscriptions_;
 };
 
 }  // namespace vx

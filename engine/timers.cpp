@@ -27,6 +27,10 @@ TimerId Timers::after(double delayMs, std::function<void()> fn, int iterations) 
     return timers_.insert(Timer{now_ + delayMs, delayMs, iterations, nextOrder_++, std::move(fn)});
 }
 
+Subscription Timers::subscribeAfter(double delayMs, std::function<void()> fn, int iterations) {
+    return subscriptions_.make([this, id = after(delayMs, std::move(fn), iterations)] { cancel(id); });
+}
+
 void Timers::cancel(TimerId id) { timers_.erase(id); }
 
 void Timers::runDue(double nowMs) {

@@ -7,6 +7,7 @@
 
 #include "engine/handle.h"
 #include "engine/slot_map.h"
+#include "engine/subscription.h"
 
 namespace vx {
 
@@ -16,6 +17,8 @@ public:
 
     // Fires `fn` `iterations` times (kForever = until cancelled), every `delayMs`.
     TimerId after(double delayMs, std::function<void()> fn, int iterations = 1);
+    // The same, held: the timer is cancelled when the subscription ends.
+    [[nodiscard]] Subscription subscribeAfter(double delayMs, std::function<void()> fn, int iterations = 1);
     void cancel(TimerId id);
     bool pending(TimerId id) const { return timers_.contains(id); }
     std::size_t pendingCount() const { return timers_.size(); }
@@ -35,6 +38,7 @@ private:
     SlotMap<TimerTag, Timer> timers_;
     double now_ = 0;
     std::uint64_t nextOrder_ = 0;
+    SubscriptionSource subscriptions_;
 };
 
 }  // namespace vx

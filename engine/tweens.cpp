@@ -93,12 +93,12 @@ void Tweens::Impl::endAll(ObjectId object) {
     for (TweenId id : ended) tweens.erase(id);
 }
 
-Tweens::Tweens(Display& display) : display_(display), impl_(std::make_shared<Impl>()) {
-    // Weak: the display may outlive us.
-    display_.addRemovalObserver([impl = std::weak_ptr<Impl>(impl_)](ObjectId id) {
-        if (auto alive = impl.lock()) alive->endAll(id);
-    });
-}
+Tweens::Tweens(Display& display)
+    : display_(display),
+      impl_(std::make_unique<Impl>()),
+      removals_(display_.observeRemovals([impl = impl_.get()](ObjectId id) { impl->endAll(id); })) {}
+
+Tweens::~Tweens() = default;
 
 TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease ease,
                    std::function<void()> onComplete, double delayMs) {

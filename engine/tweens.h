@@ -25,6 +25,7 @@ struct TweenTarget {
 class Tweens {
 public:
     explicit Tweens(Display& display);
+    ~Tweens();
 
     TweenId to(ObjectId object, TweenTarget target, double durationMs, Ease ease = Ease::Linear,
                std::function<void()> onComplete = {}, double delayMs = 0);
@@ -41,7 +42,8 @@ private:
     struct Impl;
     Display& display_;
     double now_ = 0;
-    std::shared_ptr<Impl> impl_;
+    std::unique_ptr<Impl> impl_;
+    Subscription removals_;
 };
 
 }  // namespace vx

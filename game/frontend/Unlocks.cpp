@@ -27,7 +27,7 @@ public:
 
 private:
     void gateTouched(std::string target);
-    void gateDelayEnded(vx::ObjectId wipe, const std::string& target);
+    void gateDelayEnded(const std::string& target);
     void teardown();
 
     Game& game_;
@@ -37,6 +37,7 @@ private:
     Title title_;
     Sign sign_;
     MenuGate climbGate_, againGate_;
+    vx::Subscription gateDelay_;
 };
 
 Unlocks::Unlocks(Game& game) : game_(game), colision_(game), level_(game), climbGate_(game), againGate_(game) {
@@ -54,23 +55,19 @@ void Unlocks::show(vx::ScenePhase phase) {
     sign_ = drawSign(game_, {"climbTextBoard", "climbTextPart", "climbText"}, 260, 300, "The Climb");
     climbGate_.draw({{{"gate", "gate"}, {"gate2", "gate"}, {"gate3", "gate"}}}, 260, 470);
     againGate_.draw({{{"gate4", "gate4"}, {"gate5", "gate5"}, {"gate6", "gate6"}}}, 60, 470);
-    std::weak_ptr<Unlocks> weak = std::static_pointer_cast<Unlocks>(shared_from_this());
-    climbGate_.onTouch([weak] {
-        if (auto self = weak.lock()) self->gateTouched("levelChanger");
-    });
-    againGate_.onTouch([weak] {
-        if (auto self = weak.lock()) self->gateTouched(kSelf);
-    });
+    climbGate_.onTouch([this] { gateTouched("levelChanger"); });
+    againGate_.onTouch([this] { gateTouched(kSelf); });
     whiteReveal(game_, 250);
 }
 
 void Unlocks::gateTouched(std::string target) {
     vx::ObjectId wipe = beginGateExit(game_, {&climbGate_, &againGate_});
-    game_.engine.timers.after(kGateDelayMs, [self = std::static_pointer_cast<Unlocks>(shared_from_this()), wipe,
-                                             target = std::move(target)] { self->gateDelayEnded(wipe, target); });
+    gateDelay_ =
+        game_.engine.timers.subscribeAfter(kGateDelayMs, [this, target = std::move(target)] { gateDelayEnded(target); });
+    removeSheetAfter(game_, kGateDelayMs, wipe);
 }
 
-void Unlocks::gateDelayEnded(vx::ObjectId wipe, const std::string& target) {
+void Unlocks::gateDelayEnded(const std::string& target) {
     if (guard_.claim()) {
         game_.soundHandler().fadeAll();
         teardown();
@@ -79,7 +76,6 @@ void Unlocks::gateDelayEnded(vx::ObjectId wipe, const std::string& target) {
         if (target == kSelf) scenes.removeScene(kSelf);
         scenes.gotoScene(target);
     }
-    game_.engine.display.remove(wipe);
 }
 
 void Unlocks::teardown() {

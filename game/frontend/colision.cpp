@@ -31,11 +31,6 @@ bool present(Game& game, vx::ObjectId object, const char* name) {
     return false;
 }
 
-void removeAll(vx::Physics& physics, std::vector<vx::ListenerId>& ids) {
-    for (vx::ListenerId id : ids) physics.removeListener(id);
-    ids.clear();
-}
-
 }  // namespace
 
 Colision::Colision(Game& game) : game_(game) { game_.startPlayer(); }
@@ -45,11 +40,11 @@ void Colision::AddListeners(const TowerFrame& frame) {
     Game& game = game_;
     if (present(game, frame.ground, "ground"))
         roomListeners_.push_back(
-            physics.onCollision(frame.ground, [&game](const vx::CollisionEvent& e) { CollisionGround(game, e); }));
+            physics.subscribeCollision(frame.ground, [&game](const vx::CollisionEvent& e) { CollisionGround(game, e); }));
     for (auto [wall, name] : {std::pair{frame.wallLeft, "wallLeft"}, std::pair{frame.wallRight, "wallRight"}})
         if (present(game, wall, name))
             roomListeners_.push_back(
-                physics.onCollision(wall, [&game](const vx::CollisionEvent& e) { CollisionWalls(game, e); }));
+                physics.subscribeCollision(wall, [&game](const vx::CollisionEvent& e) { CollisionWalls(game, e); }));
 }
 
 void Colision::AddListenersStage(int number, const StageRoom& room) {
@@ -64,30 +59,28 @@ void Colision::AddListenersStage(int number, const StageRoom& room) {
         const vx::ObjectId platform = room.platform[static_cast<std::size_t>(p.slot - 1)];
         if (!p.groundBounce || !game.engine.display.exists(platform)) continue;
         platformListeners_.push_back(
-            physics.onCollision(platform, [&game](const vx::CollisionEvent& e) { CollisionGround(game, e); }));
+            physics.subscribeCollision(platform, [&game](const vx::CollisionEvent& e) { CollisionGround(game, e); }));
     }
 }
 
-void Colision::detachPlatforms() { removeAll(game_.engine.physics, platformListeners_); }
+void Colision::detachPlatforms() { platformListeners_.clear(); }
 
 void Colision::AddListenersCoins(const StageRoom& room) {
     game_.state.hit = false;
     if (room.activeCoin == 0) return;  // no stage built yet
     const vx::ObjectId coin = room.activeCoinObject();
     if (!present(game_, coin, ("coin" + std::to_string(room.activeCoin)).c_str())) return;
-    Game& game = game_;
-    coinListeners_.push_back(game_.engine.physics.onCollision(
-        coin, [&game, latch = scoreLatch_](const vx::CollisionEvent& e) { CollisionCoin(game, *latch, e); }));
+    coinListeners_.push_back(game_.engine.physics.subscribeCollision(
+        coin, [this](const vx::CollisionEvent& e) { CollisionCoin(game_, scoreLatch_, e); }));
 }
 
 void Colision::removeListenersCoins() {
-    scoreLatch_->value = 1;
-    removeAll(game_.engine.physics, coinListeners_);
+    scoreLatch_.value = 1;
+    coinListeners_.clear();
 }
 
 void Colision::removeEventListeners() {
-    vx::Physics& physics = game_.engine.physics;
-    for (auto* ids : {&roomListeners_, &platformListeners_, &coinListeners_}) removeAll(physics, *ids);
+    for (auto* held : {&roomListeners_, &platformListeners_, &coinListeners_}) held->clear();
 }
 
 void Colision::CollisionGround(Game& game, const vx::CollisionEvent&) { throwSquare(game, kBounceVy); }

@@ -4,7 +4,6 @@
 // sets: the platforms of each stage bounce the square like the ground, and the
 // stage's diamond scores 5 once.
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "engine/physics.h"
@@ -52,8 +51,8 @@ private:
     void detachPlatforms();
 
     Game& game_;
-    std::vector<vx::ListenerId> roomListeners_, platformListeners_, coinListeners_;
-    std::shared_ptr<ScoreLatch> scoreLatch_ = std::make_shared<ScoreLatch>();
+    std::vector<vx::Subscription> roomListeners_, platformListeners_, coinListeners_;
+    ScoreLatch scoreLatch_;
 };
 
 }  // namespace game

@@ -33,7 +33,6 @@ public:
     void destroy() override;
 
 private:
-    std::weak_ptr<Info> weak() { return std::static_pointer_cast<Info>(shared_from_this()); }
     vx::ObjectId badge(vx::ObjectId parent, const char* name);
     void onTap(vx::ObjectId twin, void (Info::*handler)());
     void privacyLink();
@@ -44,10 +43,10 @@ private:
     Game& game_;
     LeaveGuard guard_;
     Title title_;
-    std::shared_ptr<TitleBob> titleBob_, titleBob2_;
+    std::unique_ptr<TitleBob> titleBob_, titleBob2_;
     vx::ObjectId BackGrounde_, GameText_, GameText2_, titel2_, GameText3_, GameText4_, GameText4Link_;
     vx::ObjectId BackMenu_, BackMenu2_, privatText_, privatText2_;
-    std::vector<vx::ListenerId> listeners_;
+    std::vector<vx::Subscription> listeners_;
 };
 
 Info::Info(Game& game) : game_(game) {
@@ -87,16 +86,16 @@ void Info::create() {
     onTap(privatText2_, &Info::privacyLink);
     onTap(GameText4Link_, &Info::gameLInk);
     onTap(BackMenu2_, &Info::back);
-    listeners_.push_back(engine.input.onKey([weak = weak()](const vx::KeyEvent& key) {
+    listeners_.push_back(engine.input.subscribeKey([this](const vx::KeyEvent& key) {
         if (!key.down || (key.name != "escape" && key.name != "back")) return false;
-        if (auto info = weak.lock()) info->back();
+        back();
         return true;
     }));
 }
 
 void Info::onTap(vx::ObjectId twin, void (Info::*handler)()) {
-    listeners_.push_back(game_.engine.input.onTap(twin, [weak = weak(), handler](const vx::TapEvent&) {
-        if (auto info = weak.lock()) ((*info).*handler)();
+    listeners_.push_back(game_.engine.input.subscribeTap(twin, [this, handler](const vx::TapEvent&) {
+        (this->*handler)();
         return true;
     }));
 }
@@ -126,7 +125,6 @@ void Info::back() {
 }
 
 void Info::stopListening() {
-    for (vx::ListenerId id : listeners_) game_.engine.input.remove(id);
     listeners_.clear();
 }
 

@@ -36,12 +36,11 @@ public:
     void destroy() override;
 
 private:
-    std::shared_ptr<Menu> self() { return std::static_pointer_cast<Menu>(shared_from_this()); }
     void build();
     void gateTouched(const char* target);
-    void gateDelayEnded(vx::ObjectId wipe, const char* target);
+    void gateDelayEnded(const char* target);
     void infoTapped();
-    void infoDelayEnded(vx::ObjectId cover);
+    void infoDelayEnded();
     void teardown();
     void remover();
 
@@ -51,13 +50,13 @@ private:
     MenuLevel level_;
     MenuSoundToggle soundToggle_;
     Title title_;
-    std::shared_ptr<TitleBob> titleBob_;
-    std::shared_ptr<MenuClapper> clapper_;
+    std::unique_ptr<TitleBob> titleBob_;
+    MenuClapper clapper_;
     MenuTouchHints hints_;
     MenuInfoButton infoButton_;
     Sign climbSign_, descendSign_, lockSign_;
     MenuGate climbGate_, descendGate_;
-    vx::TimerId colortimer_;
+    vx::Subscription colortimer_, gateDelay_, infoDelay_;
 };
 
 Menu::Menu(Game& game)
@@ -65,7 +64,7 @@ Menu::Menu(Game& game)
       colision_(game),
       level_(game),
       soundToggle_(game),
-      clapper_(MenuClapper::create(game)),
+      clapper_(game),
       hints_(game),
       infoButton_(game),
       climbGate_(game),
@@ -91,20 +90,16 @@ void Menu::build() {
     MenuLevel::createSquare(game_);
     colision_.AddListeners(level_.frame());
     soundToggle_.build();
-    colortimer_ = game_.engine.timers.after(
-        kColorEveryMs,
-        [weak = std::weak_ptr<Menu>(self())] {
-            if (auto menu = weak.lock()) menu->level_.ChangeColors();
-        },
-        vx::Timers::kForever);
+    colortimer_ =
+        game_.engine.timers.subscribeAfter(kColorEveryMs, [this] { level_.ChangeColors(); }, vx::Timers::kForever);
     title_ = drawTitle(game_);
     titleBob_ = TitleBob::start(game_.engine, TitleBob::partsOf(title_));
     applyNewRunRule(game_);
-    clapper_->drawLabel();
+    clapper_.drawLabel();
     game_.lifes().JustLoadLifes();
     hints_.build();
     raiseSpentLives(game_);
-    clapper_->drawButton();
+    clapper_.drawButton();
     game_.coinCounter().JustLoadCoins();
     game_.coinCounter().JUSTsaveCoins();
     infoButton_.draw();
@@ -118,16 +113,9 @@ void Menu::build() {
     descendGate_.draw({{{"gate4", "gate4"}, {"gate5", "gate5"}, {"gate6", "gate6"}}}, 60,
                       climbComplete ? kGateY : kLockedGateY);
 
-    std::weak_ptr<Menu> weak = self();
-    infoButton_.onTap([weak] {
-        if (auto menu = weak.lock()) menu->infoTapped();
-    });
-    climbGate_.onTouch([weak] {
-        if (auto menu = weak.lock()) menu->gateTouched("levelChanger");
-    });
-    descendGate_.onTouch([weak] {
-        if (auto menu = weak.lock()) menu->gateTouched("levelChanger2");
-    });
+    infoButton_.onTap([this] { infoTapped(); });
+    climbGate_.onTouch([this] { gateTouched("levelChanger"); });
+    descendGate_.onTouch([this] { gateTouched("levelChanger2"); });
     whiteReveal(game_, kRevealY);
 }
 
@@ -135,20 +123,19 @@ void Menu::build() {
 void Menu::gateTouched(const char* target) {
     vx::ObjectId wipe = beginGateExit(game_, {&climbGate_, &descendGate_});
     hints_.stop();
-    game_.engine.timers.after(kGateDelayMs,
-                              [menu = self(), wipe, target] { menu->gateDelayEnded(wipe, target); });
+    gateDelay_ = game_.engine.timers.subscribeAfter(kGateDelayMs, [this, target] { gateDelayEnded(target); });
+    removeSheetAfter(game_, kGateDelayMs, wipe);
 }
 
 // An info tap during the delay may have claimed the change already; the
 // info screen then keeps its music and loses the wipe.
-void Menu::gateDelayEnded(vx::ObjectId wipe, const char* target) {
+void Menu::gateDelayEnded(const char* target) {
     if (guard_.claim()) {
         game_.soundHandler().fadeAll();
         teardown();
         climbGate_.remove();
         game_.engine.scenes.gotoScene(target);
     }
-    game_.engine.display.remove(wipe);
 }
 
 void Menu::infoTapped() {
@@ -157,12 +144,12 @@ void Menu::infoTapped() {
     vx::ObjectId cover = whiteStripCover(game_);
     game_.soundHandler().buttonPress();
     game_.player().removeEventListeners();
-    game_.engine.timers.after(kInfoDelayMs, [menu = self(), cover] { menu->infoDelayEnded(cover); });
+    infoDelay_ = game_.engine.timers.subscribeAfter(kInfoDelayMs, [this] { infoDelayEnded(); });
+    removeSheetAfter(game_, kInfoDelayMs, cover);
 }
 
-void Menu::infoDelayEnded(vx::ObjectId cover) {
+void Menu::infoDelayEnded() {
     if (guard_.claim()) game_.engine.scenes.gotoScene("info");
-    game_.engine.display.remove(cover);
 }
 
 // Every step skips what is gone already, so the info exit and a gate exit
@@ -170,10 +157,10 @@ void Menu::infoDelayEnded(vx::ObjectId cover) {
 void Menu::teardown() {
     infoButton_.remove();
     if (titleBob_) titleBob_->stop();
-    game_.engine.timers.cancel(colortimer_);
+    colortimer_.reset();
     removeTitle(game_, title_);
     for (Sign* sign : {&climbSign_, &descendSign_, &lockSign_}) removeSign(game_, *sign);
-    clapper_->remove();
+    clapper_.remove();
     soundToggle_.remove();
     level_.destroyAll();
 }

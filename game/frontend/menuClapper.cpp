@@ -31,11 +31,24 @@ constexpr int kRewardLives = 2;
 constexpr float kDimmed = 0.3f;
 constexpr double kRewardAfterMs = 3000, kReadyAfterRewardMs = 1000, kToastFadeMs = 500;
 
-}  // namespace
-
-std::shared_ptr<MenuClapper> MenuClapper::create(Game& game) {
-    return std::shared_ptr<MenuClapper>(new MenuClapper(game));
+// Whatever the advertisement did, and wherever the game is by now.
+void giveReward(Game& game) {
+    GameState& s = game.state;
+    s.numberOfLifes = changedWithin(savedFiles::numberOfLifes, s.numberOfLifes, kRewardLives);
+    game.lifes().JUSTsaveLifes();
+    vx::Display& display = game.engine.display;
+    vx::ObjectId content = game.groupInserting().content();
+    vx::ObjectId box = display.newRoundedRect(content, 160, 250, 110, 20, 12);
+    display.get(box)->name = "lifeEarnedBox";
+    vx::ObjectId text = contentText(game, "lifeEarned", "+2🖤 lifes ", 160, 250, 12);
+    vx::Tweens& tweens = game.engine.tweens;
+    game.engine.timers.after(kReadyAfterRewardMs, [&display, &tweens, box, text] {
+        for (vx::ObjectId part : {box, text})
+            tweens.to(part, {.alpha = 0}, kToastFadeMs, vx::Ease::Linear, [&display, part] { display.remove(part); });
+    });
 }
+
+}  // namespace
 
 void MenuClapper::drawLabel() {
     MoreLifeTexten2_ = contentText(game_, "MoreLifeTexten2", "+2🖤", 173, 39, 12);
@@ -47,8 +60,8 @@ void MenuClapper::drawButton() {
     clapperTouch_ = twinRect(game_, "clapperTouch", 160, 10, 30, 35, kWhite);
     showed_ = 1;
     playedAd_ = kReady;
-    game_.engine.input.onTap(clapperTouch_, [weak = weak_from_this()](const vx::TapEvent&) {
-        if (auto self = weak.lock()) self->tapped();
+    tap_ = game_.engine.input.subscribeTap(clapperTouch_, [this](const vx::TapEvent&) {
+        tapped();
         return true;
     });
 }
@@ -58,30 +71,19 @@ void MenuClapper::tapped() {
     game_.engine.platform.ads().showInterstitial();
     playedAd_ = kAnswering;
     setButtonAlpha(kDimmed);
-    game_.engine.timers.after(kRewardAfterMs, [self = shared_from_this()] { self->firstRewardStep(); });
-}
-
-// Whatever the advertisement did, and wherever the game is by now.
-void MenuClapper::firstRewardStep() {
-    int rewardsGiven = showed_ - 1;
+    const int rewardsGiven = showed_ - 1;
     if (rewardsGiven >= kRewardsPerVisit) return;
-    GameState& s = game_.state;
-    s.numberOfLifes = changedWithin(savedFiles::numberOfLifes, s.numberOfLifes, kRewardLives);
-    game_.lifes().JUSTsaveLifes();
-    vx::Display& display = game_.engine.display;
-    vx::ObjectId content = game_.groupInserting().content();
-    vx::ObjectId box = display.newRoundedRect(content, 160, 250, 110, 20, 12);
-    display.get(box)->name = "lifeEarnedBox";
-    vx::ObjectId text = contentText(game_, "lifeEarned", "+2🖤 lifes ", 160, 250, 12);
-    game_.engine.timers.after(kReadyAfterRewardMs,
-                              [self = shared_from_this(), box, text] { self->secondRewardStep(box, text); });
+    // Both pairs of steps start at the same times, the game's first, so the
+    // toast fades from the frame in which the button is ready again.
+    Game& game = game_;
+    vx::Timers& timers = game_.engine.timers;
+    timers.after(kRewardAfterMs, [&game] { giveReward(game); });
+    readyAgain_ = timers.subscribeAfter(kRewardAfterMs, [this, &timers] {
+        readyAgain_ = timers.subscribeAfter(kReadyAfterRewardMs, [this] { becomeReady(); });
+    });
 }
 
-void MenuClapper::secondRewardStep(vx::ObjectId box, vx::ObjectId text) {
-    vx::Display& display = game_.engine.display;
-    for (vx::ObjectId part : {box, text})
-        game_.engine.tweens.to(part, {.alpha = 0}, kToastFadeMs, vx::Ease::Linear,
-                               [&display, part] { display.remove(part); });
+void MenuClapper::becomeReady() {
     playedAd_ = kReady;
     ++showed_;
     setButtonAlpha(1);
@@ -98,6 +100,7 @@ void MenuClapper::remove() {
     for (vx::ObjectId id : pieces_) display.remove(id);
     pieces_.clear();
     display.remove(MoreLifeTexten2_);
+    tap_.reset();
     display.remove(clapperTouch_);
     MoreLifeTexten2_ = clapperTouch_ = {};
 }

@@ -47,11 +47,11 @@ void MenuGate::draw(const std::array<GatePartNames, 3>& parts, float x, float y)
 
 void MenuGate::onTouch(std::function<void()> touched) {
     for (vx::ObjectId part : parts_)
-        listeners_.push_back(game_.engine.physics.onCollision(part, [touched](const vx::CollisionEvent&) { touched(); }));
+        listeners_.push_back(
+            game_.engine.physics.subscribeCollision(part, [touched](const vx::CollisionEvent&) { touched(); }));
 }
 
 void MenuGate::detach() {
-    for (vx::ListenerId id : listeners_) game_.engine.physics.removeListener(id);
     listeners_.clear();
 }
 

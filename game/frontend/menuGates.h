@@ -44,7 +44,7 @@ public:
 private:
     Game& game_;
     std::array<vx::ObjectId, 3> parts_;
-    std::vector<vx::ListenerId> listeners_;
+    std::vector<vx::Subscription> listeners_;
 };
 
 // The first contact of the square with a gate: all the room's gates stop

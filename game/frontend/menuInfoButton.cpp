@@ -15,17 +15,16 @@ void MenuInfoButton::draw() {
 }
 
 void MenuInfoButton::onTap(std::function<void()> handler) {
-    tap_ = game_.engine.input.onTap(infoTexten_, [handler = std::move(handler)](const vx::TapEvent&) {
+    tap_ = game_.engine.input.subscribeTap(infoTexten_, [handler = std::move(handler)](const vx::TapEvent&) {
         handler();
         return true;
     });
 }
 
 void MenuInfoButton::remove() {
-    game_.engine.input.remove(tap_);
+    tap_.reset();
     game_.engine.display.remove(infoTexten2_);
     game_.engine.display.remove(infoTexten_);
-    tap_ = {};
     infoTexten2_ = infoTexten_ = {};
 }
 

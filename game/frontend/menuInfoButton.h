@@ -20,7 +20,7 @@ public:
 private:
     Game& game_;
     vx::ObjectId infoTexten2_, infoTexten_;
-    vx::ListenerId tap_;
+    vx::Subscription tap_;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ private:
 
     Game& game_;
     LeaveGuard safeChangeMenuLoad_;
+    vx::Subscription slowChange_;
 };
 
 MenuLoad::MenuLoad(Game& game) : game_(game) {
@@ -45,16 +46,16 @@ void MenuLoad::show(vx::ScenePhase phase) {
     }
     game_.soundHandler().buttonPress();
     vx::ObjectId cover = whiteCover(game_);
-    game_.engine.timers.after(kCoverMs, [self = std::static_pointer_cast<MenuLoad>(shared_from_this()), cover] {
-        self->slowChange(cover);
-    });
+    slowChange_ = game_.engine.timers.subscribeAfter(kCoverMs, [this, cover] { slowChange(cover); });
 }
 
+// The menu unloads this scene on its way in: after the change only locals.
 void MenuLoad::slowChange(vx::ObjectId cover) {
     game_.player().removeEventListeners();
     if (!safeChangeMenuLoad_.claim()) return;
-    game_.engine.scenes.gotoScene("menu");
-    game_.engine.display.remove(cover);
+    vx::Engine& engine = game_.engine;
+    engine.scenes.gotoScene("menu");
+    engine.display.remove(cover);
 }
 
 }  // namespace

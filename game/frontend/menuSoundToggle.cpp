@@ -41,11 +41,11 @@ void MenuSoundToggle::build() {
     soundSwitch_ = twinRect(game_, "soundSwitch", kAreaX, kAreaY, kAreaSize, kAreaSize, kGrey);
     soundSwitch2_ = twinRect(game_, "soundSwitch2", kAreaX, kAreaY, kAreaSize, kAreaSize, kGrey);
     vx::Input& input = game_.engine.input;
-    input.onTap(soundSwitch_, [this](const vx::TapEvent&) {
+    turnOff_ = input.subscribeTap(soundSwitch_, [this](const vx::TapEvent&) {
         turnOff();
         return true;
     });
-    input.onTap(soundSwitch2_, [this](const vx::TapEvent&) {
+    turnOn_ = input.subscribeTap(soundSwitch2_, [this](const vx::TapEvent&) {
         turnOn();
         return true;
     });
@@ -93,6 +93,8 @@ void MenuSoundToggle::activateLater(bool soundOn) {
 }
 
 void MenuSoundToggle::remove() {
+    turnOff_.reset();
+    turnOn_.reset();
     vx::Display& display = game_.engine.display;
     for (vx::ObjectId id : {soundSwitch_, soundSwitch2_}) display.remove(id);
     for (vx::ObjectId id : note_) display.remove(id);

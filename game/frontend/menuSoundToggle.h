@@ -17,8 +17,7 @@ public:
     // Draws both pictures and the tap areas, then follows the sound choice:
     // the menu music starts, or with sound off all audio stops.
     void build();
-    // Both pictures, both tap areas with their handlers. The handlers reach
-    // this toggle, so its owner removes it before letting it go.
+    // Both pictures, both tap areas with their handlers.
     void remove();
 
 private:
@@ -30,6 +29,7 @@ private:
     Game& game_;
     std::vector<vx::ObjectId> note_, muted_;  // noteE..., noteE1... and noteCrossE...
     vx::ObjectId soundSwitch_, soundSwitch2_;
+    vx::Subscription turnOff_, turnOn_;
 };
 
 }  // namespace game

@@ -31,14 +31,10 @@ std::vector<BobPart> TitleBob::partsOf(const Title& title) {
             {title.titelSkugga, kTitleY + kShadowDy, kTitleY + kShadowDy + kTitleDrop}};
 }
 
-std::shared_ptr<TitleBob> TitleBob::start(vx::Engine& engine, std::vector<BobPart> parts) {
-    std::shared_ptr<TitleBob> bob(new TitleBob(engine, std::move(parts)));
-    bob->titelMoveTimer_ = engine.timers.after(
-        kBobEveryMs,
-        [weak = std::weak_ptr<TitleBob>(bob)] {
-            if (auto self = weak.lock()) self->titelMove();
-        },
-        vx::Timers::kForever);
+std::unique_ptr<TitleBob> TitleBob::start(vx::Engine& engine, std::vector<BobPart> parts) {
+    std::unique_ptr<TitleBob> bob(new TitleBob(engine, std::move(parts)));
+    bob->titelMoveTimer_ =
+        engine.timers.subscribeAfter(kBobEveryMs, [self = bob.get()] { self->titelMove(); }, vx::Timers::kForever);
     return bob;
 }
 
@@ -48,16 +44,14 @@ void TitleBob::tweenTo(float BobPart::*y) {
 
 void TitleBob::titelMove() {
     tweenTo(&BobPart::droppedY);
-    timer2_ = engine_.timers.after(kBobHalfMs, [weak = weak_from_this()] {
-        if (auto self = weak.lock()) self->titelMoveBack();
-    });
+    timer2_ = engine_.timers.subscribeAfter(kBobHalfMs, [this] { titelMoveBack(); });
 }
 
 void TitleBob::titelMoveBack() { tweenTo(&BobPart::restY); }
 
 void TitleBob::stop() {
-    engine_.timers.cancel(titelMoveTimer_);
-    engine_.timers.cancel(timer2_);
+    titelMoveTimer_.reset();
+    timer2_.reset();
 }
 
 }  // namespace game

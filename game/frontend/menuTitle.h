@@ -27,10 +27,10 @@ struct BobPart {
     float restY, droppedY;
 };
 
-class TitleBob : public std::enable_shared_from_this<TitleBob> {
+class TitleBob {
 public:
     // Starts the bob's repeating timer; the first bob comes one period from now.
-    static std::shared_ptr<TitleBob> start(vx::Engine& engine, std::vector<BobPart> parts);
+    static std::unique_ptr<TitleBob> start(vx::Engine& engine, std::vector<BobPart> parts);
     static std::vector<BobPart> partsOf(const Title& title);
 
     void titelMove();      // the way down; starts the way back
@@ -44,7 +44,7 @@ private:
 
     vx::Engine& engine_;
     std::vector<BobPart> parts_;
-    vx::TimerId titelMoveTimer_, timer2_;
+    vx::Subscription titelMoveTimer_, timer2_;
 };
 
 }  // namespace game

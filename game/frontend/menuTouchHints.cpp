@@ -21,7 +21,7 @@ void MenuTouchHints::build() {
     for (vx::ObjectId circle : {circleShow_, circleShow2_}) display.get(circle)->alpha = 0;
 
     vx::Tweens& tweens = game_.engine.tweens;
-    timerShow_ = game_.engine.timers.after(
+    timerShow_ = game_.engine.timers.subscribeAfter(
         kEveryMs,
         [&tweens, right = circleShow_, left = circleShow2_] {
             tweens.to(left, {.alpha = kShownAlpha}, kPulseHalfMs);
@@ -33,7 +33,7 @@ void MenuTouchHints::build() {
 }
 
 void MenuTouchHints::stop() {
-    game_.engine.timers.cancel(timerShow_);
+    timerShow_.reset();
     game_.engine.display.remove(circleShow_);
     game_.engine.display.remove(circleShow2_);
     circleShow_ = circleShow2_ = {};

@@ -17,7 +17,7 @@ public:
 private:
     Game& game_;
     vx::ObjectId circleShow_, circleShow2_;
-    vx::TimerId timerShow_;
+    vx::Subscription timerShow_;
 };
 
 }  // namespace game

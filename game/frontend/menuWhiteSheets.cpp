@@ -32,4 +32,8 @@ vx::ObjectId whiteStripCover(Game& game) {
 
 vx::ObjectId whiteCover(Game& game) { return contentRect(game, "whiteCover", 160, 160, 1000, 1000); }
 
+void removeSheetAfter(Game& game, double delayMs, vx::ObjectId sheet) {
+    game.engine.timers.after(delayMs, [&display = game.engine.display, sheet] { display.remove(sheet); });
+}
+
 }  // namespace game

@@ -16,5 +16,7 @@ vx::ObjectId exitWipe(Game& game);
 vx::ObjectId whiteStripCover(Game& game);
 // A white 1000 x 1000 sheet centred at (160, 160); the caller removes it.
 vx::ObjectId whiteCover(Game& game);
+// Removes a sheet at its time, even when the scene that made it has gone by then.
+void removeSheetAfter(Game& game, double delayMs, vx::ObjectId sheet);
 
 }  // namespace game

@@ -35,6 +35,7 @@ private:
     Game& game_;
     CrtScreen screen_;
     std::vector<vx::ObjectId> logo_;
+    vx::Subscription gotoMenu_;
 };
 
 SplashScreen::SplashScreen(Game& game) : game_(game) {
@@ -65,9 +66,7 @@ void SplashScreen::create() {
 
     vx::Tweens& tweens = game_.engine.tweens;
     game_.engine.timers.after(kRevealAtMs, [&tweens, sun] { tweens.to(sun, {.alpha = 1}, kRevealMs); });
-    game_.engine.timers.after(kGotoMenuAtMs, [self = std::static_pointer_cast<SplashScreen>(shared_from_this())] {
-        self->gotoMenu();
-    });
+    gotoMenu_ = game_.engine.timers.subscribeAfter(kGotoMenuAtMs, [this] { gotoMenu(); });
 }
 
 // All in one step, so no frame shows the logo without its filter.

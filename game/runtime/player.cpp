@@ -68,24 +68,21 @@ void Player::createControlls() {
     vx::Engine& engine = game_.engine;
     s.buttonRights = newZone(engine.display, 350, "buttonRights");
     s.buttonLefts = newZone(engine.display, -25, "buttonLefts");
-    touchControls_ = engine.input.onTouch(s.buttonRights, [this](const vx::TouchEvent& e) { return touchControls(e); });
-    touchControlsL_ = engine.input.onTouch(s.buttonLefts, [this](const vx::TouchEvent& e) { return touchControlsL(e); });
-    touchEnded_ = engine.input.onAnyTouch([this](const vx::TouchEvent& e) { touchEndedAnywhere(e); });
-    movePlayer_ = engine.onFrame([this] { movePlayer(); });
-    movePlayer2_ = engine.onFrame([this] { movePlayer2(); });
-    onKeyEvent_ = engine.input.onKey([this](const vx::KeyEvent& e) { return onKeyEvent(e); });
+    touchControls_ =
+        engine.input.subscribeTouch(s.buttonRights, [this](const vx::TouchEvent& e) { return touchControls(e); });
+    touchControlsL_ =
+        engine.input.subscribeTouch(s.buttonLefts, [this](const vx::TouchEvent& e) { return touchControlsL(e); });
+    touchEnded_ = engine.input.subscribeAnyTouch([this](const vx::TouchEvent& e) { touchEndedAnywhere(e); });
+    movePlayer_ = engine.subscribeFrame([this] { movePlayer(); });
+    movePlayer2_ = engine.subscribeFrame([this] { movePlayer2(); });
+    onKeyEvent_ = engine.input.subscribeKey([this](const vx::KeyEvent& e) { return onKeyEvent(e); });
 }
 
 void Player::takeControlsOff() {
     vx::Engine& engine = game_.engine;
-    for (vx::ListenerId* id : {&touchControls_, &touchControlsL_, &touchEnded_, &onKeyEvent_}) {
-        engine.input.remove(*id);
-        *id = {};
-    }
-    for (vx::ListenerId* id : {&movePlayer_, &movePlayer2_}) {
-        engine.removeFrameListener(*id);
-        *id = {};
-    }
+    for (vx::Subscription* held :
+         {&touchControls_, &touchControlsL_, &touchEnded_, &onKeyEvent_, &movePlayer_, &movePlayer2_})
+        held->reset();
     for (vx::ObjectId* zone : {&game_.state.buttonRights, &game_.state.buttonLefts}) {
         engine.display.remove(*zone);
         *zone = {};

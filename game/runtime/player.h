@@ -6,6 +6,7 @@
 
 #include "engine/handle.h"
 #include "engine/input.h"
+#include "engine/subscription.h"
 
 namespace game {
 
@@ -38,8 +39,8 @@ private:
 
     Game& game_;
     // The listeners of the controls currently on; empty while they are off.
-    vx::ListenerId touchControls_, touchControlsL_, touchEnded_, onKeyEvent_;
-    vx::ListenerId movePlayer_, movePlayer2_;
+    vx::Subscription touchControls_, touchControlsL_, touchEnded_, onKeyEvent_;
+    vx::Subscription movePlayer_, movePlayer2_;
     // The touch that started each motion; nullopt for a key or no motion.
     std::optional<int> rightTouch_, leftTouch_;
 };

@@ -83,7 +83,7 @@ TEST(Display, InsertMovesAnObjectToTheTopOfAGroupOutOfItsOldOne) {
 TEST(Display, RemoveTakesTheSubtreeAndTellsObserversChildrenFirst) {
     Display d;
     Ids heard;
-    d.addRemovalObserver([&](ObjectId id) {
+    const Subscription observer = d.observeRemovals([&](ObjectId id) {
         EXPECT_FALSE(d.exists(id));
         heard.push_back(id);
     });
@@ -104,7 +104,7 @@ TEST(Display, RemoveTakesTheSubtreeAndTellsObserversChildrenFirst) {
 TEST(Display, StaleHandlesAreSafeNoOpsEvenAfterTheirSlotIsReused) {
     Display d;
     int heard = 0;
-    d.addRemovalObserver([&](ObjectId) { ++heard; });
+    const Subscription observer = d.observeRemovals([&](ObjectId) { ++heard; });
     ObjectId old = d.newRect({}, 0, 0, 1, 1);
     d.remove(old);
     ObjectId reused = d.newRect({}, 0, 0, 1, 1);
@@ -125,7 +125,7 @@ TEST(Display, AnObserverMayRemoveOtherObjects) {
     ObjectId a = d.newRect({}, 0, 0, 1, 1);
     ObjectId b = d.newRect({}, 0, 0, 1, 1);
     Ids heard;
-    d.addRemovalObserver([&](ObjectId id) {
+    const Subscription observer = d.observeRemovals([&](ObjectId id) {
         heard.push_back(id);
         d.remove(b);
         d.remove(a);
