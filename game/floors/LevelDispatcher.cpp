@@ -66,14 +66,11 @@ void LevelDispatcher::show(vx::ScenePhase phase) {
     display.get(whiteCover_)->name = "whiteCover";
     game_.groupInserting().Insert(whiteCover_);
     game_.player().removeEventListeners();
-    game_.engine.timers.after(entry->waitMs, [weak = weak_from_this(), entry = *entry] {
-        if (std::shared_ptr<vx::Scene> self = weak.lock())
-            std::static_pointer_cast<LevelDispatcher>(self)->dispatch(entry);
-    });
+    dispatchTimer_ = game_.engine.timers.subscribeAfter(entry->waitMs, [this, entry = *entry] { dispatch(entry); });
 }
 
-// Entering the level scene unloads this dispatcher on the way; the timer's
-// hold on it keeps it alive for the music request.
+// Entering the level scene unloads this dispatcher on the way: the music
+// request after the change reaches the game through a local.
 void LevelDispatcher::dispatch(const DispatchEntry& entry) {
     if (leaveGuard_ != 1) return;
     leaveGuard_ = 2;
@@ -82,8 +79,9 @@ void LevelDispatcher::dispatch(const DispatchEntry& entry) {
         backToTheMenu("progress " + std::to_string(entry.progress) + " names " + entry.scene + ", which is not built");
         return;
     }
-    game_.engine.scenes.gotoScene(entry.scene);
-    playWorldTrack(game_.soundHandler(), entry.track);
+    Game& game = game_;
+    game.engine.scenes.gotoScene(entry.scene);
+    playWorldTrack(game.soundHandler(), entry.track);
 }
 
 // The road back from play: the return-to-menu scene unloads this dispatcher

@@ -52,6 +52,7 @@ private:
     std::shared_ptr<const DispatcherForm> form_;
     int leaveGuard_ = 1;
     vx::ObjectId whiteCover_;
+    vx::Subscription dispatchTimer_;
 };
 
 // The entry for the progress, if the table has one.

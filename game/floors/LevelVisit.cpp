@@ -129,10 +129,10 @@ void LevelVisit::createQuitButton() {
     twin.fill = kDarkGrey;
     twin.visible = false;
     twin.hitTestable = true;
-    game_.engine.input.onTap(quit2_, guarded([](LevelVisit& visit, const vx::TapEvent&) {
-        visit.quit();
+    quitTap_ = game_.engine.input.subscribeTap(quit2_, [this](const vx::TapEvent&) {
+        quit();
         return true;
-    }));
+    });
 }
 
 void LevelVisit::removeQuitButton() {
@@ -151,19 +151,17 @@ void LevelVisit::AddListenersLevelN() {
 }
 
 void LevelVisit::attach(const PlacedObject& placed, KindHandler handler) {
-    listeners_[placed.name] = game_.engine.physics.onCollision(
-        placed.id, guarded([handler](LevelVisit& visit, const vx::CollisionEvent&) { visit.handle(handler); }));
+    listeners_[placed.name] = game_.engine.physics.subscribeCollision(
+        placed.id, [this, handler](const vx::CollisionEvent&) { handle(handler); });
 }
 
 void LevelVisit::detach(const std::string& name) {
     auto it = listeners_.find(name);
     if (it == listeners_.end()) return;
-    game_.engine.physics.removeListener(it->second);
     listeners_.erase(it);
 }
 
 void LevelVisit::removeListenersLevelN() {
-    for (const auto& [name, id] : listeners_) game_.engine.physics.removeListener(id);
     listeners_.clear();
     forEachMechanic(&LevelMechanic::leaveActions);
 }
@@ -238,7 +236,7 @@ void LevelVisit::spikeHit() {
     game_.groupInserting().shake();
     game_.lifes().loadLifes();
     forEachMechanic(&LevelMechanic::deathActions);
-    respawnTimer_ = game_.engine.timers.after(kRespawnMs, guarded([](LevelVisit& visit) { visit.respawn(); }));
+    respawnTimer_ = game_.engine.timers.subscribeAfter(kRespawnMs, [this] { respawn(); });
 }
 
 void LevelVisit::scatterDebris() {
@@ -303,7 +301,7 @@ void LevelVisit::gameOver() {
     text.alpha = 0;
     game_.groupInserting().Insert(looseText);
     engine.tweens.to(looseText, toAlpha(1), 500);
-    gameOverWait_ = engine.timers.after(kGameOverWaitMs, guarded([](LevelVisit& visit) { visit.endGameOver(); }));
+    gameOverWait_ = engine.timers.subscribeAfter(kGameOverWaitMs, [this] { endGameOver(); });
 }
 
 void LevelVisit::endGameOver() {
@@ -331,7 +329,7 @@ void LevelVisit::CollisionGate2() {
     storeUnlockNumber();
     game_.soundHandler().Gate();
     if (record_->musicFadeAtExit) game_.soundHandler().fadeAll();
-    gateDelay_ = engine.timers.after(record_->gateDelayMs, guarded([](LevelVisit& visit) { visit.endGateDelay(); }));
+    gateDelay_ = engine.timers.subscribeAfter(record_->gateDelayMs, [this] { endGateDelay(); });
 }
 
 void LevelVisit::storeUnlockNumber() {
@@ -357,21 +355,21 @@ void LevelVisit::endGateDelay() {
     saveProgress();
     game_.coinCounter().CheckCoinReset();
     destroyAll();
-    game_.engine.scenes.gotoScene(dispatcherScene());
-    game_.engine.display.remove(exitWipe_);
-    exitWipe_ = {};
+    // The dispatcher unloads this floor on its way in: after the change only locals.
+    vx::Engine& engine = game_.engine;
+    const vx::ObjectId wipe = std::exchange(exitWipe_, {});
+    engine.scenes.gotoScene(dispatcherScene());
+    engine.display.remove(wipe);
 }
 
 // ---- quit ------------------------------------------------------------------------
 
 void LevelVisit::quit() {
-    vx::Timers& timers = game_.engine.timers;
-    if (timers.pending(respawnTimer_)) removeDebris();
-    if (timers.pending(gateDelay_)) {
-        game_.engine.display.remove(exitWipe_);
-        exitWipe_ = {};
-    }
-    for (vx::TimerId timer : {respawnTimer_, gateDelay_, gameOverWait_}) timers.cancel(timer);
+    // Debris and the wipe are there only while their timers are pending.
+    removeDebris();
+    game_.engine.display.remove(exitWipe_);
+    exitWipe_ = {};
+    for (vx::Subscription* timer : {&respawnTimer_, &gateDelay_, &gameOverWait_}) timer->reset();
     removeListenersLevelN();
     destroyAll();
     game_.player().removeEventListeners();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/handle.h"
+#include "engine/subscription.h"
 #include "game/floors/LevelMechanic.h"
 #include "game/floors/LevelObjects.h"
 #include "game/floors/LevelRecord.h"
@@ -19,7 +20,7 @@ namespace game {
 
 class Game;
 
-class LevelVisit : public std::enable_shared_from_this<LevelVisit> {
+class LevelVisit {
 public:
     LevelVisit(Game& game, std::shared_ptr<const LevelRecord> record);
     LevelVisit(const LevelVisit&) = delete;
@@ -53,15 +54,6 @@ public:
     // A finale level's finale has run in this visit (it saves nothing to tell by).
     void reachFinale() { finaleReached_ = true; }
     bool finaleReached() const { return finaleReached_; }
-    // A callback that runs only while this visit is alive: fn(visit, args...).
-    template <class Fn>
-    auto guarded(Fn fn) {
-        return [weak = weak_from_this(), fn](auto&&... args) {
-            using Result = decltype(fn(std::declval<LevelVisit&>(), args...));
-            if (std::shared_ptr<LevelVisit> self = weak.lock()) return fn(*self, args...);
-            return Result();
-        };
-    }
 
 private:
     template <class Hook>
@@ -91,10 +83,10 @@ private:
     std::shared_ptr<const LevelRecord> record_;
     std::vector<std::unique_ptr<LevelMechanic>> mechanics_;
     LevelObjects objects_;
-    std::map<std::string, vx::ListenerId> listeners_;  // attached handlers by object name
+    std::map<std::string, vx::Subscription> listeners_;  // attached handlers by object name
     vx::ObjectId quit_, quit2_, whiteBox_, exitWipe_;
     std::array<vx::ObjectId, 3> debris_{};
-    vx::TimerId respawnTimer_, gameOverWait_, gateDelay_;
+    vx::Subscription quitTap_, respawnTimer_, gameOverWait_, gateDelay_;
     bool finaleReached_ = false;
 };
 

@@ -15,12 +15,11 @@ constexpr const char* kTarget = "fullscreenButton";
 class TapToPlayCard : public LevelMechanic {
 public:
     void builtActions(LevelVisit& visit) override {
-        cardTimer_ = visit.game().engine.timers.after(
-            kCardDelayMs, visit.guarded([this](LevelVisit& v) { Level1Text2(v); }));
+        cardTimer_ = visit.game().engine.timers.subscribeAfter(kCardDelayMs, [this, &visit] { Level1Text2(visit); });
     }
 
     // Every road out passes here; the card must not come up over a floor that is gone.
-    void leaveActions(LevelVisit& visit) override { visit.game().engine.timers.cancel(cardTimer_); }
+    void leaveActions(LevelVisit&) override { cardTimer_.reset(); }
 
 private:
     void Level1Text2(LevelVisit& visit) {
@@ -28,15 +27,14 @@ private:
         Player& player = visit.game().player();
         player.JustremoveEventListeners();
         player.TextBubbles(kCardShown);
-        tap_ = visit.game().engine.input.onTap(
-            visit.objects()[kTarget], visit.guarded([this](LevelVisit& v, const vx::TapEvent&) {
-                dismiss(v);
-                return true;
-            }));
+        tap_ = visit.game().engine.input.subscribeTap(visit.objects()[kTarget], [this, &visit](const vx::TapEvent&) {
+            dismiss(visit);
+            return true;
+        });
     }
 
     void dismiss(LevelVisit& visit) {
-        visit.game().engine.input.remove(tap_);
+        tap_.reset();
         visit.objects().remove(kTarget);
         Player& player = visit.game().player();
         player.TextBubbles(kCardGone);
@@ -44,8 +42,7 @@ private:
         visit.createQuitButton();
     }
 
-    vx::TimerId cardTimer_;
-    vx::ListenerId tap_;
+    vx::Subscription cardTimer_, tap_;
 };
 
 }  // namespace

@@ -40,8 +40,8 @@ void DarknessZones::deathActions(LevelVisit& visit) {
     for (const std::string& name : zones_) fadeTo(visit, visit.objects()[name], 1);
 }
 
-void DarknessZones::leaveActions(LevelVisit& visit) {
-    listeners_.removeAll(visit);
+void DarknessZones::leaveActions(LevelVisit&) {
+    listeners_.removeAll();
 }
 
 MechanicFactory darknessZones(std::vector<std::string> zones) {

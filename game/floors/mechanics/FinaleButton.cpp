@@ -25,7 +25,7 @@ void FinaleButton::attachListeners(LevelVisit& visit) {
                      [this](LevelVisit& v, vx::ObjectId, const vx::CollisionEvent&) { ButtonPressed(v); });
 }
 
-void FinaleButton::leaveActions(LevelVisit& visit) { listener_.removeAll(visit); }
+void FinaleButton::leaveActions(LevelVisit&) { listener_.removeAll(); }
 
 // Only tweens and saves: safe inside the physics step's collision dispatch.
 void FinaleButton::ButtonPressed(LevelVisit& visit) {

@@ -15,16 +15,10 @@ void MechanicListeners::attach(LevelVisit& visit, const std::vector<std::string>
             vx::LogStream("MechanicListeners") << visit.record().sceneName << ": no " << what << ' ' << name << " in the object list";
             continue;
         }
-        ids_.push_back(visit.game().engine.physics.onCollision(
-            object, visit.guarded([handler, object](LevelVisit& v, const vx::CollisionEvent& event) {
-                handler(v, object, event);
-            })));
+        held_.push_back(visit.game().engine.physics.subscribeCollision(
+            object, [&visit, handler, object](const vx::CollisionEvent& event) { handler(visit, object, event); }));
     }
 }
 
-void MechanicListeners::removeAll(LevelVisit& visit) {
-    for (vx::ListenerId id : ids_) visit.game().engine.physics.removeListener(id);
-    ids_.clear();
-}
 
 }  // namespace game

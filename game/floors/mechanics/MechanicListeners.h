@@ -7,6 +7,7 @@
 
 #include "engine/handle.h"
 #include "engine/physics.h"
+#include "engine/subscription.h"
 
 namespace game {
 
@@ -19,10 +20,10 @@ public:
     // Each named object gets `handler`, for as long as the visit lives; a name
     // the object list lacks gets one stderr line ("no <what> <name> ...").
     void attach(LevelVisit& visit, const std::vector<std::string>& names, const char* what, Handler handler);
-    void removeAll(LevelVisit& visit);
+    void removeAll() { held_.clear(); }
 
 private:
-    std::vector<vx::ListenerId> ids_;
+    std::vector<vx::Subscription> held_;
 };
 
 }  // namespace game

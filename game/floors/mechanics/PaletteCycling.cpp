@@ -23,8 +23,8 @@ PaletteCycling::PaletteCycling(PaletteTable table, RandomSource random)
 
 // The first step comes as the world palette tween ends.
 void PaletteCycling::paletteActions(LevelVisit& visit) {
-    timercolor_ = visit.game().engine.timers.after(
-        kStepMs, visit.guarded([this](LevelVisit& v) { ChangeColorsRand(v); }), vx::Timers::kForever);
+    timercolor_ = visit.game().engine.timers.subscribeAfter(
+        kStepMs, [this, &visit] { ChangeColorsRand(visit); }, vx::Timers::kForever);
 }
 
 void PaletteCycling::ChangeColorsRand(LevelVisit& visit) {
@@ -36,13 +36,10 @@ void PaletteCycling::ChangeColorsRand(LevelVisit& visit) {
 }
 
 // A step's tween under way runs on; the game-over fade takes it over.
-void PaletteCycling::gameOverActions(LevelVisit& visit) { stop(visit); }
-void PaletteCycling::teardownActions(LevelVisit& visit) { stop(visit); }
+void PaletteCycling::gameOverActions(LevelVisit&) { stop(); }
+void PaletteCycling::teardownActions(LevelVisit&) { stop(); }
 
-void PaletteCycling::stop(LevelVisit& visit) {
-    visit.game().engine.timers.cancel(timercolor_);
-    timercolor_ = {};
-}
+void PaletteCycling::stop() { timercolor_.reset(); }
 
 MechanicFactory paletteCycling(PaletteTable table, RandomSource random) {
     return [table, random] { return std::make_unique<PaletteCycling>(table, random); };

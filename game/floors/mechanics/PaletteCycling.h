@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/handle.h"
+#include "engine/subscription.h"
 #include "game/floors/LevelMechanic.h"
 #include "game/floors/LevelRecord.h"
 
@@ -36,11 +37,11 @@ public:
     void ChangeColorsRand(LevelVisit& visit);
 
 private:
-    void stop(LevelVisit& visit);
+    void stop();
 
     PaletteTable table_;
     RandomSource random_;
-    vx::TimerId timercolor_;
+    vx::Subscription timercolor_;
 };
 
 MechanicFactory paletteCycling(PaletteTable table, RandomSource random = {});

@@ -42,10 +42,12 @@ void PushButton::ButtonPress(LevelVisit& visit) {
     }
     run(visit, instance_.press);
     if (instance_.back.kind != ButtonReturnKind::Timed) return;
-    vx::Timers& timers = visit.game().engine.timers;
-    std::erase_if(pendingReturns_, [&timers](vx::TimerId id) { return !timers.pending(id); });
-    pendingReturns_.push_back(
-        timers.after(instance_.back.delayMs, visit.guarded([this](LevelVisit& v) { run(v, instance_.back.tweens); })));
+    // A return leaves the list as it fires.
+    auto held = pendingReturns_.emplace(pendingReturns_.end());
+    *held = visit.game().engine.timers.subscribeAfter(instance_.back.delayMs, [this, &visit, held] {
+        pendingReturns_.erase(held);
+        run(visit, instance_.back.tweens);
+    });
 }
 
 void PushButton::deathActions(LevelVisit& visit) {
@@ -53,9 +55,8 @@ void PushButton::deathActions(LevelVisit& visit) {
     latch_ = Latch::Armed;
 }
 
-void PushButton::leaveActions(LevelVisit& visit) {
-    listener_.removeAll(visit);
-    for (vx::TimerId id : pendingReturns_) visit.game().engine.timers.cancel(id);
+void PushButton::leaveActions(LevelVisit&) {
+    listener_.removeAll();
     pendingReturns_.clear();
 }
 

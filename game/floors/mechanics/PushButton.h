@@ -3,10 +3,12 @@
 // back, is the floor's data: a press list, a return (none, timed, or at the
 // next death) and an optional latch that lets only the first touch count.
 #pragma once
+#include <list>
 #include <string>
 #include <vector>
 
 #include "engine/handle.h"
+#include "engine/subscription.h"
 #include "game/floors/LevelMechanic.h"
 #include "game/floors/LevelRecord.h"
 #include "game/floors/mechanics/Axis.h"
@@ -77,7 +79,7 @@ private:
     PushButtonInstance instance_;
     Latch latch_ = Latch::Armed;
     MechanicListeners listener_;
-    std::vector<vx::TimerId> pendingReturns_;  // the last one is the newest (backTimer)
+    std::list<vx::Subscription> pendingReturns_;  // the last one is the newest (backTimer)
 };
 
 MechanicFactory pushButton(PushButtonInstance instance);

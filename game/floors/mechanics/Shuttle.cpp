@@ -30,8 +30,8 @@ Shuttle::Shuttle(std::vector<ShuttleMover> movers, ShuttleTiming timing)
     : movers_(std::move(movers)), timing_(checked(timing)) {}
 
 void Shuttle::showActions(LevelVisit& visit) {
-    stepTimer_ = visit.game().engine.timers.after(
-        timing_.periodMs, visit.guarded([this](LevelVisit& v) { step(v); }), vx::Timers::kForever);
+    stepTimer_ =
+        visit.game().engine.timers.subscribeAfter(timing_.periodMs, [this, &visit] { step(visit); }, vx::Timers::kForever);
 }
 
 // A mover the object list lacks would only be asked to move, and refuse, at
@@ -49,8 +49,7 @@ void Shuttle::builtActions(LevelVisit& visit) {
 
 void Shuttle::step(LevelVisit& visit) {
     tweenEach(visit, &ShuttleMover::stepTo);
-    returnTimer_ = visit.game().engine.timers.after(timing_.returnDelayMs,
-                                                    visit.guarded([this](LevelVisit& v) { returnLeg(v); }));
+    returnTimer_ = visit.game().engine.timers.subscribeAfter(timing_.returnDelayMs, [this, &visit] { returnLeg(visit); });
 }
 
 void Shuttle::returnLeg(LevelVisit& visit) { tweenEach(visit, &ShuttleMover::returnTo); }
@@ -63,9 +62,9 @@ void Shuttle::tweenEach(LevelVisit& visit, float ShuttleMover::*to) {
 }
 
 // A leg under way finishes: the movers stay where it ends until the teardown.
-void Shuttle::leaveActions(LevelVisit& visit) {
-    visit.game().engine.timers.cancel(stepTimer_);
-    visit.game().engine.timers.cancel(returnTimer_);
+void Shuttle::leaveActions(LevelVisit&) {
+    stepTimer_.reset();
+    returnTimer_.reset();
 }
 
 MechanicFactory shuttle(std::vector<ShuttleMover> movers, ShuttleTiming timing) {

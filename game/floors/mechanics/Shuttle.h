@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/handle.h"
+#include "engine/subscription.h"
 #include "game/floors/LevelMechanic.h"
 #include "game/floors/LevelRecord.h"
 #include "game/floors/mechanics/Axis.h"
@@ -49,8 +50,8 @@ private:
 
     std::vector<ShuttleMover> movers_;
     ShuttleTiming timing_;
-    vx::TimerId stepTimer_;    // movetimer / moveTimer of this visit
-    vx::TimerId returnTimer_;  // backTimer / timerBakat: the latest return; the delay is
+    vx::Subscription stepTimer_;    // movetimer / moveTimer of this visit
+    vx::Subscription returnTimer_;  // backTimer / timerBakat: the latest return; the delay is
                                // shorter than the period, so it is the only one pending
 };
 

@@ -32,8 +32,8 @@ void WaterZones::waterCollision(LevelVisit& visit, const vx::CollisionEvent& eve
 // floor's own death action's to restore, where it has one.
 void WaterZones::deathActions(LevelVisit&) { zonesAround_ = 0; }
 
-void WaterZones::leaveActions(LevelVisit& visit) {
-    listeners_.removeAll(visit);
+void WaterZones::leaveActions(LevelVisit&) {
+    listeners_.removeAll();
 }
 
 MechanicFactory waterZones(std::vector<std::string> zones) {
