@@ -5,8 +5,9 @@
 // the new scene's show "did" follow. A go-to asked for while a change is under
 // way waits until that change is complete. A scene may remove the scene being
 // left during the change; its destroy runs at once and it gets no further calls.
-// Scenes are held by shared_ptr, so a callback that leaves or removes its own
-// scene finishes safely; deferred callbacks should capture shared_from_this().
+// A scene holds its deferred callbacks as Subscriptions, which end with it. A
+// callback that leaves or removes its own scene may outlive that scene's object
+// before it returns: after the go-to it uses only its locals and captures.
 #pragma once
 #include <functional>
 #include <map>
