@@ -6,6 +6,7 @@
 #include "tests/game/floors/shownFloorFixture.h"
 #include "tests/game/runtime/gameFixture.h"
 #include "tests/game/floors/floorNames.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
@@ -80,11 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                   19},
         FloorCase{"Levels.Level19", "Floor 20",
                   concat({{"spike", "spike2"}, kGate, kGatePlatform}), "spike2", 20}),
-    [](const auto& info) {
-        std::string name = info.param.scene;
-        std::erase(name, '.');
-        return name;
-    });
+    floortest::NamedByScene{});
 
 struct Stack {
     std::string scene;

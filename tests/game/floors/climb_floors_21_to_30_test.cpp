@@ -7,6 +7,7 @@
 
 #include "tests/game/floors/shownFloorFixture.h"
 #include "tests/game/floors/floorNames.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
@@ -108,28 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
                   concat({kDeadlyFrame, kLavaFirst, kFourZones,
                           {"platform1", "platform1U", "lava2", "platform3", "lava3"}, kGate}),
                   "lava3", 30}),
-    [](const auto& info) {
-        std::string name = info.param.scene;
-        std::erase(name, '.');
-        return name;
-    });
+    floortest::NamedByScene{});
 
 class FloorTwentyEight : public FloorTest {
 protected:
     void enterFloor() {
         enter("Levels.Level27");
-        engine.physics.onCollision(visit().objects()["button"],
-                                   [this](const vx::CollisionEvent&) { events.push_back(engine.timeMs()); });
+        watchTouches("button");
     }
     float y(const std::string& name) { return named(name) ? named(name)->y : -1; }
-    void touchButton() {
-        const std::size_t before = events.size();
-        for (int tries = 0; tries < 2 && events.size() == before; ++tries) {
-            teleport(285, 474);
-            for (int frame = 0; frame < 30 && events.size() == before; ++frame) engine.advanceFrames(1);
-        }
-        ASSERT_GT(events.size(), before) << "the square never reached the button";
-    }
+    void touchButton() { touchFrom(285, 474); }
     void expectRaised() {
         EXPECT_EQ(y("platform4"), -120);
         EXPECT_EQ(y("platform4U"), 80);
@@ -142,7 +131,6 @@ protected:
         EXPECT_NEAR(y("spike7"), 210, 0.01);
         EXPECT_NEAR(y("button"), 520, 0.01);
     }
-    std::vector<double> events;
 };
 
 TEST_F(FloorTwentyEight, TheButtonLowersThePillarForTheRestOfTheVisit) {
@@ -150,13 +138,13 @@ TEST_F(FloorTwentyEight, TheButtonLowersThePillarForTheRestOfTheVisit) {
     expectRaised();
     const double start = engine.timeMs();
     touchButton();
-    const double first = events.front();
+    const double first = touches.front();
     teleport(30, 440);  // back over the start platform
     engine.advanceFrames(1);
-    while (engine.timeMs() < events.back() + 250) engine.advanceFrames(1);
+    while (engine.timeMs() < touches.back() + 250) engine.advanceFrames(1);
     EXPECT_LT(y("button"), 520) << "half way down";
     EXPECT_GT(y("platform4"), -120);
-    while (engine.timeMs() < events.back() + 1000 + 20) engine.advanceFrames(1);
+    while (engine.timeMs() < touches.back() + 1000 + 20) engine.advanceFrames(1);
     expectLowered();
     EXPECT_LT(first - start, 1000);
     EXPECT_EQ(engine.timers.pendingCount(), 0u) << "no return";
@@ -183,7 +171,7 @@ TEST_F(FloorTwentyEight, TheLoweredSpikeKillsAndTheNextVisitFindsThePillarRaised
     engine.advanceMs(200);
     tap(300, -20);
     ASSERT_EQ(engine.scenes.current(), "menuLoad");
-    events.clear();
+    touches.clear();
     enterFloor();
     expectRaised();
 }
@@ -234,7 +222,7 @@ TEST_P(PillarLowering, TheSquareInItsWayIsKilledByTheSpikeOrPushedClearNeverEmbe
     const PillarCase& c = GetParam();
     enterFloor();
     touchButton();
-    const double pressed = events.front();
+    const double pressed = touches.front();
     while (engine.timeMs() < pressed + 300) engine.advanceFrames(1);
     ASSERT_GT(y("platform4"), -120) << "on its way down";
     const float foot = y("platform4") + 200;

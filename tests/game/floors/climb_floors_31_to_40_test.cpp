@@ -8,6 +8,7 @@
 
 #include "tests/game/floors/shownFloorFixture.h"
 #include "tests/game/floors/floorNames.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
@@ -155,11 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                   concat({kDeadlyFrame, kSquareFirst, numbered("platform", 1, 9, true), kGate,
                           {"lava", "lava2", "lava5", "lava6", "lava7", "lava8"}}),
                   "wallLeft", false}),
-    [](const auto& info) {
-        std::string name = info.param.scene;
-        std::erase(name, '.');
-        return name;
-    });
+    floortest::NamedByScene{});
 
 // ---- Floor 32's button -------------------------------------------------------
 
@@ -167,17 +164,9 @@ class FloorThirtyTwo : public FireFloor {
 protected:
     void enterFloor() {
         FireFloor::enterFloor("Levels.Level31");
-        engine.physics.onCollision(visit().objects()["button"],
-                                   [this](const vx::CollisionEvent&) { events.push_back(engine.timeMs()); });
+        watchTouches("button");
     }
-    void touchButton() {
-        const std::size_t before = events.size();
-        for (int tries = 0; tries < 2 && events.size() == before; ++tries) {
-            teleport(285, 474);
-            for (int frame = 0; frame < 30 && events.size() == before; ++frame) engine.advanceFrames(1);
-        }
-        ASSERT_GT(events.size(), before) << "the square never reached the button";
-    }
+    void touchButton() { touchFrom(285, 474); }
     void expectUnpressed() {
         EXPECT_NEAR(y("button"), 490, 0.01);
         EXPECT_NEAR(y("platform5"), -100, 0.01);
@@ -193,7 +182,6 @@ protected:
         teleport(30, 440);
         engine.advanceFrames(1);
     }
-    std::vector<double> events;
 };
 
 TEST_F(FloorThirtyTwo, APressDropsTheStepOutOfTheRoofAndSinksTheButtonForGood) {
@@ -201,10 +189,10 @@ TEST_F(FloorThirtyTwo, APressDropsTheStepOutOfTheRoofAndSinksTheButtonForGood) {
     expectUnpressed();
     touchButton();
     stepAside();
-    while (engine.timeMs() < events.back() + 250) engine.advanceFrames(1);
+    while (engine.timeMs() < touches.back() + 250) engine.advanceFrames(1);
     EXPECT_GT(y("button"), 490) << "sinking";
     EXPECT_GT(y("platform5"), -100) << "coming down";
-    while (engine.timeMs() < events.back() + 1000 + 20) engine.advanceFrames(1);
+    while (engine.timeMs() < touches.back() + 1000 + 20) engine.advanceFrames(1);
     expectPressed();
     EXPECT_EQ(named("platform5")->x, 120);
     EXPECT_EQ(engine.timers.pendingCount(), 0u) << "no timed return";
@@ -319,11 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
              {4000, {{"lava", 250}, {"lava2", 140}, {"lava6", 140}, {"lava7", 200}}},
              {4500, {{"lava", 170}, {"lava2", 170}}},
              {5000, {{"lava", 90}, {"lava2", 200}}}}}),
-    [](const auto& info) {
-        std::string name = info.param.scene;
-        std::erase(name, '.');
-        return name;
-    });
+    floortest::NamedByScene{});
 
 TEST_F(FireFloor, FloorThirtyFivesCrossingSquaresCostOneLife) {
     enterFloor("Levels.Level34");
@@ -363,11 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
              {5700, {{"lava", -160}, {"lava2", 460}, {"lava7", -160}}},
              {7390, {{"lava5", -160}, {"lava6", 460}}},
              {8400, {{"lava5", 160}, {"lava6", 160}}}}}),
-    [](const auto& info) {
-        std::string name = info.param.scene;
-        std::erase(name, '.');
-        return name;
-    });
+    floortest::NamedByScene{});
 
 TEST_F(FireFloor, ASweepRowKillsASquareInItsBandAsTheBarsPassAndSparesOneAboveIt) {
     enterFloor("Levels.Level39");

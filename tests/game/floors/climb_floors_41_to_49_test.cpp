@@ -14,6 +14,7 @@
 #include "tests/game/floors/buildingFloors.h"
 #include "tests/game/floors/shownFloorFixture.h"
 #include "tests/game/floors/floorNames.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ using floortest::concat;
 using floortest::kGate;
 using floortest::kDeadlyFrame;
 using floortest::kFrame;
-
-std::string caseName(std::string scene) {
-    std::erase(scene, '.');
-    return scene;
-}
 
 struct FloorCase {
     std::string scene, label;
@@ -114,7 +110,7 @@ TEST_P(BuildingFloors, QuitAndGameOverLeaveNoTimer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, BuildingFloors, ::testing::ValuesIn(kFloors),
-                         [](const auto& info) { return caseName(info.param.scene); });
+                         floortest::NamedByScene{});
 
 class PurpleFloors : public BuildingFloors {};
 
@@ -157,7 +153,7 @@ TEST_P(PurpleFloors, StoreTheirUnlockNumberAtTheGateAndSaveItAfterTheGateDelay) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, PurpleFloors, ::testing::ValuesIn(kFloors.begin(), kFloors.end() - 1),
-                         [](const auto& info) { return caseName(info.param.scene); });
+                         floortest::NamedByScene{});
 
 // ---- the records as data -----------------------------------------------------------
 
@@ -270,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{"Levels.Level46", 9, 9, {{160, 100}}},
                       GridCase{"Levels.Level47", 18, 18, {{120, 100}, {200, 140}, {200, 220}}},
                       GridCase{"Levels.Level48", 54, 54, kTallBuildingDark}),
-    [](const auto& info) { return caseName(info.param.scene); });
+    floortest::NamedByScene{});
 
 TEST_F(WindowGrids, StackedWindowsAndTheSignFadeToWhiteWithTheRestAtAGameOver) {
     setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
@@ -326,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{"Levels.Level47", "house2", {145, 200}, "left", -240},
                       FaceCase{"Levels.Level47", "house", {175, 280}, "right", -240}),
     [](const auto& info) {
-        return caseName(info.param.scene) + "_" + info.param.object + "_" + std::to_string(info.index);
+        return floortest::sceneCaseName(info.param.scene) + "_" + info.param.object + "_" + std::to_string(info.index);
     });
 
 TEST_F(Faces, ASquareRisingIntoAHouseStripStopsWithoutABounceAndThePassageFloorThrowsItUp) {

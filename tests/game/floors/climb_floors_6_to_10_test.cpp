@@ -5,6 +5,7 @@
 #include "game/runtime/soundHandler.h"
 #include "tests/game/floors/floorFixture.h"
 #include "tests/game/floors/floorNames.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
@@ -47,11 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                   concat({{"platform1"}, kGate, numbered("spike", 2, 11)}), "spike9"},
         FloorCase{"Levels.Level9", "Floor 10",
                   concat({numbered("platform", 1, 9, true), kGate, numbered("spike", 2, 17)}), "spike17"}),
-    [](const auto& info) {
-        std::string name = info.param.scene;
-        std::erase(name, '.');
-        return name;
-    });
+    floortest::NamedByScene{});
 
 TEST_F(FloorTest, FloorSevensSpikesStandUpright) {
     enter("Levels.Level6");
@@ -102,7 +99,7 @@ TEST_F(EndOfTheFirstWorld, TheGateOfFloorTenFadesTheMusicAndTheNextWorldsTrackFo
 
 TEST_F(EndOfTheFirstWorld, QuittingFloorTenDoesNotFadeTheMusicItself) {
     ASSERT_EQ(engine.scenes.current(), "Levels.Level9");
-    engine.scenes.define("menuLoad", [] { return std::make_shared<vx::Scene>(); });
+    standIn("menuLoad");
     const std::size_t before = engine.audio.log().size();
     tap(300, -20);
     for (const vx::AudioRequest& r : requestsSince(before)) EXPECT_NE(r.op, "fadeOut");
