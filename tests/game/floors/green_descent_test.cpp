@@ -50,11 +50,7 @@ protected:
         }
         return false;
     }
-    float vy() {
-        float vx = 0, vy = 0;
-        engine.physics.linearVelocity(state().player, vx, vy);
-        return vy;
-    }
+    float vy() { return engine.physics.linearVelocity(state().player).y; }
 
 private:
     game::LevelRecord record_;

@@ -11,11 +11,7 @@ protected:
         engine.advanceMs(1000);
     }
     int walkIntoGate(const std::string& key) {
-        advanceUntil([&] {
-            float vx, vy;
-            engine.physics.linearVelocity(state().player, vx, vy);
-            return vy < 0 && named("player").y > 470;
-        });
+        advanceUntil([&] { return engine.physics.linearVelocity(state().player).y < 0 && named("player").y > 470; });
         pressKey(key);
         int frames = advanceUntil([&] { return exists("exitWipe"); });
         releaseKey(key);

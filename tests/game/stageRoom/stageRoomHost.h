@@ -65,11 +65,7 @@ protected:
         square().x = x, square().y = y;
         engine.physics.setLinearVelocity(state().player, 0, 0);
     }
-    float squareVy() {
-        float vx, vy;
-        engine.physics.linearVelocity(state().player, vx, vy);
-        return vy;
-    }
+    float squareVy() { return engine.physics.linearVelocity(state().player).y; }
 
     static inline const std::vector<std::string> kRoomNames{"BackGround", "wallLeft", "roof",  "wallRight",
                                                             "wall44",     "wall33",   "ground"};
