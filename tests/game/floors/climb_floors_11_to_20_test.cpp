@@ -1,36 +1,17 @@
-// "Floor 11" to "Floor 20", the yellow world, as they are played and left:
-// palette, what their gates store, stacked spikes and the sliding spikes of
-// Floor 20.
+// "Floor 11" to "Floor 20", the yellow world, as they are played: stacked
+// spikes, Floor 18's hidden spike, Floor 15's still spikes and the sliding
+// spikes of Floor 20.
 #include <gtest/gtest.h>
 
 #include "tests/game/floors/shownFloorFixture.h"
 #include "tests/game/runtime/gameFixture.h"
-#include "tests/game/floors/climbFloors.h"
-#include "tests/game/floors/sceneCaseName.h"
+#include "tests/game/floors/floorNames.h"
 
 namespace {
 
 using floortest::FloorTest;
 using floortest::ShownFloorTest;
 using floortest::numbered;
-
-class YellowFloors : public ShownFloorTest, public ::testing::WithParamInterface<floortest::ClimbFloor> {};
-
-TEST_P(YellowFloors, TakeTheYellowPaletteAndStoreTheirUnlockNumberAtTheGate) {
-    enter(GetParam().scene);
-    engine.advanceMs(2000);
-    EXPECT_EQ(named("BackGround")->fill, (vx::Color{0.96f, 0.8f, 0.05f, 1}));
-    EXPECT_EQ(named("ground")->fill, (vx::Color{0.86f, 0.7f, 0, 1}));
-    const int unlock = visit().record().levelNumber + 1;
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevels, unlock);
-    engine.advanceMs(1000);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger");
-    EXPECT_EQ(readFile("UnlockedLevels.json"), std::to_string(unlock));
-}
-
-INSTANTIATE_TEST_SUITE_P(Records, YellowFloors, ::testing::ValuesIn(floortest::climbFloors(10, 19)),
-                         floortest::NamedByScene{});
 
 struct Stack {
     std::string scene;

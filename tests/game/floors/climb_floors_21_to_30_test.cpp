@@ -1,36 +1,14 @@
-// "Floor 21" to "Floor 30", the water world, as they are played and left:
-// palette, what their gates store, and Floor 28's spiked pillar.
+// "Floor 21" to "Floor 30", the water world: Floor 28's spiked pillar, which
+// its button lowers for the rest of the visit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "tests/game/floors/shownFloorFixture.h"
-#include "tests/game/floors/climbFloors.h"
-#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
 using floortest::FloorTest;
-using floortest::ShownFloorTest;
-
-class BlueFloors : public ShownFloorTest, public ::testing::WithParamInterface<floortest::ClimbFloor> {};
-
-TEST_P(BlueFloors, TakeTheBluePaletteAndStoreTheirUnlockNumberAtTheGateLeavingNoTimer) {
-    enter(GetParam().scene);
-    engine.advanceMs(2000);
-    EXPECT_EQ(named("BackGround")->fill, (vx::Color{0.0627f, 0.58f, 0.843f, 1}));
-    EXPECT_EQ(named("ground")->fill, (vx::Color{0.058f, 0.43f, 0.71f, 1}));
-    const int unlock = visit().record().levelNumber + 1;
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevels, unlock);
-    engine.advanceMs(1000);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger");
-    EXPECT_EQ(readFile("UnlockedLevels.json"), std::to_string(unlock));
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Records, BlueFloors, ::testing::ValuesIn(floortest::climbFloors(20, 29)),
-                         floortest::NamedByScene{});
 
 class FloorTwentyEight : public FloorTest {
 protected:

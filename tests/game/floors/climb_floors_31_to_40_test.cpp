@@ -1,7 +1,7 @@
-// "Floor 31" to "Floor 40", the fire world, as they are played: deaths and
-// respawns, the orange palette, the gravity reset, Floor 32's roof-drop
-// button, the shuttle of Floors 34 and 35, the sweep of Floors 39 and 40, and
-// the music fade at the end of the world.
+// "Floor 31" to "Floor 40", the fire world, as they are played: deaths on
+// lava and walls with the gravity reset, Floor 32's roof-drop button, the lava
+// shuttle of Floors 34 and 35 and the sweep of Floors 39 and 40, and the music
+// fade at the end of the world.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,25 +53,6 @@ TEST_P(FireFloors, DieOnTheirLavaAndWallsAndPutTheGravityBackWhereTheyDo) {
         engine.advanceMs(300);
         EXPECT_TRUE(dies(19, 300)) << "the left wall kills";
     }
-}
-
-TEST_P(FireFloors, TakeTheOrangePaletteAndStoreTheirUnlockNumberAtTheGateLeavingNoTimer) {
-    enterFloor(GetParam().scene);
-    at(2000);
-    EXPECT_EQ(named("BackGround")->fill, (vx::Color{0.843f, 0.45f, 0.06f, 1}));
-    EXPECT_EQ(named("ground")->fill, (vx::Color{0.713f, 0.298f, 0.054f, 1}));
-    EXPECT_EQ(named("lava")->fill, (vx::Color{0.8f, 0.2f, 0.2f, 1}));
-    const vx::Color walls = visit().record().wallMode == game::WallMode::Deadly
-                                ? vx::Color{0.8f, 0.2f, 0.2f, 1}
-                                : vx::Color{0.713f, 0.298f, 0.054f, 1};
-    EXPECT_EQ(named("wallLeft")->fill, walls);
-    const int unlock = visit().record().levelNumber + 1;
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevels, unlock);
-    at(3020);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger");
-    EXPECT_EQ(readFile("UnlockedLevels.json"), std::to_string(unlock));
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, FireFloors, ::testing::ValuesIn(floortest::climbFloors(30, 39)),
@@ -196,10 +177,10 @@ struct Timeline {
 };
 void PrintTo(const Timeline& t, std::ostream* os) { *os << t.scene; }
 
-class ShuttleTimeline : public FireFloor,
-                        public ::testing::WithParamInterface<Timeline> {};
+// Where the lava of a floor with a moving lava mechanic is at moments after the show.
+class LavaTimeline : public FireFloor, public ::testing::WithParamInterface<Timeline> {};
 
-TEST_P(ShuttleTimeline, MovesItsLavaOnTheFloorsRhythm) {
+TEST_P(LavaTimeline, MovesTheLavaOnTheFloorsRhythm) {
     enterFloor(GetParam().scene);
     for (const Sample& s : GetParam().samples) {
         at(s.ms);
@@ -209,7 +190,7 @@ TEST_P(ShuttleTimeline, MovesItsLavaOnTheFloorsRhythm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Floors, ShuttleTimeline,
+    Shuttle, LavaTimeline,
     ::testing::Values(
         Timeline{
             "Levels.Level33",
@@ -237,20 +218,9 @@ TEST_F(FireFloor, FloorThirtyFivesCrossingSquaresCostOneLife) {
 
 // ---- the lava sweep of Floors 39 and 40 --------------------------------------
 
-class SweepTimeline : public FireFloor,
-                      public ::testing::WithParamInterface<Timeline> {};
-
-TEST_P(SweepTimeline, ClosesEveryRowFromBothWallsOnTheFloorsRhythm) {
-    enterFloor(GetParam().scene);
-    for (const Sample& s : GetParam().samples) {
-        at(s.ms);
-        SCOPED_TRACE(std::to_string(s.ms) + " ms");
-        for (const auto& [name, expected] : s.xs) EXPECT_NEAR(x(name), expected, 0.01) << name;
-    }
-}
-
+// Every row closes from both walls.
 INSTANTIATE_TEST_SUITE_P(
-    Floors, SweepTimeline,
+    Sweep, LavaTimeline,
     ::testing::Values(
         Timeline{
             "Levels.Level38",

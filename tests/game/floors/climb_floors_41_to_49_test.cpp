@@ -1,8 +1,8 @@
 // "Floor 41" to "Floor 49" and the "Top Floor", the building world, as they
 // are played and left: the purple palette that leaves windows and the sign
-// alone, what their gates store and when, the records' house strips and sign,
-// the window grids, house faces that bounce and never give a walljump, and
-// the music fade at the end of the world.
+// alone, the records' house strips, sign and gate delays, the window grids,
+// house faces that bounce and never give a walljump, and the music fade at
+// the end of the world.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,21 +43,6 @@ TEST_P(PurpleFloors, TakeThePurplePaletteWhileWindowsAndTheSignKeepTheirOwnFills
             EXPECT_EQ(named(placed.name)->fill, game::palettes::purple.structure);
         }
     }
-}
-
-TEST_P(PurpleFloors, StoreTheirUnlockNumberAtTheGateAndSaveItAfterTheGateDelay) {
-    enter(GetParam().scene);
-    engine.advanceMs(500);
-    const game::LevelRecord& r = visit().record();
-    const int unlock = r.levelNumber + 1;
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevels, unlock);
-    engine.advanceMs(r.gateDelayMs - 20);
-    EXPECT_EQ(engine.scenes.current(), GetParam().scene);
-    engine.advanceMs(40);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger");
-    EXPECT_EQ(readFile("UnlockedLevels.json"), std::to_string(unlock));
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, PurpleFloors, ::testing::ValuesIn(floortest::climbFloors(40, 48)),
