@@ -25,6 +25,31 @@ protected:
         }
         return false;
     }
+    // Shows the floor a while and dies on its deadly object: one life less, and
+    // the square back at the respawn point's x.
+    void dieAndComeBack() {
+        enter(record().sceneName);
+        engine.advanceMs(300);
+        ASSERT_TRUE(dies(GetParam().deadly)) << GetParam().deadly << " kills";
+        EXPECT_EQ(state().numberOfLifes, 4);
+        engine.advanceMs(200);
+        ASSERT_NE(square(), nullptr);
+        EXPECT_EQ(square()->x, record().respawn->x);
+    }
+    // Shows the floor a while and touches its gate: the number is stored at
+    // once and saved, as the dispatcher opens, after the gate delay.
+    void touchTheGateAndWaitOutItsDelay() {
+        enter(record().sceneName);
+        engine.advanceMs(300);
+        visit().CollisionGate2();
+        EXPECT_EQ(state().UnlockedLevelsDec, record().levelNumber);
+        engine.advanceMs(record().gateDelayMs - 20);
+        EXPECT_EQ(engine.scenes.current(), record().sceneName);
+        EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber - 1));
+        engine.advanceMs(40);
+        EXPECT_EQ(engine.scenes.current(), "levelChanger2");
+        EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber));
+    }
 };
 
 }  // namespace floortest

@@ -37,13 +37,7 @@ TEST_P(GreenDescent, WithTheDiamondTakenBuildsNoDiamond) {
 // "Floor -5" wholly, "Floor -2" by half a unit): wherever it is made, the
 // square must come out on top and bounce on as after the start.
 TEST_P(GreenDescent, AfterADeathTheSquareComesBackOnTopOfItsSlabAndBouncesOn) {
-    enter(record().sceneName);
-    engine.advanceMs(300);
-    ASSERT_TRUE(dies(GetParam().deadly)) << GetParam().deadly << " kills";
-    EXPECT_EQ(state().numberOfLifes, 4);
-    engine.advanceMs(200);
-    ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, record().respawn->x);
+    ASSERT_NO_FATAL_FAILURE(dieAndComeBack());
     float lowestSpeed = 0;
     for (int frame = 1; frame <= 60; ++frame) {
         engine.advanceFrames(1);
@@ -59,16 +53,7 @@ TEST_P(GreenDescent, AfterADeathTheSquareComesBackOnTopOfItsSlabAndBouncesOn) {
 }
 
 TEST_P(GreenDescent, TheGateStoresItsNumberAndAfterItsDelayTheDispatcherOpensTheNextFloor) {
-    enter(record().sceneName);
-    engine.advanceMs(300);
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevelsDec, record().levelNumber);
-    engine.advanceMs(1000 - 20);
-    EXPECT_EQ(engine.scenes.current(), record().sceneName);
-    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber - 1));
-    engine.advanceMs(40);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger2");
-    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber));
+    touchTheGateAndWaitOutItsDelay();
     engine.advanceMs(300);
     EXPECT_EQ(engine.scenes.current(), "LevelDec.Level" + std::to_string(record().levelNumber + 1) + "Dec");
 }

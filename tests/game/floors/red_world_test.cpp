@@ -22,13 +22,7 @@ protected:
 };
 
 TEST_P(RedWorld, ADeathTakesOneLifeAndTheSquareComesBackAtTheRespawnPointAndBounces) {
-    enter(record().sceneName);
-    engine.advanceMs(300);
-    ASSERT_TRUE(dies(GetParam().deadly)) << GetParam().deadly << " kills";
-    EXPECT_EQ(state().numberOfLifes, 4);
-    engine.advanceMs(200);
-    ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, record().respawn->x);
+    ASSERT_NO_FATAL_FAILURE(dieAndComeBack());
     float highest = 1000, lowestSpeed = 0;
     for (int frame = 0; frame < 20; ++frame) {
         engine.advanceFrames(1);
@@ -44,16 +38,7 @@ TEST_P(RedWorld, ADeathTakesOneLifeAndTheSquareComesBackAtTheRespawnPointAndBoun
 }
 
 TEST_P(RedWorld, TheGateStoresItsNumberAndAfterItsDelaySavesItAndOpensTheDispatcher) {
-    enter(record().sceneName);
-    engine.advanceMs(300);
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevelsDec, record().levelNumber);
-    engine.advanceMs(record().gateDelayMs - 20);
-    EXPECT_EQ(engine.scenes.current(), record().sceneName);
-    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber - 1));
-    engine.advanceMs(40);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger2");
-    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber));
+    touchTheGateAndWaitOutItsDelay();
     EXPECT_EQ(engine.timers.pendingCount(), 0u);
 }
 
