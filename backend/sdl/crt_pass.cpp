@@ -5,68 +5,51 @@
 namespace vx::sdl {
 namespace {
 
-const char* kVertex = R"(
-attribute vec2 aCorner;
-varying vec2 vP;
-void main() {
-    vP = vec2(aCorner.x * 0.5 + 0.5, 0.5 - aCorner.y * 0.5);
-    gl_Position = vec4(aCorner, 0.0, 1.0);
-}
-)";
-
-// p: the output point, 0..1 across the picture, y = 0 at the top.
+// Worked in GL's orientation (y up), the picture's own, so the reads need no flip;
+// the time terms come in as phases (see draw()).
 const char* kFragment = R"(
 precision highp float;
 uniform sampler2D uPicture;
-uniform float uTime;
+uniform float uScanPhase;
+uniform float uWobblePhase;
 uniform float uFlicker;
 uniform float uOpacity;
 uniform float uOpaque;
-varying vec2 vP;
-
-vec4 source(vec2 q) {
-    return texture2D(uPicture, vec2(q.x, 1.0 - q.y));
-}
+varying vec2 vUv;
 
 void main() {
-    vec2 centre = vec2(0.5, 0.5);
-    float d = distance(vP, centre);
-    vec2 q = vP + (-0.1 * (0.7 - d)) * (vP - centre);
+    vec2 fromCentre = vUv - vec2(0.5, 0.5);
+    float d = length(fromCentre);
+    vec2 q = vUv + (-0.1 * (0.7 - d)) * fromCentre;
 
     vec4 c;
-    c.r = source(q + vec2(0.002, 0.0)).r;
-    c.g = source(q + vec2(0.0, -0.001)).g;
-    c.b = source(q + vec2(-0.002, 0.0)).b;
+    c.r = texture2D(uPicture, q + vec2(0.002, 0.0)).r;
+    c.g = texture2D(uPicture, q + vec2(0.0, 0.001)).g;
+    c.b = texture2D(uPicture, q + vec2(-0.002, 0.0)).b;
     c.a = 1.0;
 
     c = clamp(0.5 * c + 0.6 * c * c, 0.0, 1.0);
     c *= 1.2 - 2.0 * d * d;
     c *= vec4(1.10, 1.00, 0.90, 1.0);
-    c += 0.1 * sin(10.0 * uTime + 1000.0 * q.y);
-    c += 0.04 * sin(5.0 * uTime - 100.0 * q.y);
+    c += 0.1 * sin(uScanPhase - 1000.0 * q.y);
+    c += 0.04 * sin(uWobblePhase + 100.0 * q.y);
     c += uFlicker;
     c = clamp(c, 0.0, 1.0) * uOpacity;
     gl_FragColor = vec4(c.rgb, mix(c.a, 1.0, uOpaque));
 }
 )";
 
-const float kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
-constexpr double kTimePeriod = 2 * 3.14159265358979323846 / 5;
+constexpr double kTwoPi = 2 * 3.14159265358979323846;
+constexpr double kTimePeriod = kTwoPi / 5;
 
 }  // namespace
 
-CrtPass::CrtPass() : program_(kVertex, kFragment, {"aCorner"}) {
-    glGenBuffers(1, &buffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
-    time_ = program_.uniform("uTime");
+CrtPass::CrtPass() : program_(FullWindowQuad::kVertexShader, kFragment, {"aCorner"}) {
+    scanPhase_ = program_.uniform("uScanPhase");
+    wobblePhase_ = program_.uniform("uWobblePhase");
     flicker_ = program_.uniform("uFlicker");
     opacity_ = program_.uniform("uOpacity");
     opaque_ = program_.uniform("uOpaque");
-}
-
-CrtPass::~CrtPass() {
-    if (buffer_) glDeleteBuffers(1, &buffer_);
 }
 
 double CrtPass::wrappedTime(double tSeconds) {
@@ -80,7 +63,10 @@ void CrtPass::draw(const GlTexture& picture, int width, int height, double tSeco
     glViewport(0, 0, width, height);
     glUseProgram(program_.id());
     const double t = wrappedTime(tSeconds);
-    glUniform1f(time_, float(t));
+    // The scan lines are sin(10 t + 1000 y) and the wobble sin(5 t - 100 y), y from the top;
+    // the shader's y runs up (1 - y), and the phases, whole but for its y, stay small.
+    glUniform1f(scanPhase_, float(std::fmod(10 * t + 1000, kTwoPi)));
+    glUniform1f(wobblePhase_, float(std::fmod(5 * t - 100, kTwoPi)));
     glUniform1f(flicker_, float(0.01 * std::sin(100 * t)));  // the same for every pixel
     glUniform1f(opacity_, opacity);
     glUniform1f(opaque_, output == CrtOutput::OverBlack ? 1.0f : 0.0f);
@@ -92,12 +78,7 @@ void CrtPass::draw(const GlTexture& picture, int width, int height, double tSeco
     } else {
         glDisable(GL_BLEND);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glEnableVertexAttribArray(0);
-    glDisableVertexAttribArray(1);
-    glDisableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    quad_.draw();
 }
 
 }  // namespace vx::sdl

@@ -2,6 +2,7 @@
 // stages over the whole bound framebuffer. Its output counts as premultiplied,
 // so over the black clear colour it shows exactly the filtered colours.
 #pragma once
+#include "backend/sdl/full_window_quad.h"
 #include "backend/sdl/gl_program.h"
 #include "backend/sdl/gl_texture.h"
 
@@ -17,7 +18,6 @@ enum class CrtOutput {
 class CrtPass {
 public:
     CrtPass();
-    ~CrtPass();
     CrtPass(const CrtPass&) = delete;
     CrtPass& operator=(const CrtPass&) = delete;
 
@@ -31,8 +31,8 @@ public:
 
 private:
     GlProgram program_;
-    GLuint buffer_ = 0;
-    GLint time_ = -1, flicker_ = -1, opacity_ = -1, opaque_ = -1;
+    FullWindowQuad quad_;
+    GLint scanPhase_ = -1, wobblePhase_ = -1, flicker_ = -1, opacity_ = -1, opaque_ = -1;
 };
 
 }  // namespace vx::sdl

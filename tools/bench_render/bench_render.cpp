@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "backend/sdl/audio_assets.h"
+#include "backend/sdl/full_window_quad.h"
 #include "backend/sdl/gl_program.h"
 #include "backend/sdl/picture_taker.h"
 #include "backend/sdl/text_bitmap.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: bench_render\n"
     "  times drawing and CRT-filtering scenes at 1080 x 1620 on the GL in use against a plain blit,\n"
-    "  and the memory of the loaded assets\n";
+    "  and the memory of the loaded assets; exits 1 when a case misses its goal\n";
 
 constexpr int kWidth = 1080, kHeight = 1620, kWarmup = 20, kFrames = 300;
 namespace fs = std::filesystem;
@@ -71,7 +72,8 @@ long residentAfterLoading(const fs::path& assets) {
     return kb;
 }
 
-void reportMemory(const fs::path& assets, const fs::path& longTrack) {
+// Returns whether a track ten times longer costs less than the goal.
+bool reportMemory(const fs::path& assets, const fs::path& longTrack) {
     const fs::path swapped = fs::temp_directory_path() / "vx-bench-assets";
     fs::remove_all(swapped);
     fs::create_directories(swapped);
@@ -83,8 +85,12 @@ void reportMemory(const fs::path& assets, const fs::path& longTrack) {
                 fs::file_size(assets / "MenuSong.mp3") / 1024.0);
     std::printf("RSS with MenuSong.mp3 ten times longer:    %8.1f MB (MenuSong.mp3 %6.0f KB)\n", longer / 1024.0,
                 fs::file_size(longTrack) / 1024.0);
-    std::printf("difference:                                %8.2f MB (goal < 2 MB)\n", (longer - normal) / 1024.0);
+    const double differenceMb = (longer - normal) / 1024.0;
+    const bool met = normal > 0 && longer > 0 && differenceMb < 2;
+    std::printf("difference:                                %8.2f MB (goal < 2 MB) %s\n", differenceMb,
+                met ? "ok" : "MISSED");
     fs::remove_all(swapped);
+    return met;
 }
 
 // 200 objects in the root content group, shown through the filter. `kindOf(i)` picks
@@ -134,15 +140,6 @@ int everyKindEqually(int i) { return i % 6; }
 // (the quad covers every pixel), the least a frame through GL can cost.
 class PlainBlit {
 public:
-    PlainBlit() {
-        glGenBuffers(1, &buffer_);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-        glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
-    }
-    ~PlainBlit() { glDeleteBuffers(1, &buffer_); }
-    PlainBlit(const PlainBlit&) = delete;
-    PlainBlit& operator=(const PlainBlit&) = delete;
-
     void draw(GLuint framebuffer, GLuint texture, int width, int height) const {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, width, height);
@@ -150,25 +147,11 @@ public:
         glDisable(GL_BLEND);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-        glEnableVertexAttribArray(0);
-        glDisableVertexAttribArray(1);
-        glDisableVertexAttribArray(2);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        quad_.draw();
     }
 
 private:
-    static constexpr float kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
-    vx::sdl::GlProgram program_{R"(
-attribute vec2 aCorner;
-varying vec2 vUv;
-void main() {
-    vUv = aCorner * 0.5 + 0.5;
-    gl_Position = vec4(aCorner, 0.0, 1.0);
-}
-)",
-                                R"(
+    vx::sdl::GlProgram program_{vx::sdl::FullWindowQuad::kVertexShader, R"(
 precision mediump float;
 uniform sampler2D uTexture;
 varying vec2 vUv;
@@ -177,7 +160,7 @@ void main() {
 }
 )",
                                 {"aCorner"}};
-    GLuint buffer_ = 0;
+    vx::sdl::FullWindowQuad quad_;
 };
 
 struct Stats {
@@ -215,7 +198,7 @@ int main(int argc, char** argv) {
         return help ? 0 : 2;
     }
     const fs::path assets = VX_BENCH_ASSETS_DIR;
-    reportMemory(assets, VX_BENCH_LONG_TRACK);
+    bool allMet = reportMemory(assets, VX_BENCH_LONG_TRACK);
 
     std::string error;
     auto taker = vx::sdl::PictureTaker::create(assets, error);
@@ -232,7 +215,6 @@ int main(int argc, char** argv) {
     vx::sdl::GlTexture picture(kWidth, kHeight, pixels.data());
     const PlainBlit blit;
     const auto blitFrame = [&] { blit.draw(frame.framebuffer(), picture.id(), kWidth, kHeight); };
-    bool allMet = true;
     const auto report = [&](const std::string& name, const std::function<void(vx::Engine&)>& change,
                             vx::Engine& engine, double goal) {
         const auto [scene, plain] = timeInTurns(
@@ -304,5 +286,5 @@ int main(int argc, char** argv) {
         fs::remove_all(docs);
     }
     std::printf("%s\n", allMet ? "every case meets its goal" : "SOME CASE MISSED ITS GOAL");
-    return 0;
+    return allMet ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "backend/sdl/frame_clock.h"
+#include "backend/sdl/full_window_quad.h"
 #include "backend/sdl/gl.h"
 #include "backend/sdl/gl_program.h"
 #include "backend/sdl/gl_window.h"
@@ -22,15 +23,7 @@ int main() {
         SDL_Log("minimal_gles: %s", error.c_str());
         return 1;
     }
-    vx::sdl::GlProgram program(R"(
-attribute vec2 aCorner;
-varying vec2 vUv;
-void main() {
-    vUv = aCorner * 0.5 + 0.5;
-    gl_Position = vec4(aCorner, 0.0, 1.0);
-}
-)",
-                               R"(
+    const vx::sdl::GlProgram program(vx::sdl::FullWindowQuad::kVertexShader, R"(
 precision mediump float;
 uniform float uT;
 varying vec2 vUv;
@@ -38,16 +31,10 @@ void main() {
     gl_FragColor = vec4(vUv, 0.5 + 0.5 * sin(uT), 1.0);
 }
 )",
-                               {"aCorner"});
-    static constexpr float kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+                                     {"aCorner"});
+    const vx::sdl::FullWindowQuad quad;
     glUseProgram(program.id());
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    const GLint t = glGetUniformLocation(program.id(), "uT");
+    const GLint t = program.uniform("uT");
     SDL_GL_SetSwapInterval(1);
 
     vx::sdl::FrameClock clock;
@@ -57,10 +44,7 @@ void main() {
     for (;;) {
         SDL_Event event;
         while (SDL_PollEvent(&event))
-            if (event.type == SDL_QUIT) {
-                glDeleteBuffers(1, &buffer);
-                return 0;
-            }
+            if (event.type == SDL_QUIT) return 0;
         const int due = clock.framesDue(vx::sdl::steadyMs());
         if (due > 0 || first) {
             frame += due;
@@ -68,7 +52,7 @@ void main() {
             window->drawableSize(w, h);
             glViewport(0, 0, w, h);
             glUniform1f(t, float(frame) / 60.0f);
-            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            quad.draw();
             window->swap();
             presents.presented(vx::sdl::steadyMs(), frame);
             first = false;

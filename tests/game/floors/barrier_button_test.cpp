@@ -22,18 +22,11 @@ protected:
         setSaved(game::savedFiles::Climbdone, state().Climbdone, 1);
         setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
         enter("LevelDec.Level7Dec");
-        engine.physics.onCollision(visit().objects()["Button13"],
-                                   [this](const vx::CollisionEvent&) { events.push_back(engine.timeMs()); });
+        watchTouches("Button13");
     }
     float y(const std::string& name) { return named(name) ? named(name)->y : -1000; }
     // Drops the square onto the button and runs until its first event.
-    void press() {
-        const std::size_t before = events.size();
-        teleport(260, 470);
-        for (int frame = 0; frame < 30 && events.size() == before; ++frame) engine.advanceFrames(1);
-        ASSERT_GT(events.size(), before) << "the square never reached the button";
-        pressedAt = events[before];
-    }
+    void press() { pressedAt = touchFrom(260, 470); }
     void at(double ms) {
         while (engine.timeMs() < pressedAt + ms - 1e-6) engine.advanceFrames(1);
     }
@@ -71,7 +64,6 @@ protected:
         engine.advanceFrames(1);
         return leftmost;
     }
-    std::vector<double> events;
     double pressedAt = 0;
 };
 
@@ -90,9 +82,9 @@ TEST_F(Barrier, APressSinksTheButtonAndLiftsTheBarrierIn500Ms) {
     EXPECT_LT(y("platform4"), kBarrierDown);
     EXPECT_GT(y("platform4"), kBarrierRaised);
     teleport(160, 470);  // off the button, so that nothing touches it again
-    at(events.back() - pressedAt + 500 + 20);
+    at(touches.back() - pressedAt + 500 + 20);
     expectRaised("500 ms after the last event");
-    EXPECT_LT(events.back() - pressedAt, 500) << "the touch ends as the button sinks";
+    EXPECT_LT(touches.back() - pressedAt, 500) << "the touch ends as the button sinks";
     EXPECT_EQ(engine.timers.pendingCount(), 0u) << "the mechanic has no timer";
 }
 

@@ -21,19 +21,12 @@ protected:
     }
     void enterFloor(const std::string& scene = "LevelDec.Level23Dec") {
         enter(scene);
-        engine.physics.onCollision(visit().objects()["Button223"],
-                                   [this](const vx::CollisionEvent&) { events.push_back(engine.timeMs()); });
+        watchTouches("Button223");
         engine.advanceMs(300);
     }
     float y(const std::string& name) { return named(name) ? named(name)->y : -1; }
     // Drops the square onto the finale button and runs until its first event.
-    void touchButton() {
-        const std::size_t before = events.size();
-        teleport(270, 470);
-        for (int frame = 0; frame < 30 && events.size() == before; ++frame) engine.advanceFrames(1);
-        ASSERT_GT(events.size(), before) << "the square never reached the button";
-        touchedAt = events[before];
-    }
+    void touchButton() { touchedAt = touchFrom(270, 470); }
     void at(double msAfter, double from) {
         while (engine.timeMs() < from + msAfter - 1e-6) engine.advanceFrames(1);
     }
@@ -44,7 +37,6 @@ protected:
         std::sort(files.begin(), files.end());
         return files;
     }
-    std::vector<double> events;
     double touchedAt = 0;
 };
 
@@ -107,7 +99,7 @@ TEST_F(BottomFloor, TheFirstTouchSinksTheButtonAndRaisesTheWordsOnceAndSavesNoth
     EXPECT_NEAR(y("Button223"), 545, 2) << "half way down";
     EXPECT_NEAR(y("textP1"), 575, 4);
     at(1000 + 20, touchedAt);
-    EXPECT_GE(events.size(), 2u) << "the contact's later events";
+    EXPECT_GE(touches.size(), 2u) << "the contact's later touches";
     EXPECT_EQ(y("Button223"), 600) << "no later event restarted the sink";
     EXPECT_EQ(y("textP1"), 200);
     EXPECT_EQ(savedFiles(), before);
@@ -125,7 +117,7 @@ TEST_F(BottomFloor, EveryVisitStartsWithTheButtonUpAndTheWordsHidden) {
     tap(300, -20);
     ASSERT_EQ(engine.scenes.current(), "menuLoad");
     EXPECT_EQ(readFile("UnlockedLevelsDec.json"), "22") << "the next descent opens the Bottom floor again";
-    events.clear();
+    touches.clear();
     enterFloor();
     EXPECT_EQ(y("Button223"), 490);
     EXPECT_EQ(y("textP1"), 700);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
@@ -22,24 +23,17 @@ constexpr float kClosedX = 160, kButtonUpY = 290, kButtonDownY = 300;
 class BridgeButton : public FloorTest, public ::testing::WithParamInterface<BridgeCase> {
 protected:
     BridgeButton() {
-        engine.scenes.define("levelChanger2", [] { return std::make_shared<vx::Scene>(); });
+        standIn("levelChanger2");
     }
     void enterFloor() {
         enter(GetParam().scene);
-        engine.physics.onCollision(visit().objects()["Button100"],
-                                   [this](const vx::CollisionEvent&) { events.push_back(engine.timeMs()); });
+        watchTouches("Button100");
         engine.advanceMs(300);
     }
     float x(const std::string& name) { return named(name) ? named(name)->x : -1; }
     float y(const std::string& name) { return named(name) ? named(name)->y : -1; }
     // Drops the square onto the button and runs until its first event.
-    void touchButton() {
-        const std::size_t before = events.size();
-        teleport(GetParam().buttonX, y("Button100") - 10);
-        for (int frame = 0; frame < 30 && events.size() == before; ++frame) engine.advanceFrames(1);
-        ASSERT_GT(events.size(), before) << "the square never reached the button";
-        touchedAt = events[before];
-    }
+    void touchButton() { touchedAt = touchFrom(GetParam().buttonX, y("Button100") - 10); }
     void at(double msAfter, double from) {
         while (engine.timeMs() < from + msAfter - 1e-6) engine.advanceFrames(1);
     }
@@ -63,7 +57,6 @@ protected:
         }
         return lowest;
     }
-    std::vector<double> events;
     double touchedAt = 0;
 };
 
@@ -96,9 +89,9 @@ TEST_P(BridgeButton, LaterTouchesBeforeADeathChangeNothing) {
     touchButton();
     at(1000 + 20, touchedAt);
     named("platform5")->x = 150;  // by hand, so that a second press would show
-    const std::size_t firstTouch = events.size();
+    const std::size_t firstTouch = touches.size();
     touchButton();
-    ASSERT_GT(events.size(), firstTouch);
+    ASSERT_GT(touches.size(), firstTouch);
     at(1000 + 20, touchedAt);
     EXPECT_EQ(x("platform5"), 150);
     EXPECT_NEAR(y("Button100"), kButtonDownY, 0.01);
@@ -152,7 +145,7 @@ TEST_P(BridgeButton, QuittingMidPressEndsItsTweensAndTheNextVisitStartsClosed) {
     ASSERT_EQ(engine.scenes.current(), "menuLoad");
     engine.advanceMs(1000);
     EXPECT_EQ(engine.timers.pendingCount(), 0u);
-    events.clear();
+    touches.clear();
     enterFloor();
     expectClosed();
 }
@@ -160,10 +153,6 @@ TEST_P(BridgeButton, QuittingMidPressEndsItsTweensAndTheNextVisitStartsClosed) {
 INSTANTIATE_TEST_SUITE_P(Floors, BridgeButton,
                          ::testing::Values(BridgeCase{"LevelDec.Level17Dec", 260, 320, 500, 100},
                                            BridgeCase{"LevelDec.Level22Dec", 60, 40, 200, 250}),
-                         [](const auto& info) {
-                             std::string name = info.param.scene;
-                             std::erase(name, '.');
-                             return name;
-                         });
+                         floortest::NamedByScene{});
 
 }  // namespace

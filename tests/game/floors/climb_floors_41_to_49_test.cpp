@@ -1,126 +1,29 @@
 // "Floor 41" to "Floor 49" and the "Top Floor", the building world, as they
-// are built and left: drawing order, start and respawn points, the purple
-// palette that leaves windows and the sign alone, what their gates store and
-// when, the window grids, house faces that bounce and never give a walljump,
-// and the music fade at the end of the world.
+// are played and left: the purple palette that leaves windows and the sign
+// alone, the records' house strips, sign and gate delays, the window grids,
+// house faces that bounce and never give a walljump, and the music fade at
+// the end of the world.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <map>
 #include <set>
 
 #include "game/floors/mechanics/HouseBlocks.h"
 #include "tests/game/floors/buildingFloors.h"
 #include "tests/game/floors/shownFloorFixture.h"
-#include "tests/game/floors/floorNames.h"
+#include "tests/game/floors/climbFloors.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
 using floortest::FloorTest;
 using floortest::ShownFloorTest;
-using floortest::Names;
-using floortest::numbered;
-using floortest::concat;
-using floortest::kGate;
-using floortest::kDeadlyFrame;
-using floortest::kFrame;
 
-std::string caseName(std::string scene) {
-    std::erase(scene, '.');
-    return scene;
-}
-
-struct FloorCase {
-    std::string scene, label;
-    Names objectList;    // after the tower frame, the square and the box
-    std::string deadly;  // something to die on
-    std::optional<int> unlock;
-    double gateDelayMs;
-};
-void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
-
-const Names kEnd{"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"};
-const Names kSpikes2To5 = numbered("spike", 2, 5);
-const Names kFloor44Spikes = concat({kSpikes2To5, numbered("spike", 7, 18)});
-
-const std::vector<FloorCase> kFloors{
-    {"Levels.Level40", "Floor 41",
-     concat({kDeadlyFrame, {"player", "box", "house2"}, numbered("window", 12, 53), numbered("spike", 2, 6),
-             numbered("platform", 1, 3, true), kGate, kEnd}),
-     "spike2", 41, 1000},
-    {"Levels.Level41", "Floor 42",
-     concat({kDeadlyFrame, {"player", "box", "house2"}, numbered("window", 12, 65), kSpikes2To5,
-             numbered("spike", 7, 14), {"spike6"}, numbered("platform", 1, 2, true), kGate, {"Texten2"}, kEnd}),
-     "spike12", 42, 1000},
-    {"Levels.Level42", "Floor 43",
-     concat({kDeadlyFrame, {"player", "box", "house", "houseU", "house2"}, numbered("window", 12, 65),
-             kSpikes2To5, numbered("spike", 7, 15), {"spike6"}, numbered("platform", 1, 2, true), kGate,
-             {"Texten2"}, kEnd}),
-     "spike12", 43, 2000},
-    {"Levels.Level43", "Floor 44",
-     concat({kDeadlyFrame, {"player", "box", "house", "houseU", "house2"}, kFloor44Spikes, {"spike6"},
-             numbered("platform", 1, 1, true), kGate, kEnd}),
-     "spike12", 44, 1000},
-    {"Levels.Level44", "Floor 45",
-     concat({kDeadlyFrame, {"player", "box", "house", "houseU", "house2"}, kFloor44Spikes, {"spike19", "spike6"},
-             numbered("platform", 1, 1, true), kGate, kEnd}),
-     "spike13", 45, 1000},
-    {"Levels.Level45", "Floor 46",
-     concat({kDeadlyFrame, {"player", "box", "house2"}, kSpikes2To5, numbered("spike", 7, 28),
-             {"house", "houseU", "spike6"}, numbered("platform", 1, 1, true), kGate, kEnd}),
-     "spike13", 46, 1000},
-    {"Levels.Level46", "Floor 47",
-     concat({kDeadlyFrame, {"player", "box", "house2"}, numbered("window", 12, 20), kSpikes2To5,
-             numbered("spike", 7, 12), numbered("platform", 1, 1, true), kGate, kEnd}),
-     "spike3", 47, 1000},
-    {"Levels.Level47", "Floor 48",
-     concat({kFrame, {"player", "box"}, numbered("spike", 13, 17), {"house2", "house2U", "house", "houseU"},
-             numbered("window", 12, 29), kSpikes2To5, numbered("spike", 7, 12), numbered("platform", 1, 1, true),
-             kGate, kEnd}),
-     "spike3", 48, 1000},
-    {"Levels.Level48", "Floor 49",
-     concat({kFrame, {"player", "box", "house2"}, numbered("window", 12, 65), kSpikes2To5,
-             numbered("spike", 7, 14), {"spike6"}, kGate, {"Texten2"}, kEnd}),
-     "spike7", 49, 1000},
-    {"Levels.Level49", "Top Floor",
-     concat({kFrame, {"player", "box", "platform1", "Button22"}, numbered("spike", 1, 9),
-             {"FloorText", "textP1", "textP2", "lifeCounter", "whiteBox", "quit"}}),
-     "spike7", std::nullopt, 0},
-};
-
-class BuildingFloors : public ShownFloorTest, public ::testing::WithParamInterface<FloorCase> {};
-
-TEST_P(BuildingFloors, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
-    const FloorCase& c = GetParam();
-    enter(c.scene);
-    EXPECT_EQ(drawingOrder(), c.objectList);
-    EXPECT_EQ(named("FloorText")->text, c.label);
-    expectStartThenRespawnAfterDyingOn(c.deadly);
-}
-
-TEST_P(BuildingFloors, QuitAndGameOverLeaveNoTimer) {
-    const FloorCase& c = GetParam();
-    enter(c.scene);
-    tap(300, -20);
-    ASSERT_EQ(engine.scenes.current(), "menuLoad");
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
-    enter(c.scene);
-    visit().spikeHit();
-    engine.advanceMs(200 + 4000 + 20);
-    EXPECT_EQ(engine.scenes.current(), "menuLoad");
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Records, BuildingFloors, ::testing::ValuesIn(kFloors),
-                         [](const auto& info) { return caseName(info.param.scene); });
-
-class PurpleFloors : public BuildingFloors {};
+class PurpleFloors : public ShownFloorTest, public ::testing::WithParamInterface<floortest::ClimbFloor> {};
 
 TEST_P(PurpleFloors, TakeThePurplePaletteWhileWindowsAndTheSignKeepTheirOwnFills) {
-    const FloorCase& c = GetParam();
-    enter(c.scene);
+    enter(GetParam().scene);
     engine.advanceMs(2000);
     EXPECT_EQ(named("BackGround")->fill, game::palettes::purple.background);
     for (const char* name : {"ground", "house2"}) EXPECT_EQ(named(name)->fill, game::palettes::purple.structure);
@@ -142,22 +45,8 @@ TEST_P(PurpleFloors, TakeThePurplePaletteWhileWindowsAndTheSignKeepTheirOwnFills
     }
 }
 
-TEST_P(PurpleFloors, StoreTheirUnlockNumberAtTheGateAndSaveItAfterTheGateDelay) {
-    const FloorCase& c = GetParam();
-    enter(c.scene);
-    engine.advanceMs(500);
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevels, c.unlock);
-    engine.advanceMs(c.gateDelayMs - 20);
-    EXPECT_EQ(engine.scenes.current(), c.scene);
-    engine.advanceMs(40);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger");
-    EXPECT_EQ(readFile("UnlockedLevels.json"), std::to_string(*c.unlock));
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Records, PurpleFloors, ::testing::ValuesIn(kFloors.begin(), kFloors.end() - 1),
-                         [](const auto& info) { return caseName(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Records, PurpleFloors, ::testing::ValuesIn(floortest::climbFloors(40, 48)),
+                         floortest::NamedByScene{});
 
 // ---- the records as data -----------------------------------------------------------
 
@@ -270,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{"Levels.Level46", 9, 9, {{160, 100}}},
                       GridCase{"Levels.Level47", 18, 18, {{120, 100}, {200, 140}, {200, 220}}},
                       GridCase{"Levels.Level48", 54, 54, kTallBuildingDark}),
-    [](const auto& info) { return caseName(info.param.scene); });
+    floortest::NamedByScene{});
 
 TEST_F(WindowGrids, StackedWindowsAndTheSignFadeToWhiteWithTheRestAtAGameOver) {
     setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
@@ -324,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{"Levels.Level47", "house2", {145, 200}, "left", -240},
                       FaceCase{"Levels.Level47", "house", {175, 280}, "right", -240}),
     [](const auto& info) {
-        return caseName(info.param.scene) + "_" + info.param.object + "_" + std::to_string(info.index);
+        return floortest::sceneCaseName(info.param.scene) + "_" + info.param.object + "_" + std::to_string(info.index);
     });
 
 TEST_F(Faces, ASquareRisingIntoAHouseStripStopsWithoutABounceAndThePassageFloorThrowsItUp) {

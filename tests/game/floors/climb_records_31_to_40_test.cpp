@@ -10,6 +10,7 @@
 
 #include "game/floors/Levels/Levels.h"
 #include "tests/game/floors/recordRows.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
@@ -341,10 +342,6 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava8", Lava, {300, 10}, {460, 130}},
              {"coin1", Diamond, {5, 5}, {140, 270}},
                    }}),
-    [](const auto& info) {
-        std::string name = info.param.scene;
-        std::erase(name, '.');
-        return name;
-    });
+    floortest::NamedByScene{});
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "game/floors/LevelDec/LevelDec.h"
 #include "tests/game/floors/recordRows.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
@@ -470,10 +471,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {"lava7", Lava, {10, 10}, {165, 90}},
                    {"textP1", FinaleText, {0, 0}, {160, 700}},
                    }}),
-    [](const auto& info) {
-        std::string name = info.param.scene;
-        std::erase(name, '.');
-        return name;
-    });
+    floortest::NamedByScene{});
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "game/floors/LevelDec/LevelDec.h"
 #include "tests/game/floors/recordRows.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
@@ -313,10 +314,6 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike6", Spike, {10, 3}, {160, 280}},
              {"coin1", Diamond, {5, 5}, {158, 320}},
          }}),
-    [](const auto& info) {
-        std::string name = info.param.scene;
-        std::erase(name, '.');
-        return name;
-    });
+    floortest::NamedByScene{});
 
 }  // namespace

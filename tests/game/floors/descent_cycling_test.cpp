@@ -7,6 +7,7 @@
 
 #include "game/floors/mechanics/PaletteCycling.h"
 #include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr vx::Color kWhite{1, 1, 1, 1};
 class DescentCycling : public FloorTest, public ::testing::WithParamInterface<CyclingCase> {
 protected:
     DescentCycling() {
-        engine.scenes.define("levelChanger2", [] { return std::make_shared<vx::Scene>(); });
+        standIn("levelChanger2");
         setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
     }
     void expectShowing(const game::WorldPalette& palette, const std::string& when) {
@@ -103,10 +104,6 @@ TEST_P(DescentCycling, LeavingStopsTheDraws) {
 INSTANTIATE_TEST_SUITE_P(Floors, DescentCycling,
                          ::testing::Values(CyclingCase{"LevelDec.Level22Dec", "Button100", "spike"},
                                            CyclingCase{"LevelDec.Level23Dec", "Button223", "spike2"}),
-                         [](const auto& info) {
-                             std::string name = info.param.scene;
-                             std::erase(name, '.');
-                             return name;
-                         });
+                         floortest::NamedByScene{});
 
 }  // namespace

@@ -9,8 +9,7 @@ namespace {
 class FinaleToDescent : public gametest::MenuTest {
 protected:
     FinaleToDescent() {
-        if (!engine.scenes.isDefined("LevelDec.Level1Dec"))
-            engine.scenes.define("LevelDec.Level1Dec", [] { return std::make_shared<vx::Scene>(); });
+        if (!engine.scenes.isDefined("LevelDec.Level1Dec")) standIn("LevelDec.Level1Dec");
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,7 @@ class FloorTest : public gametest::GameTest {
 protected:
     FloorTest() {
         // Stand-ins for the front end, so a floor's roads end where they lead.
-        for (const char* name : {"menu", "menuLoad", "splashScreen"})
-            engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
+        for (const char* name : {"menu", "menuLoad", "splashScreen"}) standIn(name);
         // The runtime modules come up with the menu, before any floor.
         game->startRuntime();
         engine.physics.start();
@@ -94,6 +94,25 @@ protected:
         ASSERT_NE(o, nullptr) << name;
         teleport(o->x, o->y);
     }
+
+    // From here on the time of every contact with `object` is added to touches.
+    void watchTouches(const std::string& object) {
+        engine.physics.onCollision(visit().objects()[object],
+                                   [this](const vx::CollisionEvent&) { touches.push_back(engine.timeMs()); });
+    }
+    // Drops the square at (x, y) and runs until the watched object is touched,
+    // dropping it once more should a bounce carry it off; the time of the
+    // drop's first touch.
+    double touchFrom(float x, float y) {
+        const std::size_t before = touches.size();
+        for (int drop = 0; drop < 2 && touches.size() == before; ++drop) {
+            teleport(x, y);
+            for (int frame = 0; frame < 30 && touches.size() == before; ++frame) engine.advanceFrames(1);
+        }
+        if (touches.size() == before) throw std::runtime_error("the square never reached the watched object");
+        return touches[before];
+    }
+    std::vector<double> touches;
 
     // The square stands at the shown floor's start; dying on `deadly` costs a
     // life and brings it back at the floor's respawn point.

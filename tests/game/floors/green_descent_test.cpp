@@ -1,72 +1,27 @@
-// "Floor 0" to "Floor -10" as they are built, played and left: drawing order,
-// label, reveal toward the top and the first world's palette; a death and the
-// respawn, which comes out on top of the slab even where the respawn point
-// lies inside it; the exit gate with its delay and the dispatcher's next
-// floor; the game over that sends the descent back to "Floor 0"; the quit.
+// "Floor 0" to "Floor -10" as they are played and left: the diamond once
+// taken, a death and the respawn, which comes out on top of the slab even
+// where the respawn point lies inside it, and the exit gate with its delay
+// and the dispatcher's next floor; the first world's last exit and its music.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "game/floors/LevelCatalog.h"
-#include "tests/game/floors/floorFixture.h"
-#include "tests/game/floors/floorNames.h"
+#include "tests/game/floors/descentFloorFixture.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
-using floortest::concat;
 using floortest::FloorTest;
-using floortest::Names;
 
-struct FloorCase {
-    std::string scene;
-    std::string deadly;  // something to die on
-    float slabTop;       // the top face the square stands on at its start and respawn
-};
-void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
+// The top face of the slab each floor's square stands on at its start and
+// respawn, "Floor 0" to "Floor -10".
+constexpr float kSlabTop[] = {75, 75, 75, 75, 55, 55, 55, 55, 55, 55, 75};
 
-const vx::Color kGreenBackground{0.63f, 0.84f, 0.06f, 1};
-const vx::Color kGreenStructure{0.54f, 0.71f, 0.058f, 1};
-
-void expectColour(const vx::Color& shown, const vx::Color& expected, const std::string& what) {
-    EXPECT_NEAR(shown.r, expected.r, 0.01) << what;
-    EXPECT_NEAR(shown.g, expected.g, 0.01) << what;
-    EXPECT_NEAR(shown.b, expected.b, 0.01) << what;
-}
-
-class GreenDescent : public FloorTest, public ::testing::WithParamInterface<FloorCase> {
+class GreenDescent : public floortest::DescentFloorTest {
 protected:
-    GreenDescent() : record_(*game::levelRecord(GetParam().scene)) {
-        setSaved(game::savedFiles::UnlockedLevelsDec, state().UnlockedLevelsDec, record_.levelNumber - 1);
-        setSaved(game::savedFiles::Climbdone, state().Climbdone, 1);
-        setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
-    }
-    const game::LevelRecord& record() { return record_; }
-    // Lands the square on the object and runs until it is gone.
-    bool dies(const std::string& name) {
-        teleportOnto(name);
-        for (int frame = 0; frame < 3; ++frame) {
-            engine.advanceFrames(1);
-            if (!square()) return true;
-        }
-        return false;
-    }
+    float slabTop() { return kSlabTop[record().levelNumber - 1]; }
     float vy() { return engine.physics.linearVelocity(state().player).y; }
-
-private:
-    game::LevelRecord record_;
 };
-
-TEST_P(GreenDescent, BuildsInDrawingOrderWithTheSquareFirstAndItsLabelAbove) {
-    enter(record().sceneName);
-    Names objects;
-    for (const game::LevelObject& o : record().objects) objects.push_back(o.name);
-    EXPECT_EQ(drawingOrder(), concat({{"BackGround", "wallLeft", "roof", "wallRight", "ground", "player", "box"},
-                                      objects, {"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"}}));
-    EXPECT_EQ(named("FloorText")->text, record().label.text);
-    EXPECT_EQ(named("FloorText")->y, -25);
-    EXPECT_EQ(square()->x, record().start.x);
-    EXPECT_EQ(square()->y, record().start.y);
-}
 
 TEST_P(GreenDescent, WithTheDiamondTakenBuildsNoDiamond) {
     setSaved(game::savedFiles::coinCheck, state().coinCheck, 1);
@@ -74,36 +29,17 @@ TEST_P(GreenDescent, WithTheDiamondTakenBuildsNoDiamond) {
     EXPECT_EQ(named("coin1"), nullptr);
 }
 
-TEST_P(GreenDescent, UncoversTowardTheTopWhileTheFirstWorldsPaletteTweensIn) {
-    enter(record().sceneName);
-    engine.advanceMs(500);
-    EXPECT_NEAR(named("whiteBox")->y, 125, 3) << "halfway to y 0";
-    engine.advanceMs(1500);
-    expectColour(named("BackGround")->fill, kGreenBackground, "background");
-    expectColour(named("box")->fill, kGreenBackground, "box");
-    for (const char* tinted : {"ground", "wallLeft", "platform1", "platform1U"})
-        expectColour(named(tinted)->fill, kGreenStructure, tinted);
-    EXPECT_EQ(named(GetParam().deadly)->fill, (vx::Color{0.3f, 0.3f, 0.3f, 1}));
-    EXPECT_EQ(named("gate")->fill, (vx::Color{0.3f, 0.3f, 0.3f, 1}));
-}
-
 // Some respawn points lie inside the slab they are over ("Floor -4" and
 // "Floor -5" wholly, "Floor -2" by half a unit): wherever it is made, the
 // square must come out on top and bounce on as after the start.
 TEST_P(GreenDescent, AfterADeathTheSquareComesBackOnTopOfItsSlabAndBouncesOn) {
-    enter(record().sceneName);
-    engine.advanceMs(300);
-    ASSERT_TRUE(dies(GetParam().deadly)) << GetParam().deadly << " kills";
-    EXPECT_EQ(state().numberOfLifes, 4);
-    engine.advanceMs(200);
-    ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, record().respawn->x);
+    ASSERT_NO_FATAL_FAILURE(dieAndComeBack());
     float lowestSpeed = 0;
     for (int frame = 1; frame <= 60; ++frame) {
         engine.advanceFrames(1);
         ASSERT_NE(square(), nullptr) << "frame " << frame;
         if (frame >= 3) {
-            EXPECT_LE(square()->y + 3.5f, GetParam().slabTop + 0.5f) << "frame " << frame;
+            EXPECT_LE(square()->y + 3.5f, slabTop() + 0.5f) << "frame " << frame;
         }
         lowestSpeed = std::min(lowestSpeed, vy());
     }
@@ -113,61 +49,13 @@ TEST_P(GreenDescent, AfterADeathTheSquareComesBackOnTopOfItsSlabAndBouncesOn) {
 }
 
 TEST_P(GreenDescent, TheGateStoresItsNumberAndAfterItsDelayTheDispatcherOpensTheNextFloor) {
-    enter(record().sceneName);
-    engine.advanceMs(300);
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevelsDec, record().levelNumber);
-    engine.advanceMs(1000 - 20);
-    EXPECT_EQ(engine.scenes.current(), record().sceneName);
-    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber - 1));
-    engine.advanceMs(40);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger2");
-    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber));
+    touchTheGateAndWaitOutItsDelay();
     engine.advanceMs(300);
     EXPECT_EQ(engine.scenes.current(), "LevelDec.Level" + std::to_string(record().levelNumber + 1) + "Dec");
 }
 
-TEST_P(GreenDescent, AGameOverSendsTheDescentBackToFloorZeroAndLeavesNoTimer) {
-    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
-    enter(record().sceneName);
-    engine.advanceMs(300);
-    ASSERT_TRUE(dies(GetParam().deadly));
-    engine.advanceMs(200);
-    EXPECT_EQ(state().UnlockedLevelsDec, 0);
-    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), "0");
-    EXPECT_EQ(square(), nullptr);
-    engine.advanceMs(4000);
-    EXPECT_EQ(engine.scenes.current(), "menuLoad");
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-}
-
-TEST_P(GreenDescent, QuittingSavesNothingAndLeavesNoTimer) {
-    enter(record().sceneName);
-    engine.advanceMs(2500);
-    tap(300, -20);
-    EXPECT_EQ(engine.scenes.current(), "menuLoad");
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber - 1));
-    EXPECT_EQ(state().numberOfLifes, 5);
-}
-
-INSTANTIATE_TEST_SUITE_P(Records, GreenDescent,
-                         ::testing::Values(FloorCase{"LevelDec.Level1Dec", "spike2", 75},
-                                           FloorCase{"LevelDec.Level2Dec", "spike6", 75},
-                                           FloorCase{"LevelDec.Level3Dec", "spike3", 75},
-                                           FloorCase{"LevelDec.Level4Dec", "spike6", 75},
-                                           FloorCase{"LevelDec.Level5Dec", "spike8", 55},
-                                           FloorCase{"LevelDec.Level6Dec", "spike10", 55},
-                                           FloorCase{"LevelDec.Level7Dec", "spike12", 55},
-                                           FloorCase{"LevelDec.Level8Dec", "spike8", 55},
-                                           FloorCase{"LevelDec.Level9Dec", "spike14", 55},
-                                           FloorCase{"LevelDec.Level10Dec", "spike16", 55},
-                                           FloorCase{"LevelDec.Level11Dec", "spike6", 75}),
-                         [](const auto& info) {
-                             std::string name = info.param.scene;
-                             std::erase(name, '.');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Records, GreenDescent, ::testing::ValuesIn(floortest::greenDescentFloors()),
+                         floortest::NamedByScene{});
 
 // The first world's last exit: "Floor -10"'s gate fades all music at its
 // touch, and the dispatcher opens "Floor -11" with the red world's track.

@@ -7,6 +7,7 @@
 #include "game/floors/Worlds.h"
 #include "tests/game/floors/floorFixture.h"
 #include "tests/game/floors/floorNames.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
@@ -91,11 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "gate", "gate2", "gate3", "spike2", "spike3", "spike4"}},
         FloorCase{"Levels.Level4",
                   {"platform1", "platform2", "gate", "gate2", "gate3", "spike2", "spike3", "spike4", "spike5"}}),
-    [](const auto& info) {
-        std::string name = info.param.scene;
-        std::erase(name, '.');
-        return name;
-    });
+    floortest::NamedByScene{});
 
 TEST_F(FloorTest, TheTopBarSitsInTheTopMargin) {
     enter("Levels.Level1");
@@ -177,7 +174,7 @@ protected:
 
 TEST_F(DescendForm, UnloadsBothDispatchersWhenItsModuleLoads) {
     for (const char* name : {"levelChanger", "levelChanger2", "menuLoad"})
-        engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
+        standIn(name);
     engine.scenes.gotoScene("levelChanger2");
     engine.scenes.gotoScene("LevelDec.Level5Dec");
     EXPECT_FALSE(engine.scenes.isLoaded("levelChanger2"));

@@ -102,7 +102,7 @@ class DispatchCases : public Dispatcher, public ::testing::WithParamInterface<Di
 TEST_P(DispatchCases, CoversTheScreenWaitsThenGoesAndAsksForTheTrack) {
     const DispatchCase& c = GetParam();
     // A floor not built yet is stood in for, so the table's road is followed to its end.
-    if (!engine.scenes.isDefined(c.scene)) engine.scenes.define(c.scene, [] { return std::make_shared<vx::Scene>(); });
+    if (!engine.scenes.isDefined(c.scene)) standIn(c.scene);
     std::string(c.dispatcher) == "levelChanger" ? setClimb(c.progress) : setDescend(c.progress);
     engine.scenes.gotoScene(c.dispatcher);
     ASSERT_EQ(engine.scenes.current(), c.dispatcher);
@@ -205,7 +205,7 @@ class ProgressLostDuringARun : public FloorTest, public testing::WithParamInterf
 
 TEST_P(ProgressLostDuringARun, CountsAsZeroWithOneLine) {
     const LostProgress& c = GetParam();
-    if (!engine.scenes.isDefined(c.floor)) engine.scenes.define(c.floor, [] { return std::make_shared<vx::Scene>(); });
+    if (!engine.scenes.isDefined(c.floor)) standIn(c.floor);
     setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
     std::filesystem::remove(documents.path / c.file);
     if (c.text) std::ofstream(documents.path / c.file) << c.text;

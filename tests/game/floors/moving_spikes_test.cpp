@@ -7,6 +7,7 @@
 
 #include "game/floors/mechanics/MovingSpikes.h"
 #include "tests/game/floors/shownFloorFixture.h"
+#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
@@ -68,11 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {"Levels.Level8", 4500, 310, 310},
                             {"Levels.Level8", 5000, 370, 370},
                             {"Levels.Level8", 6000, 250, 250}}),
-    [](const auto& info) {
-        std::string name = info.param.front().scene;
-        std::erase(name, '.');
-        return name;
-    });
+    [](const auto& info) { return floortest::sceneCaseName(info.param.front().scene); });
 
 TEST_F(MovingSpikes, KillWhereTheyAreDrawnNotWhereTheyWereBuilt) {
     enterFloor("Levels.Level7");

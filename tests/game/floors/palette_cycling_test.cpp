@@ -27,7 +27,7 @@ class PaletteCyclingTest : public FloorTest {
 protected:
     PaletteCyclingTest() {
         for (const char* end : {"menuLoad", "levelChanger"})
-            engine.scenes.define(end, [] { return std::make_shared<vx::Scene>(); });
+            standIn(end);
         game::LevelRecord r = game::climbLevel(6);
         r.start = {160, 500};
         r.respawn = {160, 490};

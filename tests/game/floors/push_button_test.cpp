@@ -21,32 +21,22 @@ protected:
         // Empty scenes at the ends of the roads, so that every timer still
         // pending afterwards is the floor's.
         for (const char* end : {"menuLoad", "levelChanger"})
-            engine.scenes.define(end, [] { return std::make_shared<vx::Scene>(); });
+            standIn(end);
     }
     void enterFloor(const std::string& scene = "Levels.Level13") {
         enter(scene);
         // Every collision event of the button, as the mechanic sees them.
-        engine.physics.onCollision(visit().objects()["button"],
-                                   [this](const vx::CollisionEvent&) { events.push_back(engine.timeMs()); });
+        watchTouches("button");
     }
     float x(const std::string& name) { return named(name) ? named(name)->x : -1; }
     float y(const std::string& name) { return named(name) ? named(name)->y : -1; }
     // Drops the square onto the button's top and runs until the first event.
-    // Twice: leaving the ground may throw it up once.
-    void touchButton() {
-        const std::size_t before = events.size();
-        teleport(45, 470);
-        engine.advanceFrames(1);
-        if (events.size() == before) teleport(45, 470);
-        for (int frame = 0; frame < 30 && events.size() == before; ++frame) engine.advanceFrames(1);
-        if (events.size() == before) throw std::runtime_error("the square never reached the button");
-        pressedAt = events[before];
-    }
-    // A touch gives several events as the square follows the sinking button
+    void touchButton() { pressedAt = touchFrom(45, 470); }
+    // A touch gives several touches as the square follows the sinking button
     // down; each restarts the press, so the move ends one trip after the last.
     void untilWithdrawn() {
         stepAside();
-        at(events.back() - pressedAt + 1000);
+        at(touches.back() - pressedAt + 1000);
     }
     // Once the touch is over, away from the button, so that its rise does not
     // meet the square bouncing above it.
@@ -65,7 +55,6 @@ protected:
         engine.advanceFrames(2);
         return square() == nullptr;
     }
-    std::vector<double> events;
     double pressedAt = 0;
 };
 
@@ -77,9 +66,9 @@ TEST_F(PushButton, ATouchWithdrawsTheSpikesAndSinksTheButtonUntilSixSecondsAfter
     touchButton();
     EXPECT_GE(engine.timers.pendingCount(), 1u) << "a return per event";
     stepAside();
-    const double lastEvent = events.back() - pressedAt;
+    const double lastEvent = touches.back() - pressedAt;
     EXPECT_LT(lastEvent, 400) << "the touch ends as the button sinks";
-    EXPECT_EQ(engine.timers.pendingCount(), events.size()) << "a return per event";
+    EXPECT_EQ(engine.timers.pendingCount(), touches.size()) << "a return per event";
     at(lastEvent + 500);
     EXPECT_NEAR(y("button"), 520, 0.01);
     at(lastEvent + 1000);
@@ -123,7 +112,7 @@ TEST_F(PushButton, ADeathLeavesTheWayOpenUntilTheTimedReturn) {
     at(5990);
     expectSpikesAt(275);
     EXPECT_NEAR(y("button"), 520, 0.01);
-    at(events.back() - pressedAt + 7020);
+    at(touches.back() - pressedAt + 7020);
     expectSpikesAt(245);
 }
 
@@ -139,7 +128,7 @@ TEST_F(PushButton, ATouchAsTheButtonRisesSendsTheSpikesBackInAndStartsANewPeriod
     expectSpikesAt(275);
     at(5990);
     expectSpikesAt(275);
-    at(events.back() - pressedAt + 7020);
+    at(touches.back() - pressedAt + 7020);
     expectSpikesAt(245);
 }
 
@@ -164,7 +153,7 @@ TEST_F(PushButton, QuittingCancelsTheReturnsAndTheNextVisitStartsAtRest) {
     tap(300, -20);
     ASSERT_EQ(engine.scenes.current(), "menuLoad");
     EXPECT_EQ(engine.timers.pendingCount(), 0u);
-    events.clear();
+    touches.clear();
     enterFloor();
     expectSpikesAt(245);
     EXPECT_EQ(y("button"), 485);
@@ -182,7 +171,7 @@ TEST_F(PushButton, AReturnDueInTheGameOverStillMovesThemAndNothingOutlivesIt) {
     stepAside();
     at(4000);
     visit().spikeHit();  // game over once the square is back, 200 ms on
-    at(events.back() - pressedAt + 6000 + 1000 + 20);
+    at(touches.back() - pressedAt + 6000 + 1000 + 20);
     expectSpikesAt(245);
     EXPECT_NEAR(y("button"), 485, 0.01);
     EXPECT_EQ(named("button")->fill, (vx::Color{1, 1, 1, 1}));
@@ -215,10 +204,10 @@ TEST_F(LatchedButton, TheFirstEventPressesAndOnlyADeathReArmsAndResetsIt) {
     EXPECT_NEAR(x("platform1"), 100, 0.01) << "an object gone from the list is skipped, the others move";
     EXPECT_EQ(engine.timers.pendingCount(), 0u) << "no timed return";
     named("platform1")->x = 150;  // by hand, so that a second press would show
-    const std::size_t firstTouch = events.size();
+    const std::size_t firstTouch = touches.size();
     stepAside();
     touchButton();
-    ASSERT_GT(events.size(), firstTouch);
+    ASSERT_GT(touches.size(), firstTouch);
     engine.advanceMs(500);
     EXPECT_EQ(x("platform1"), 150) << "pressed: later touches do nothing";
     visit().spikeHit();

@@ -13,6 +13,7 @@
 #include "game/floors/LevelRecord.h"
 #include "game/floors/mechanics/FinaleButton.h"
 #include "game/floors/mechanics/PushButton.h"
+#include "tests/game/floors/worldPalettes.h"
 
 namespace floortest {
 
@@ -27,12 +28,6 @@ inline const game::KindRule* const Button = &game::kinds::pushButton;
 inline const game::KindRule* const FinaleButton = &game::kinds::finaleButton;
 inline const game::KindRule* const FinaleText = &game::kinds::finaleText;
 }  // namespace rowKinds
-
-namespace palettes {
-inline const game::WorldPalette kGreen{{0.63f, 0.84f, 0.06f, 1}, {0.54f, 0.71f, 0.058f, 1}};
-inline const game::WorldPalette kRed{{0.83f, 0.24f, 0.26f, 1}, {0.7f, 0.24f, 0.26f, 1}};
-inline const game::WorldPalette kOrange{{0.843f, 0.45f, 0.06f, 1}, {0.713f, 0.298f, 0.054f, 1}};
-}  // namespace palettes
 
 struct Row {
     std::string name;

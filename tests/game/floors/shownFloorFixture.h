@@ -12,7 +12,7 @@ namespace floortest {
 class ShownFloorTest : public FloorTest {
 protected:
     explicit ShownFloorTest(const char* dispatcher = "levelChanger") {
-        engine.scenes.define(dispatcher, [] { return std::make_shared<vx::Scene>(); });
+        standIn(dispatcher);
     }
     void enterFloor(const std::string& scene) {
         enter(scene);

@@ -35,7 +35,7 @@ protected:
         // Empty scenes at the ends of the roads, so that every timer still
         // pending afterwards is the floor's.
         for (const char* end : {"menuLoad", "levelChanger"})
-            engine.scenes.define(end, [] { return std::make_shared<vx::Scene>(); });
+            standIn(end);
     }
     void enterFixture(double periodMs = 2000) {
         game::defineLevelScene(*game, fixtureFloor(periodMs));

@@ -24,7 +24,7 @@ class TopFloor : public FloorTest {
 protected:
     TopFloor() {
         for (const char* end : {"levelChanger", "LevelDec.Level1Dec"})
-            if (!engine.scenes.isDefined(end)) engine.scenes.define(end, [] { return std::make_shared<vx::Scene>(); });
+            if (!engine.scenes.isDefined(end)) standIn(end);
         setSaved(game::savedFiles::UnlockedLevels, state().UnlockedLevels, 49);
     }
     void enterFloor() {
@@ -32,16 +32,12 @@ protected:
         engine.physics.onCollision(visit().objects()["Button22"], [this](const vx::CollisionEvent&) {
             events.push_back({engine.timeMs(), engine.physics.linearVelocity(state().player).y, fileExists("Climbdone.json")});
         });
+        watchTouches("Button22");
     }
     bool fileExists(const std::string& name) { return std::filesystem::exists(documents.path / name); }
     float y(const std::string& name) { return named(name) ? named(name)->y : -1; }
     // Drops the square onto the button and runs until its first event.
-    void pressButton() {
-        const std::size_t before = events.size();
-        teleport(270, 472);
-        for (int frame = 0; frame < 30 && events.size() == before; ++frame) engine.advanceFrames(1);
-        ASSERT_GT(events.size(), before) << "the square never reached the button";
-    }
+    void pressButton() { touchFrom(270, 472); }
     void advanceTo(double ms) {
         while (engine.timeMs() < ms - 1e-6) engine.advanceFrames(1);
     }

@@ -92,8 +92,7 @@ TEST_F(MenuLoad, UnloadsBothDispatchersAndEveryLevelAndASecondReturnBehavesTheSa
     // Two floors stood in for by empty scenes, which leave the dispatcher that
     // opened them loaded, so that menuLoad finds all of these at once; the list
     // holds every floor's name.
-    for (const char* name : {"Levels.Level49", "LevelDec.Level1Dec"})
-        engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
+    for (const char* name : {"Levels.Level49", "LevelDec.Level1Dec"}) standIn(name);
     writeFile("UnlockedLevelsDec.json", "0");
     showMenu();
     for (int visit = 0; visit < 2; ++visit) {

@@ -52,6 +52,11 @@ protected:
         game = std::make_unique<game::Game>(engine, game::Settings{});
     }
 
+    // An empty scene in place of `scene`: a road that leads there ends there.
+    void standIn(const std::string& scene) {
+        engine.scenes.define(scene, [] { return std::make_shared<vx::Scene>(); });
+    }
+
     void expectLogLine(std::string fragment) { log.expectLine(std::move(fragment)); }
     // Stderr from here on goes to the test, which checks every line of it itself.
     void captureStderr() {

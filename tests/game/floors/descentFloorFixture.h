@@ -1,0 +1,55 @@
+// A descent floor entered straight, as its dispatcher would, on a run that
+// finished the climb and has descended to the floor before it.
+#pragma once
+#include <string>
+
+#include "tests/game/floors/descentFloors.h"
+#include "tests/game/floors/floorFixture.h"
+
+namespace floortest {
+
+class DescentFloorTest : public FloorTest, public ::testing::WithParamInterface<DescentFloor> {
+protected:
+    DescentFloorTest() {
+        setSaved(game::savedFiles::UnlockedLevelsDec, state().UnlockedLevelsDec, record().levelNumber - 1);
+        setSaved(game::savedFiles::Climbdone, state().Climbdone, 1);
+        setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
+    }
+    const game::LevelRecord& record() { return GetParam().record; }
+    // Lands the square on the object and runs until it is gone.
+    bool dies(const std::string& name) {
+        teleportOnto(name);
+        for (int frame = 0; frame < 3; ++frame) {
+            engine.advanceFrames(1);
+            if (!square()) return true;
+        }
+        return false;
+    }
+    // Shows the floor a while and dies on its deadly object: one life less, and
+    // the square back at the respawn point's x.
+    void dieAndComeBack() {
+        enter(record().sceneName);
+        engine.advanceMs(300);
+        ASSERT_TRUE(dies(GetParam().deadly)) << GetParam().deadly << " kills";
+        EXPECT_EQ(state().numberOfLifes, 4);
+        engine.advanceMs(200);
+        ASSERT_NE(square(), nullptr);
+        EXPECT_EQ(square()->x, record().respawn->x);
+    }
+    // Shows the floor a while and touches its gate: the number is stored at
+    // once and saved, as the dispatcher opens, after the gate delay.
+    void touchTheGateAndWaitOutItsDelay() {
+        enter(record().sceneName);
+        engine.advanceMs(300);
+        visit().CollisionGate2();
+        EXPECT_EQ(state().UnlockedLevelsDec, record().levelNumber);
+        engine.advanceMs(record().gateDelayMs - 20);
+        EXPECT_EQ(engine.scenes.current(), record().sceneName);
+        EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber - 1));
+        engine.advanceMs(40);
+        EXPECT_EQ(engine.scenes.current(), "levelChanger2");
+        EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber));
+    }
+};
+
+}  // namespace floortest

@@ -1,0 +1,96 @@
+// Every descent floor with an exit gate, from "Floor 0" to "Floor -21", as it
+// is built, uncovered and left early: drawing order and label, the reveal
+// with its world's palette, the game over that sends the descent back to
+// "Floor 0", and the quit.
+#include <gtest/gtest.h>
+
+#include "tests/game/floors/descentFloorFixture.h"
+#include "tests/game/floors/floorNames.h"
+#include "tests/game/floors/sceneCaseName.h"
+#include "tests/game/floors/worldPalettes.h"
+
+namespace {
+
+using floortest::concat;
+using floortest::Names;
+
+const vx::Color kHazardGrey{0.3f, 0.3f, 0.3f, 1};
+
+void expectColour(const vx::Color& shown, const vx::Color& expected, const std::string& what) {
+    EXPECT_NEAR(shown.r, expected.r, 0.01) << what;
+    EXPECT_NEAR(shown.g, expected.g, 0.01) << what;
+    EXPECT_NEAR(shown.b, expected.b, 0.01) << what;
+}
+
+class DescentFloors : public floortest::DescentFloorTest {
+protected:
+    // From "Floor -21" on the orange floors uncover toward the bottom.
+    bool orange() { return record().levelNumber >= 22; }
+    const game::WorldPalette& palette() {
+        using namespace floortest::palettes;
+        return record().levelNumber <= 11 ? kGreen : orange() ? kOrange : kRed;
+    }
+};
+
+TEST_P(DescentFloors, BuildInDrawingOrderWithTheSquareFirstAndTheLabelAbove) {
+    enter(record().sceneName);
+    Names objects;
+    for (const game::LevelObject& o : record().objects) objects.push_back(o.name);
+    const Names diamond = record().diamond ? Names{"coin1"} : Names{};
+    EXPECT_EQ(drawingOrder(), concat({floortest::kFrame, floortest::kSquareFirst, objects, diamond,
+                                      {"FloorText", "lifeCounter", "whiteBox", "quit"}}));
+    const vx::DisplayObject& label = *named("FloorText");
+    EXPECT_EQ(label.text, record().label.text);
+    EXPECT_EQ(label.fontSize, record().label.size);
+    EXPECT_EQ(label.x, 160);
+    EXPECT_EQ(label.y, -25);
+    EXPECT_EQ(square()->x, record().start.x);
+    EXPECT_EQ(square()->y, record().start.y);
+}
+
+TEST_P(DescentFloors, UncoverTowardTheirSideWhileTheirWorldsPaletteTweensIn) {
+    enter(record().sceneName);
+    engine.advanceMs(500);
+    EXPECT_NEAR(named("whiteBox")->y, orange() ? 375 : 125, 3) << "halfway to y " << (orange() ? 500 : 0);
+    engine.advanceMs(1500);
+    expectColour(named("BackGround")->fill, palette().background, "background");
+    expectColour(named("box")->fill, palette().background, "box");
+    for (const char* tinted : {"ground", "wallLeft", "platform1", "platform1U"})
+        expectColour(named(tinted)->fill, palette().structure, tinted);
+    EXPECT_EQ(named(GetParam().deadly)->fill, kHazardGrey);
+    if (named("spike")) {
+        EXPECT_EQ(named("spike")->fill, kHazardGrey);
+    }
+    EXPECT_EQ(named("gate")->fill, kHazardGrey);
+}
+
+TEST_P(DescentFloors, AGameOverSendsTheDescentBackToFloorZeroAndLeavesNoTimer) {
+    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
+    enter(record().sceneName);
+    engine.advanceMs(300);
+    ASSERT_TRUE(dies(GetParam().deadly));
+    engine.advanceMs(200);
+    EXPECT_EQ(state().UnlockedLevelsDec, 0);
+    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), "0");
+    EXPECT_EQ(square(), nullptr);
+    engine.advanceMs(4000);
+    EXPECT_EQ(engine.scenes.current(), "menuLoad");
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+}
+
+TEST_P(DescentFloors, QuittingSavesNothingAndLeavesNoTimer) {
+    enter(record().sceneName);
+    engine.advanceMs(2500);
+    tap(300, -20);
+    EXPECT_EQ(engine.scenes.current(), "menuLoad");
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
+    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber - 1));
+    EXPECT_EQ(state().numberOfLifes, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(GreenWorld, DescentFloors, ::testing::ValuesIn(floortest::greenDescentFloors()),
+                         floortest::NamedByScene{});
+INSTANTIATE_TEST_SUITE_P(RedWorld, DescentFloors, ::testing::ValuesIn(floortest::redDescentFloors()),
+                         floortest::NamedByScene{});
+
+}  // namespace
