@@ -114,7 +114,7 @@ TEST_F(Barrier, EveryDeathLetsBothDownIn500MsAndTheSquareComesBackRightOfIt) {
     while (engine.timeMs() < death + 500 + 20) engine.advanceFrames(1);
     expectDown("500 ms after the death");
     ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, 145);
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
 }
 
 TEST_F(Barrier, ADeathBeforeAnyPressMovesNothing) {

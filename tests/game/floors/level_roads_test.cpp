@@ -156,8 +156,9 @@ TEST_F(Roads, DeathScattersDebrisTakesALifeAndRespawnsAtTheRespawnPoint) {
     EXPECT_EQ(square(), nullptr);
     engine.advanceFrames(1);
     ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, 65);
-    EXPECT_NEAR(square()->y, 490, 10) << "made at (65, 490), pushed out of the ground in the same frame";
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
+    EXPECT_NEAR(square()->y, visit().record().respawn->y, 10)
+        << "made at the respawn point, pushed out of the ground in the same frame";
     EXPECT_EQ(count("debris"), 0);
     EXPECT_TRUE(state().buttonRights) << "controls are back";
     EXPECT_EQ(drawingOrder().back(), "player") << "the respawned square is drawn above everything";

@@ -108,7 +108,7 @@ TEST_F(PushButton, ADeathLeavesTheWayOpenUntilTheTimedReturn) {
     ASSERT_EQ(square(), nullptr);
     engine.advanceMs(200);
     ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, 160);
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
     at(5990);
     expectSpikesAt(275);
     EXPECT_NEAR(y("button"), 520, 0.01);

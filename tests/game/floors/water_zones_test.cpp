@@ -130,7 +130,7 @@ TEST_F(WaterWorld, ADeathInsideAZoneRestoresNormalGravityAtOnceWhereTheFloorRese
     EXPECT_EQ(state().numberOfLifes, 4);
     engine.advanceMs(200);
     ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, 23);
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
     EXPECT_EQ(gravityY(), 20);
 }
 
@@ -142,7 +142,7 @@ TEST_F(WaterWorld, TheFirstTwoFloorsHaveNoResetButDieOnlyOutsideTheWater) {
     visit().spikeHit();
     EXPECT_EQ(gravityY(), -30) << "no death action";
     engine.advanceMs(200);
-    EXPECT_EQ(square()->x, 165);
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
 }
 
 TEST_F(WaterWorld, AnExitFromInsideAZoneLeavesGravityToTheDispatcherWhichRestoresIt) {
