@@ -16,7 +16,7 @@ namespace {
 using floortest::Row;
 using namespace floortest::rowKinds;
 using namespace floortest::palettes;
-using game::Point;
+using vx::Vec2;
 
 struct RecordCase {
     std::string scene;
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     FloorsMinus11Down, DescendRecord,
     ::testing::Values(
         RecordCase{"LevelDec.Level12Dec", game::Level12DecRecord, {"Floor -11", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {290, 60}},
                    }},
         RecordCase{"LevelDec.Level13Dec", game::Level13DecRecord, {"Floor -12", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {290, 60}},
                    }},
         RecordCase{"LevelDec.Level14Dec", game::Level14DecRecord, {"Floor -13", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {290, 60}},
                    }},
         RecordCase{"LevelDec.Level15Dec", game::Level15DecRecord, {"Floor -14", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {20, 380}},
                    }},
         RecordCase{"LevelDec.Level16Dec", game::Level16DecRecord, {"Floor -15", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {290, 300}},
                    }},
         RecordCase{"LevelDec.Level17Dec", game::Level17DecRecord, {"Floor -16", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {290, 100}},
                    }},
         RecordCase{"LevelDec.Level18Dec", game::Level18DecRecord, {"Floor -17", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {200, 250}},
                    }},
         RecordCase{"LevelDec.Level19Dec", game::Level19DecRecord, {"Floor -18", {275, 30}, {275, 30},
-                   Point{280, 470}}, 1000, kRed,
+                   Vec2{280, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {220, 450}},
                    }},
         RecordCase{"LevelDec.Level20Dec", game::Level20DecRecord, {"Floor -19", {25, 30}, {25, 30},
-                   Point{70, 470}}, 2000, kRed,
+                   Vec2{70, 470}}, 2000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {140, 35}},
                    {"platform1U", Strip, {270, 1}, {140, 41}},
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {200, 450}},
                    }},
         RecordCase{"LevelDec.Level21Dec", game::Level21DecRecord, {"Floor -20", {205, 30}, {205, 30},
-                   Point{70, 470}}, 2000, kRed,
+                   Vec2{70, 470}}, 2000, kRed,
                    {
                    {"platform1", Platform, {65, 10}, {73, 35}},
                    {"platform1U", Strip, {65, 1}, {73, 41}},
@@ -403,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {85, 50}},
                    }},
         RecordCase{"LevelDec.Level22Dec", game::Level22DecRecord, {"Floor -21", {45, 30}, {45, 34},
-                   Point{70, 470}, 33}, 2000, kOrange,
+                   Vec2{70, 470}, 33}, 2000, kOrange,
                    {
                    {"platform1", Platform, {270, 10}, {130, 35}},
                    {"platform1U", Strip, {270, 1}, {130, 41}},

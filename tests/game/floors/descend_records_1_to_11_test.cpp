@@ -16,7 +16,7 @@ namespace {
 using floortest::Row;
 using namespace floortest::rowKinds;
 using namespace floortest::palettes;
-using game::Point;
+using vx::Vec2;
 
 struct RecordCase {
     std::string scene;
@@ -54,7 +54,7 @@ TEST_P(GreenDescendRecord, HeaderFollowsItsFloor) {
 INSTANTIATE_TEST_SUITE_P(
     FloorsZeroToMinus10, GreenDescendRecord,
     ::testing::Values(
-    RecordCase{"LevelDec.Level1Dec", game::Level1DecRecord, {"Floor 0", {275, 50}, {275, 70}, Point{270, 470}},
+    RecordCase{"LevelDec.Level1Dec", game::Level1DecRecord, {"Floor 0", {275, 50}, {275, 70}, Vec2{270, 470}},
          {
              {"platform1", Platform, {270, 350}, {180, 250}},
              {"platform1U", Strip, {270, 1}, {180, 425}},
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike4", Spike, {10, 3}, {40, 400}},
              {"coin1", Diamond, {5, 5}, {65, 40}},
          }},
-    RecordCase{"LevelDec.Level2Dec", game::Level2DecRecord, {"Floor -1", {275, 50}, {275, 70}, Point{270, 470}},
+    RecordCase{"LevelDec.Level2Dec", game::Level2DecRecord, {"Floor -1", {275, 50}, {275, 70}, Vec2{270, 470}},
          {
              {"platform1", Platform, {270, 350}, {180, 250}},
              {"platform1U", Strip, {270, 1}, {180, 425}},
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike6", Spike, {10, 3}, {40, 420}},
              {"coin1", Diamond, {5, 5}, {65, 40}},
          }},
-    RecordCase{"LevelDec.Level3Dec", game::Level3DecRecord, {"Floor -2", {285, 70}, {265, 72}, Point{270, 470}},
+    RecordCase{"LevelDec.Level3Dec", game::Level3DecRecord, {"Floor -2", {285, 70}, {265, 72}, Vec2{270, 470}},
          {
              {"platform1", Platform, {250, 50}, {200, 100}},
              {"platform1U", Strip, {250, 1}, {200, 126}},
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike4", Spike, {10, 3}, {70, 380}},
              {"coin1", Diamond, {5, 5}, {20, 300}},
          }},
-    RecordCase{"LevelDec.Level4Dec", game::Level4DecRecord, {"Floor -3", {25, 50}, {25, 70}, Point{60, 470}},
+    RecordCase{"LevelDec.Level4Dec", game::Level4DecRecord, {"Floor -3", {25, 50}, {25, 70}, Vec2{60, 470}},
          {
              {"platform1", Platform, {270, 350}, {120, 250}},
              {"platform1U", Strip, {270, 1}, {120, 425}},
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike6", Spike, {10, 3}, {260, 422}},
              {"coin1", Diamond, {5, 5}, {260, 410}},
          }},
-    RecordCase{"LevelDec.Level5Dec", game::Level5DecRecord, {"Floor -4", {25, 50}, {25, 60}, Point{60, 470}},
+    RecordCase{"LevelDec.Level5Dec", game::Level5DecRecord, {"Floor -4", {25, 50}, {25, 60}, Vec2{60, 470}},
          {
              {"platform1", Platform, {270, 50}, {100, 80}},
              {"platform1U", Strip, {270, 1}, {100, 105}},
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike9", Spike, {10, 3}, {160, 155}},
              {"coin1", Diamond, {5, 5}, {220, 210}},
          }},
-    RecordCase{"LevelDec.Level6Dec", game::Level6DecRecord, {"Floor -5", {25, 50}, {25, 60}, Point{60, 470}},
+    RecordCase{"LevelDec.Level6Dec", game::Level6DecRecord, {"Floor -5", {25, 50}, {25, 60}, Vec2{60, 470}},
          {
              {"platform1", Platform, {270, 50}, {100, 80}},
              {"platform1U", Strip, {270, 1}, {100, 105}},
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike19", Spike, {10, 3}, {100, 160}},
              {"coin1", Diamond, {5, 5}, {220, 210}},
          }},
-    RecordCase{"LevelDec.Level7Dec", game::Level7DecRecord, {"Floor -6", {145, 50}, {145, 55}, Point{60, 470}},
+    RecordCase{"LevelDec.Level7Dec", game::Level7DecRecord, {"Floor -6", {145, 50}, {145, 55}, Vec2{60, 470}},
          {
              {"platform1", Platform, {120, 50}, {120, 80}},
              {"platform1U", Strip, {120, 1}, {120, 105}},
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike19", Spike, {10, 3}, {100, 160}},
              {"coin1", Diamond, {5, 5}, {150, 130}},
          }},
-    RecordCase{"LevelDec.Level8Dec", game::Level8DecRecord, {"Floor -7", {275, 50}, {275, 55}, Point{270, 470}},
+    RecordCase{"LevelDec.Level8Dec", game::Level8DecRecord, {"Floor -7", {275, 50}, {275, 55}, Vec2{270, 470}},
          {
              {"platform1", Platform, {270, 390}, {180, 250}},
              {"platform1U", Strip, {270, 1}, {180, 445}},
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike8", Spike, {10, 3}, {40, 420}},
              {"coin1", Diamond, {5, 5}, {40, 400}},
          }},
-    RecordCase{"LevelDec.Level9Dec", game::Level9DecRecord, {"Floor -8", {265, 50}, {275, 55}, Point{270, 470}},
+    RecordCase{"LevelDec.Level9Dec", game::Level9DecRecord, {"Floor -8", {265, 50}, {275, 55}, Vec2{270, 470}},
          {
              {"platform1", Platform, {270, 390}, {380, 250}},
              {"platform1U", Strip, {270, 1}, {180, 445}},
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike20", Spike, {10, 3}, {220, 340}},
              {"coin1", Diamond, {5, 5}, {40, 400}},
          }},
-    RecordCase{"LevelDec.Level10Dec", game::Level10DecRecord, {"Floor -9", {25, 50}, {25, 55}, Point{40, 470}},
+    RecordCase{"LevelDec.Level10Dec", game::Level10DecRecord, {"Floor -9", {25, 50}, {25, 55}, Vec2{40, 470}},
          {
              {"platform1", Platform, {270, 390}, {-80, 250}},
              {"platform1U", Strip, {270, 1}, {110, 445}},
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike20", Spike, {10, 3}, {110, 340}},
              {"coin1", Diamond, {5, 5}, {290, 360}},
          }},
-    RecordCase{"LevelDec.Level11Dec", game::Level11DecRecord, {"Floor -10", {275, 50}, {275, 70}, Point{270, 470}},
+    RecordCase{"LevelDec.Level11Dec", game::Level11DecRecord, {"Floor -10", {275, 50}, {275, 70}, Vec2{270, 470}},
          {
              {"platform1", Platform, {270, 350}, {300, 250}},
              {"platform1U", Strip, {270, 1}, {300, 425}},
