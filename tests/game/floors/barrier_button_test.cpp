@@ -91,9 +91,7 @@ TEST_F(Barrier, APressSinksTheButtonAndLiftsTheBarrierIn500Ms) {
 TEST_F(Barrier, TheButtonGivesNoBounceOfItsOwn) {
     engine.advanceMs(300);
     press();
-    float vx = 0, vy = 0;
-    engine.physics.linearVelocity(state().player, vx, vy);
-    EXPECT_GT(vy, -100);
+    EXPECT_GT(engine.physics.linearVelocity(state().player).y, -100);
 }
 
 TEST_F(Barrier, RaisedItLetsTheSquareOverTheSlabToTheLeftShaft) {

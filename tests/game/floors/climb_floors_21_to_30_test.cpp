@@ -51,9 +51,7 @@ TEST_F(FloorTwentyEight, TheButtonLowersThePillarForTheRestOfTheVisit) {
     engine.advanceMs(200 + 20);
     ASSERT_NE(square(), nullptr);
     EXPECT_EQ(square()->x, visit().record().respawn->x);
-    float gx = 0, gy = 0;
-    engine.physics.gravity(gx, gy);
-    EXPECT_EQ(gy, 20);
+    EXPECT_EQ(engine.physics.gravity().y, 20);
     engine.advanceMs(3000);
     expectLowered();
 }
@@ -83,9 +81,7 @@ TEST_F(FloorTwentyEight, ThePillarsPostAndTheGroundRightOfThePostBounce) {
         for (int frame = 0; frame < 6; ++frame) {
             engine.advanceFrames(1);
             ASSERT_NE(square(), nullptr) << spot.x;
-            float vx = 0, vy = 0;
-            engine.physics.linearVelocity(state().player, vx, vy);
-            lowest = std::min(lowest, vy);
+            lowest = std::min(lowest, engine.physics.linearVelocity(state().player).y);
         }
         EXPECT_LT(lowest, -200) << "the auto-bounce at x " << spot.x;
     }

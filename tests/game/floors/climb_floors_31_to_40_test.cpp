@@ -24,9 +24,7 @@ protected:
         return square() == nullptr;
     }
     float gravityY() {
-        float gx = 0, gy = 0;
-        engine.physics.gravity(gx, gy);
-        return gy;
+        return engine.physics.gravity().y;
     }
 };
 
@@ -98,11 +96,11 @@ TEST_F(FloorThirtyTwo, APressDropsTheStepOutOfTheRoofAndSinksTheButtonForGood) {
     EXPECT_EQ(engine.timers.pendingCount(), 0u) << "no timed return";
     engine.advanceMs(3000);
     expectPressed();
-    float vx = 0, vy = 0;
+    float vy = 0;
     teleport(120, 85);  // onto the lowered step
     for (int frame = 0; frame < 10 && vy > -200; ++frame) {
         engine.advanceFrames(1);
-        engine.physics.linearVelocity(state().player, vx, vy);
+        vy = engine.physics.linearVelocity(state().player).y;
     }
     EXPECT_LT(vy, -200) << "the lowered step bounces like a platform";
 }

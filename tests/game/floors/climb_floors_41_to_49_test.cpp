@@ -191,9 +191,7 @@ TEST_P(Faces, AHouseFaceGivesTheAutoBounceAndNeverTheWalljump) {
     engine.advanceMs(300);
     std::vector<float> after;
     engine.physics.onCollision(visit().objects()[c.object], [&](const vx::CollisionEvent&) {
-        float vx = 0, vy = 0;
-        engine.physics.linearVelocity(state().player, vx, vy);
-        after.push_back(vy);
+        after.push_back(engine.physics.linearVelocity(state().player).y);
     });
     teleport(c.from.x, c.from.y);
     engine.input.queueKey(true, c.key);
@@ -229,13 +227,10 @@ TEST_F(Faces, ASquareRisingIntoAHouseStripStopsWithoutABounceAndThePassageFloorT
         highest = std::min(highest, square()->y);
     }
     EXPECT_GE(highest, 205 + 3.5f - 0.5f) << "stopped under houseU";
-    float vx = 0, vy = 0;
-    engine.physics.linearVelocity(state().player, vx, vy);
-    EXPECT_GT(vy, -100) << "no bounce off the strip";
+    EXPECT_GT(engine.physics.linearVelocity(state().player).y, -100) << "no bounce off the strip";
     for (int frame = 0; frame < 60; ++frame) {
         engine.advanceFrames(1);
-        engine.physics.linearVelocity(state().player, vx, vy);
-        lowestVy = std::min(lowestVy, vy);
+        lowestVy = std::min(lowestVy, engine.physics.linearVelocity(state().player).y);
     }
     EXPECT_LE(lowestVy, -200) << "the lower block's top bounces it";
     EXPECT_NE(square(), nullptr);

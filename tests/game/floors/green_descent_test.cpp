@@ -20,11 +20,7 @@ constexpr float kSlabTop[] = {75, 75, 75, 75, 55, 55, 55, 55, 55, 55, 75};
 class GreenDescent : public floortest::DescentFloorTest {
 protected:
     float slabTop() { return kSlabTop[record().levelNumber - 1]; }
-    float vy() {
-        float vx = 0, vy = 0;
-        engine.physics.linearVelocity(state().player, vx, vy);
-        return vy;
-    }
+    float vy() { return engine.physics.linearVelocity(state().player).y; }
 };
 
 TEST_P(GreenDescent, WithTheDiamondTakenBuildsNoDiamond) {

@@ -120,8 +120,7 @@ TEST_F(FloorTest, SquareCreatedInTheGroundRisesAndBounces) {
         ASSERT_NE(square(), nullptr);
         highest = std::min(highest, square()->y);
         if (frame > 30) lowest = std::max(lowest, square()->y);
-        float vx, vy;
-        engine.physics.linearVelocity(state().player, vx, vy);
+        const float vy = engine.physics.linearVelocity(state().player).y;
         if (vy < -200 && previousVy >= -200) ++bounces;
         previousVy = vy;
     }

@@ -87,9 +87,7 @@ TEST_F(PushButton, ATouchWithdrawsTheSpikesAndSinksTheButtonUntilSixSecondsAfter
 TEST_F(PushButton, GivesNoBounce) {
     enterFloor();
     touchButton();
-    float vx = 0, vy = 0;
-    engine.physics.linearVelocity(state().player, vx, vy);
-    EXPECT_GT(vy, -100) << "no auto-bounce from the button";
+    EXPECT_GT(engine.physics.linearVelocity(state().player).y, -100) << "no auto-bounce from the button";
 }
 
 TEST_F(PushButton, OpensTheFaceOfThePlatform) {

@@ -28,9 +28,7 @@ TEST_P(RedWorld, ADeathTakesOneLifeAndTheSquareComesBackAtTheRespawnPointAndBoun
         engine.advanceFrames(1);
         ASSERT_NE(square(), nullptr);
         highest = std::min(highest, square()->y);
-        float vx = 0, vy = 0;
-        engine.physics.linearVelocity(state().player, vx, vy);
-        lowestSpeed = std::min(lowestSpeed, vy);
+        lowestSpeed = std::min(lowestSpeed, engine.physics.linearVelocity(state().player).y);
     }
     EXPECT_LT(highest, record().start.y) << "out on top of the platform it was made in";
     EXPECT_LT(lowestSpeed, -200) << "and bouncing";

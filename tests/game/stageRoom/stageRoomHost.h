@@ -65,11 +65,7 @@ protected:
         square().x = x, square().y = y;
         engine.physics.setLinearVelocity(state().player, 0, 0);
     }
-    float squareVy() {
-        float vx, vy;
-        engine.physics.linearVelocity(state().player, vx, vy);
-        return vy;
-    }
+    float squareVy() { return engine.physics.linearVelocity(state().player).y; }
 
     // `name` drawn above the object at draw index `below`, w x h at (x, y), in
     // `fill`; its draw index.

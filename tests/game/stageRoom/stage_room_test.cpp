@@ -240,16 +240,13 @@ TEST_F(StageRoomTest, TheEnemyBounceAndTheDownwardNudgeActOnlyOnWhatExists) {
     host.start();
     const vx::CollisionEvent event{vx::CollisionPhase::Began, {}, {}, "player"};
     game::Colision::CollisionNegative(*game, event);
-    float vx, vy;
-    engine.physics.linearVelocity(state().player, vx, vy);
-    EXPECT_EQ(vy, 20);
+    EXPECT_EQ(engine.physics.linearVelocity(state().player).y, 20);
 
     game::Colision::CollisionGroundEnemy(*game, event);  // no enemy: nothing
     state().enemy = engine.display.newRect(content(), 100, 100, 7, 7);
     engine.physics.addBody(state().enemy, {.type = vx::BodyType::Dynamic, .myName = "enemy"});
     game::Colision::CollisionGroundEnemy(*game, event);
-    engine.physics.linearVelocity(state().enemy, vx, vy);
-    EXPECT_EQ(vy, -240);
+    EXPECT_EQ(engine.physics.linearVelocity(state().enemy).y, -240);
 }
 
 }  // namespace
