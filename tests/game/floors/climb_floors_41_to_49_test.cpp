@@ -123,7 +123,7 @@ TEST_P(WindowGrids, StandWhollyInsideTheirBlocksWithTheLastWindowOfACellOnTop) {
     enter(c.scene);
     std::vector<const vx::DisplayObject*> houses;
     std::vector<std::pair<std::pair<float, float>, const vx::DisplayObject*>> windows;  // drawing order
-    for (vx::ObjectId id : engine.display.children(root())) {
+    for (vx::ObjectId id : engine.display.children(content())) {
         const vx::DisplayObject* o = engine.display.get(id);
         if (o->name.rfind("house", 0) == 0 && o->height > 1) houses.push_back(o);
         if (o->name.rfind("window", 0) == 0) windows.push_back({{o->x, o->y}, o});

@@ -150,7 +150,7 @@ TEST_F(Roads, DeathScattersDebrisTakesALifeAndRespawnsAtTheRespawnPoint) {
     EXPECT_FALSE(state().buttonRights);
 
     engine.advanceFrames(2);
-    EXPECT_GT(engine.display.get(root())->y, 0) << "the picture shakes";
+    EXPECT_GT(engine.display.get(content())->y, 0) << "the picture shakes";
     engine.advanceFrames(9);  // 200 ms after the death is frame 12
     EXPECT_TRUE(audioPlayed("dedSounds.wav"));
     EXPECT_EQ(square(), nullptr);
