@@ -1,8 +1,11 @@
 // A descent floor entered straight, as its dispatcher would, on a run that
 // finished the climb and has descended to the floor before it.
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "game/floors/LevelKinds.h"
 #include "tests/game/floors/descentFloors.h"
 #include "tests/game/floors/floorFixture.h"
 
@@ -24,6 +27,19 @@ protected:
             if (!square()) return true;
         }
         return false;
+    }
+    // The top face of the slab the square comes back on: the highest platform
+    // across the respawn point's x that reaches below the point, which may
+    // lie inside it.
+    float respawnSlabTop() {
+        const float x = record().respawn->x, y = record().respawn->y;
+        float top = 1e9f;
+        for (const game::LevelObject& o : record().objects) {
+            if (o.kind != &game::kinds::platform) continue;
+            const bool across = std::abs(o.centre.x - x) <= o.size.w / 2;
+            if (across && o.centre.y + o.size.h / 2 > y) top = std::min(top, o.centre.y - o.size.h / 2);
+        }
+        return top;
     }
     // Shows the floor a while and dies on its deadly object: one life less, and
     // the square back at the respawn point's x.

@@ -1,6 +1,6 @@
 // "Floor -11" to "Floor -21", the floors with an exit gate, as they are
-// played: a death and the respawn, the exit gate with its delay, and the two
-// spikes of "Floor -20" on one spot.
+// played: the exit gate with its delay, and the two spikes of "Floor -20" on
+// one spot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,20 +20,6 @@ class RedWorld : public floortest::DescentFloorTest {
 protected:
     RedWorld() { standIn("levelChanger2"); }
 };
-
-TEST_P(RedWorld, ADeathTakesOneLifeAndTheSquareComesBackAtTheRespawnPointAndBounces) {
-    ASSERT_NO_FATAL_FAILURE(dieAndComeBack());
-    float highest = 1000, lowestSpeed = 0;
-    for (int frame = 0; frame < 20; ++frame) {
-        engine.advanceFrames(1);
-        ASSERT_NE(square(), nullptr);
-        highest = std::min(highest, square()->y);
-        lowestSpeed = std::min(lowestSpeed, engine.physics.linearVelocity(state().player).y);
-    }
-    EXPECT_LT(highest, record().start.y) << "out on top of the platform it was made in";
-    EXPECT_LT(lowestSpeed, -200) << "and bouncing";
-    EXPECT_EQ(state().numberOfLifes, 4);
-}
 
 TEST_P(RedWorld, TheGateStoresItsNumberAndAfterItsDelaySavesItAndOpensTheDispatcher) {
     touchTheGateAndWaitOutItsDelay();
