@@ -158,12 +158,13 @@ bool Display::isAncestor(ObjectId ancestor, ObjectId object) const {
     return false;
 }
 
-void Display::stagePosition(ObjectId id, float& x, float& y) const {
-    x = 0, y = 0;
+Vec2 Display::stagePosition(ObjectId id) const {
+    Vec2 at;
     for (const DisplayObject* o = get(id); o; o = get(o->parent)) {
-        x += o->x;
-        y += o->y;
+        at.x += o->x;
+        at.y += o->y;
     }
+    return at;
 }
 
 FilterId Display::addFilter(ObjectId content, ObjectId effect, double startTimeMs) {

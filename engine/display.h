@@ -12,6 +12,7 @@
 #include "engine/handle.h"
 #include "engine/slot_map.h"
 #include "engine/subscription.h"
+#include "engine/vec2.h"
 
 namespace vx {
 
@@ -91,7 +92,7 @@ public:
     const std::vector<ObjectId>& children(ObjectId group) const;
     bool isAncestor(ObjectId ancestor, ObjectId object) const;  // strictly above it
     // Position in stage coordinates: the object's centre offset by its groups' positions.
-    void stagePosition(ObjectId id, float& x, float& y) const;
+    Vec2 stagePosition(ObjectId id) const;
     std::size_t objectCount() const { return objects_.size(); }
 
     FilterId addFilter(ObjectId content, ObjectId effect, double startTimeMs);

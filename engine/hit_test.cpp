@@ -7,20 +7,15 @@ namespace vx {
 namespace {
 
 // The point relative to the object's centre, in the object's own unrotated frame.
-void toLocal(const DisplayObject& o, float dx, float dy, float& lx, float& ly) {
-    if (o.rotation == 0) {
-        lx = dx, ly = dy;
-        return;
-    }
+Vec2 toLocal(const DisplayObject& o, float dx, float dy) {
+    if (o.rotation == 0) return {dx, dy};
     const float a = o.rotation * std::numbers::pi_v<float> / 180;
     const float c = std::cos(a), s = std::sin(a);
-    lx = c * dx + s * dy;
-    ly = -s * dx + c * dy;
+    return {c * dx + s * dy, -s * dx + c * dy};
 }
 
 bool shapeContains(const DisplayObject& o, float dx, float dy) {
-    float lx, ly;
-    toLocal(o, dx, dy, lx, ly);
+    const auto [lx, ly] = toLocal(o, dx, dy);
     const float sx = std::fabs(o.xScale), sy = std::fabs(o.yScale);
     switch (o.kind) {
         case Kind::Rect:

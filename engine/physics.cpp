@@ -331,9 +331,9 @@ bool Physics::started() const { return impl_->started; }
 
 void Physics::setGravity(float gx, float gy) { impl_->world->SetGravity(b2Vec2(gx, gy)); }
 
-void Physics::gravity(float& gx, float& gy) const {
-    b2Vec2 g = impl_->world->GetGravity();
-    gx = g.x, gy = g.y;
+Vec2 Physics::gravity() const {
+    const b2Vec2 g = impl_->world->GetGravity();
+    return {g.x, g.y};
 }
 
 bool Physics::addBody(ObjectId object, const BodyDef& def) { return impl_->add(object, def); }
@@ -364,13 +364,12 @@ void Physics::setLinearVelocity(ObjectId object, float vx, float vy) {
         it->second.pendingVelocity = v;
 }
 
-void Physics::linearVelocity(ObjectId object, float& vx, float& vy) const {
-    vx = vy = 0;
+Vec2 Physics::linearVelocity(ObjectId object) const {
     auto it = impl_->bodies.find(object);
-    if (it == impl_->bodies.end()) return;
+    if (it == impl_->bodies.end()) return {};
     const Impl::Body& record = it->second;
-    b2Vec2 v = record.body ? record.body->GetLinearVelocity() : record.pendingVelocity;
-    vx = toUnits(v.x), vy = toUnits(v.y);
+    const b2Vec2 v = record.body ? record.body->GetLinearVelocity() : record.pendingVelocity;
+    return {toUnits(v.x), toUnits(v.y)};
 }
 
 ListenerId Physics::onCollision(ObjectId object, std::function<void(const CollisionEvent&)> fn) {

@@ -19,6 +19,7 @@
 #include "engine/display.h"
 #include "engine/handle.h"
 #include "engine/subscription.h"
+#include "engine/vec2.h"
 
 namespace vx {
 
@@ -53,7 +54,7 @@ public:
     void start();  // bodies step only once started
     bool started() const;
     void setGravity(float gx, float gy);  // m/s^2
-    void gravity(float& gx, float& gy) const;
+    Vec2 gravity() const;
 
     bool addBody(ObjectId object, const BodyDef& def);
     void removeBody(ObjectId object);
@@ -64,7 +65,7 @@ public:
     void setBodyType(ObjectId object, BodyType type);
 
     void setLinearVelocity(ObjectId object, float vx, float vy);  // units per second
-    void linearVelocity(ObjectId object, float& vx, float& vy) const;
+    Vec2 linearVelocity(ObjectId object) const;  // zero for an object with no body
 
     ListenerId onCollision(ObjectId object, std::function<void(const CollisionEvent&)> fn);
     void removeListener(ListenerId id);

@@ -12,21 +12,18 @@ void Viewport::setWindowSize(int widthPx, int heightPx) {
     offsetY_ = (height_ - kLogicalHeight * scale_) / 2;
 }
 
-void Viewport::toLogical(float px, float py, float& x, float& y) const {
-    x = (px - offsetX_) / scale_;
-    y = (py - offsetY_) / scale_;
+Vec2 Viewport::toLogical(Vec2 pixels) const {
+    return {(pixels.x - offsetX_) / scale_, (pixels.y - offsetY_) / scale_};
 }
 
-void Viewport::toPixels(float x, float y, float& px, float& py) const {
-    px = x * scale_ + offsetX_;
-    py = y * scale_ + offsetY_;
+Vec2 Viewport::toPixels(Vec2 logical) const {
+    return {logical.x * scale_ + offsetX_, logical.y * scale_ + offsetY_};
 }
 
 LogicalRect Viewport::visible() const {
-    LogicalRect r;
-    toLogical(0, 0, r.left, r.top);
-    toLogical(float(width_), float(height_), r.right, r.bottom);
-    return r;
+    const Vec2 topLeft = toLogical({0, 0});
+    const Vec2 bottomRight = toLogical({float(width_), float(height_)});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 }  // namespace vx

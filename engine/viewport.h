@@ -1,6 +1,7 @@
 // The letterbox transform: the 320 x 480 logical screen scaled uniformly to fit
 // the window and centred, leaving equal margins on the long side.
 #pragma once
+#include "engine/vec2.h"
 
 namespace vx {
 
@@ -27,8 +28,8 @@ public:
     float offsetX() const { return offsetX_; }  // pixels of the left margin
     float offsetY() const { return offsetY_; }  // pixels of the top margin
 
-    void toLogical(float px, float py, float& x, float& y) const;
-    void toPixels(float x, float y, float& px, float& py) const;
+    Vec2 toLogical(Vec2 pixels) const;
+    Vec2 toPixels(Vec2 logical) const;
     // The whole visible window in logical units, margins included.
     LogicalRect visible() const;
 

@@ -69,15 +69,13 @@ json takeSnapshot(const Engine& engine, const GameView& view) {
 
     ObjectId player = view.player ? view.player() : ObjectId{};
     if (const DisplayObject* p = engine.display.get(player)) {
-        float vx = 0, vy = 0;
-        engine.physics.linearVelocity(player, vx, vy);
-        snap["player"] = {{"x", p->x}, {"y", p->y}, {"vx", vx}, {"vy", vy}};
+        const Vec2 v = engine.physics.linearVelocity(player);
+        snap["player"] = {{"x", p->x}, {"y", p->y}, {"vx", v.x}, {"vy", v.y}};
     } else {
         snap["player"] = nullptr;
     }
-    float gx = 0, gy = 0;
-    engine.physics.gravity(gx, gy);
-    snap["gravity"] = {gx, gy};
+    const Vec2 g = engine.physics.gravity();
+    snap["gravity"] = {g.x, g.y};
 
     ObjectId root = view.rootGroup ? view.rootGroup() : ObjectId{};
     snap["objects"] = engine.display.exists(root) ? describeChildren(engine, root) : json::array();

@@ -10,9 +10,8 @@ void InputBridge::setPointScale(float pixelsPerPointX, float pixelsPerPointY) {
 }
 
 void InputBridge::touch(TouchPhase phase, int id, float px, float py) {
-    float x = 0, y = 0;
-    viewport_.toLogical(px, py, x, y);
-    input_.queueTouch(phase, id, x, y);
+    const Vec2 at = viewport_.toLogical({px, py});
+    input_.queueTouch(phase, id, at.x, at.y);
 }
 
 int InputBridge::fingerId(SDL_FingerID finger) {

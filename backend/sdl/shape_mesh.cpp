@@ -25,13 +25,13 @@ int ShapeMesh::cornerSegments(const Affine& m, float radius) const {
     return std::clamp(int(std::ceil(kPi / 2 / step)), 1, kMaxCornerSegments);
 }
 
-void ShapeMesh::outline(std::vector<Point>& out, float halfW, float halfH, float radius,
+void ShapeMesh::outline(std::vector<Vec2>& out, float halfW, float halfH, float radius,
                         int segments) const {
     out.clear();
     halfW = std::max(halfW, 0.0f);
     halfH = std::max(halfH, 0.0f);
     radius = std::clamp(radius, 0.0f, std::min(halfW, halfH));
-    const Point centres[4] = {{halfW - radius, -halfH + radius},
+    const Vec2 centres[4] = {{halfW - radius, -halfH + radius},
                               {halfW - radius, halfH - radius},
                               {-halfW + radius, halfH - radius},
                               {-halfW + radius, -halfH + radius}};
@@ -49,7 +49,7 @@ void ShapeMesh::outline(std::vector<Point>& out, float halfW, float halfH, float
     }
 }
 
-void ShapeMesh::push(const Affine& m, Point p, float u, float v, const Paint& paint, float top,
+void ShapeMesh::push(const Affine& m, Vec2 p, float u, float v, const Paint& paint, float top,
                      float height) {
     Vertex out{};
     m.apply(p.x, p.y, out.x, out.y);
@@ -99,13 +99,13 @@ void ShapeMesh::line(const Affine& m, float dx, float dy, float width, const Pai
     const float length = std::hypot(dx, dy);
     if (length <= 0 || width <= 0) return;
     const float nx = -dy / length * width / 2, ny = dx / length * width / 2;
-    const Point a{nx, ny}, b{-nx, -ny}, c{dx + nx, dy + ny}, d{dx - nx, dy - ny};
-    for (Point p : {a, b, c, c, b, d}) push(m, p, flatU_, flatV_, paint, 0, 0);
+    const Vec2 a{nx, ny}, b{-nx, -ny}, c{dx + nx, dy + ny}, d{dx - nx, dy - ny};
+    for (Vec2 p : {a, b, c, c, b, d}) push(m, p, flatU_, flatV_, paint, 0, 0);
 }
 
 void ShapeMesh::texturedQuad(const Affine& m, float halfW, float halfH, const Paint& paint, float u0, float v0,
                              float u1, float v1) {
-    const Point tl{-halfW, -halfH}, tr{halfW, -halfH}, bl{-halfW, halfH}, br{halfW, halfH};
+    const Vec2 tl{-halfW, -halfH}, tr{halfW, -halfH}, bl{-halfW, halfH}, br{halfW, halfH};
     push(m, tl, u0, v0, paint, 0, 0);
     push(m, tr, u1, v0, paint, 0, 0);
     push(m, bl, u0, v1, paint, 0, 0);

@@ -6,6 +6,7 @@
 #include "backend/sdl/affine.h"
 #include "engine/color.h"
 #include "engine/display.h"
+#include "engine/vec2.h"
 
 namespace vx::sdl {
 
@@ -46,15 +47,12 @@ public:
     void clear() { vertices_.clear(); }
 
 private:
-    struct Point {
-        float x, y;
-    };
-    void outline(std::vector<Point>& out, float halfW, float halfH, float radius, int segments) const;
+    void outline(std::vector<Vec2>& out, float halfW, float halfH, float radius, int segments) const;
     int cornerSegments(const Affine& m, float radius) const;
-    void push(const Affine& m, Point p, float u, float v, const Paint& paint, float top, float height);
+    void push(const Affine& m, Vec2 p, float u, float v, const Paint& paint, float top, float height);
 
     std::vector<Vertex> vertices_;
-    std::vector<Point> outer_, inner_;
+    std::vector<Vec2> outer_, inner_;
     float flatU_ = 0, flatV_ = 0;
 };
 

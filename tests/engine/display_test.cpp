@@ -26,10 +26,9 @@ TEST(Display, NewObjectsArePlacedByCentreOnTopOfTheirParent) {
     EXPECT_EQ(d.get(below)->width, 30);
     EXPECT_EQ(d.get(below)->fill, (Color{1, 1, 1, 1}));
 
-    float x, y;
-    d.stagePosition(above, x, y);
-    EXPECT_FLOAT_EQ(x, 95);
-    EXPECT_FLOAT_EQ(y, 55);
+    const Vec2 at = d.stagePosition(above);
+    EXPECT_FLOAT_EQ(at.x, 95);
+    EXPECT_FLOAT_EQ(at.y, 55);
     EXPECT_TRUE(d.isAncestor(d.stage(), above));
     EXPECT_TRUE(d.isAncestor(group, above));
     EXPECT_FALSE(d.isAncestor(above, above));

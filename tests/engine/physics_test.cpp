@@ -81,11 +81,7 @@ struct World {
     }
     float x(ObjectId id) { return display.get(id)->x; }
     float y(ObjectId id) { return display.get(id)->y; }
-    float vy(ObjectId id) {
-        float vx, vy;
-        physics.linearVelocity(id, vx, vy);
-        return vy;
-    }
+    float vy(ObjectId id) { return physics.linearVelocity(id).y; }
 
     std::vector<std::unique_ptr<std::vector<Event>>> logs;
 };
@@ -407,9 +403,7 @@ TEST(Physics, BodiesKeepTheirPlaceAndSpeedThroughARenewal) {
     w.frames(30);
     w.physics.renew();
     EXPECT_EQ(w.physics.bodyCount(), 1u);
-    float vx = 0, vy = 0;
-    w.physics.linearVelocity(ball, vx, vy);
-    EXPECT_NEAR(vx, 60, 1e-3f);
+    EXPECT_NEAR(w.physics.linearVelocity(ball).x, 60, 1e-3f);
     w.frames(30);
     EXPECT_NEAR(w.x(ball), 160, 0.5f);  // one unit a frame throughout
 }
@@ -478,10 +472,7 @@ TEST(Physics, ABodyMadeKinematicIsMovedByCodeAndRestsExactlyWhereItIsLeft) {
 TEST(Physics, UnitsAreThirtyPerMetreAndNothingMovesUntilStarted) {
     Display display;
     Physics physics(display);
-    float gx, gy;
-    physics.gravity(gx, gy);
-    EXPECT_EQ(gx, 0);
-    EXPECT_EQ(gy, 9.8f);
+    EXPECT_EQ(physics.gravity(), (Vec2{0, 9.8f}));
 
     ObjectId falling = display.newRect({}, 0, 0, 7, 7);
     ObjectId gliding = display.newRect({}, 0, 100, 7, 7);
@@ -497,10 +488,9 @@ TEST(Physics, UnitsAreThirtyPerMetreAndNothingMovesUntilStarted) {
     EXPECT_NEAR(display.get(falling)->y, 305 * 9.8f / 20, 0.1f);  // 60 steps at 9.8 m/s^2
     EXPECT_NEAR(display.get(gliding)->x, 30, 0.01f);
     EXPECT_NEAR(display.get(gliding)->y, 85, 0.01f);
-    float vx, vy;
-    physics.linearVelocity(gliding, vx, vy);
-    EXPECT_NEAR(vx, 30, 1e-3f);
-    EXPECT_NEAR(vy, -15, 1e-3f);
+    const Vec2 v = physics.linearVelocity(gliding);
+    EXPECT_NEAR(v.x, 30, 1e-3f);
+    EXPECT_NEAR(v.y, -15, 1e-3f);
 }
 
 TEST(Physics, ShapesComeFromTheScaledBoxOrARadius) {

@@ -20,10 +20,9 @@ TEST(Viewport, WideWindowGetsSideMarginsAndOddSizesAreClamped) {
     Viewport v;
     v.setWindowSize(1000, 480);
     EXPECT_FLOAT_EQ(v.scale(), 1.0f);
-    float x, y;
-    v.toLogical(340, 0, x, y);
-    EXPECT_FLOAT_EQ(x, 0);
-    EXPECT_FLOAT_EQ(y, 0);
+    const vx::Vec2 corner = v.toLogical({340, 0});
+    EXPECT_FLOAT_EQ(corner.x, 0);
+    EXPECT_FLOAT_EQ(corner.y, 0);
     v.setWindowSize(0, -5);
     EXPECT_GT(v.scale(), 0);
 }

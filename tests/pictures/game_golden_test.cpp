@@ -12,6 +12,7 @@
 #include "game/floors/Levels/Levels.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/insertInto.h"
+#include "tests/game/runtime/gameFixture.h"
 #include "tests/pictures/picture_env.h"
 
 namespace vx {
@@ -22,24 +23,17 @@ protected:
     void SetUp() override {
         taker_ = test::makeTaker(reason_);
         if (!taker_) GTEST_SKIP() << reason_;
-        docs_ = std::filesystem::temp_directory_path() /
-                ("vx_game_golden_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(docs_);
-        std::filesystem::create_directories(docs_);
-        engine_.storage.setDocumentsDir(docs_);
+        engine_.storage.setDocumentsDir(docs_.path);
         engine_.viewport.setWindowSize(180, 320);
         game_ = std::make_unique<game::Game>(engine_, game::Settings{});
         game_->launch();
     }
-    void TearDown() override {
-        game_.reset();
-        std::filesystem::remove_all(docs_);
-    }
+    void TearDown() override { game_.reset(); }
 
     test::GlDriverAllocations driver_;
     std::string reason_;
     std::unique_ptr<sdl::PictureTaker> taker_;
-    std::filesystem::path docs_;
+    gametest::TempDir docs_;
     Engine engine_;
     std::unique_ptr<game::Game> game_;
 };

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game/floors/LevelCatalog.h"
+#include "tests/solver/testSearch.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/scratch_dir.h"
@@ -16,11 +17,7 @@ namespace {
 
 TEST(ClimbRun, TheFirstFloorFromItsDispatcherIsWonAndItsReplayChecked) {
     const ScratchDir work;
-    SearchOptions options;
-    options.threads = 2;
-    options.maxRounds = 40;
-    options.timeLimitSeconds = 1e9;
-    options.workDir = work.path();
+    const SearchOptions options = solvertest::testSearch(2, 40, work);
     const std::vector<game::LevelRecord> first{runFloors(game::LevelMode::Climb).front()};
     const RunReport run = solveRun(first, options);
     EXPECT_EQ(run.problem, "");
@@ -68,11 +65,7 @@ TEST(ClimbRun, ARunEndingAtTheTopFloorStaysThereWithItsProgress) {
 
 TEST(ClimbRun, ARunOfTheTopFloorIsWonAtItsFinaleButton) {
     const ScratchDir work;
-    SearchOptions options;
-    options.threads = 2;
-    options.maxRounds = 60;
-    options.timeLimitSeconds = 1e9;
-    options.workDir = work.path();
+    const SearchOptions options = solvertest::testSearch(2, 60, work);
     const std::optional<game::LevelRecord> top = game::levelRecord("Levels.Level49");
     ASSERT_TRUE(top);
     const RunReport run = solveRun({*top}, options);

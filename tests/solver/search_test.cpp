@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "tests/solver/testSearch.h"
 #include "tests/solver/tinyFloors.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/replay_script.h"
@@ -16,12 +17,7 @@ namespace solver {
 namespace {
 
 SearchReport search(const game::LevelRecord& record, int threads, int rounds, const ScratchDir& work) {
-    SearchOptions options;
-    options.threads = threads;
-    options.maxRounds = rounds;
-    options.timeLimitSeconds = 1e9;  // the rounds decide
-    options.workDir = work.path();
-    return searchFloor(floorStart(record), options);
+    return searchFloor(floorStart(record), solvertest::testSearch(threads, rounds, work));
 }
 
 TEST(Search, WinsAReachableGateWithAPlanThatReplaysAsAWin) {

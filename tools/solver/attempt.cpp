@@ -92,10 +92,8 @@ Outcome Attempt::play(const Segments& segments, const std::function<void(const F
             if (outcome_ != Outcome::Playing) break;
             if (observe) {
                 const vx::DisplayObject& square = *session_.square();
-                FrameState state{frame_, square.x, square.y, 0, movingParts(session_)};
-                float vx = 0;
-                engine.physics.linearVelocity(session_.game->state.player, vx, state.vy);
-                observe(state);
+                const float vy = engine.physics.linearVelocity(session_.game->state.player).y;
+                observe(FrameState{frame_, square.x, square.y, vy, movingParts(session_)});
             }
         }
     }

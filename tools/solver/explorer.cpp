@@ -103,8 +103,7 @@ void seed(const Floor& floor, const std::filesystem::path& documents, Archive& a
     Attempt attempt(floor.start, documents);
     const vx::DisplayObject* square = attempt.session().square();
     if (!square || attempt.outcome() != Outcome::Playing) return;
-    float vx = 0, vy = 0;
-    attempt.session().engine.physics.linearVelocity(attempt.session().game->state.player, vx, vy);
+    const float vy = attempt.session().engine.physics.linearVelocity(attempt.session().game->state.player).y;
     archive.offer(stateKey(square->x, square->y, vy, movingParts(attempt.session())), {}, 0,
                   floor.map.distanceToGoal(square->x, square->y));
     report.highestY = square->y;

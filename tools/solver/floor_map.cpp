@@ -14,8 +14,7 @@ void collect(const vx::Engine& engine, vx::ObjectId id, const std::string& goal,
     const vx::DisplayObject* o = engine.display.get(id);
     if (!o) return;
     if (const vx::BodyDef* body = engine.physics.bodyDef(id); body && body->myName != "player") {
-        float x = 0, y = 0;
-        engine.display.stagePosition(id, x, y);
+        const auto [x, y] = engine.display.stagePosition(id);
         const float halfW = body->radius > 0 ? body->radius : o->width * std::abs(o->xScale) / 2;
         const float halfH = body->radius > 0 ? body->radius : o->height * std::abs(o->yScale) / 2;
         const Box box{x - halfW, y - halfH, x + halfW, y + halfH};

@@ -91,9 +91,7 @@ TEST_F(Barrier, APressSinksTheButtonAndLiftsTheBarrierIn500Ms) {
 TEST_F(Barrier, TheButtonGivesNoBounceOfItsOwn) {
     engine.advanceMs(300);
     press();
-    float vx = 0, vy = 0;
-    engine.physics.linearVelocity(state().player, vx, vy);
-    EXPECT_GT(vy, -100);
+    EXPECT_GT(engine.physics.linearVelocity(state().player).y, -100);
 }
 
 TEST_F(Barrier, RaisedItLetsTheSquareOverTheSlabToTheLeftShaft) {
@@ -116,7 +114,7 @@ TEST_F(Barrier, EveryDeathLetsBothDownIn500MsAndTheSquareComesBackRightOfIt) {
     while (engine.timeMs() < death + 500 + 20) engine.advanceFrames(1);
     expectDown("500 ms after the death");
     ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, 145);
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
 }
 
 TEST_F(Barrier, ADeathBeforeAnyPressMovesNothing) {

@@ -1,115 +1,14 @@
-// "Floor 21" to "Floor 30", the water world, as they are built and left:
-// drawing order, start and respawn points, palette, what their gates store,
-// and Floor 28's spiked pillar.
+// "Floor 21" to "Floor 30", the water world: Floor 28's spiked pillar, which
+// its button lowers for the rest of the visit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "tests/game/floors/shownFloorFixture.h"
-#include "tests/game/floors/floorNames.h"
-#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
 using floortest::FloorTest;
-using floortest::ShownFloorTest;
-using floortest::Names;
-using floortest::numbered;
-using floortest::concat;
-using floortest::kGate;
-using floortest::kLavaFirst;
-using floortest::kSquareFirst;
-using floortest::kDeadlyFrame;
-using floortest::kFrame;
-
-struct FloorCase {
-    std::string scene, label;
-    Names objectList;  // after the tower frame, with the square and the box in their places
-    std::string deadly;  // something to die on
-    int unlock;
-};
-void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
-
-const Names kFourZones{"water", "water2", "water3", "water4"};
-
-class BlueFloors : public ShownFloorTest, public ::testing::WithParamInterface<FloorCase> {};
-
-TEST_P(BlueFloors, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
-    const FloorCase& c = GetParam();
-    enter(c.scene);
-    EXPECT_EQ(drawingOrder(), concat({c.objectList, {"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"}}));
-    EXPECT_EQ(named("FloorText")->text, c.label);
-    expectStartThenRespawnAfterDyingOn(c.deadly);
-}
-
-TEST_P(BlueFloors, TakeTheBluePaletteAndStoreTheirUnlockNumberAtTheGateLeavingNoTimer) {
-    const FloorCase& c = GetParam();
-    enter(c.scene);
-    engine.advanceMs(2000);
-    EXPECT_EQ(named("BackGround")->fill, (vx::Color{0.0627f, 0.58f, 0.843f, 1}));
-    EXPECT_EQ(named("ground")->fill, (vx::Color{0.058f, 0.43f, 0.71f, 1}));
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevels, c.unlock);
-    engine.advanceMs(1000);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger");
-    EXPECT_EQ(readFile("UnlockedLevels.json"), std::to_string(c.unlock));
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-}
-
-TEST_P(BlueFloors, QuitAndGameOverLeaveNoTimer) {
-    const FloorCase& c = GetParam();
-    enter(c.scene);
-    tap(300, -20);
-    ASSERT_EQ(engine.scenes.current(), "menuLoad");
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
-    enter(c.scene);
-    visit().spikeHit();
-    engine.advanceMs(200 + 4000 + 20);
-    EXPECT_EQ(engine.scenes.current(), "menuLoad");
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, BlueFloors,
-    ::testing::Values(
-        FloorCase{"Levels.Level20", "Floor 21",
-                  concat({kFrame, kSquareFirst, {"water", "platform1", "platform2"}, kGate,
-                          numbered("spike", 2, 5)}),
-                  "spike3", 21},
-        FloorCase{"Levels.Level21", "Floor 22",
-                  concat({kFrame, kSquareFirst, {"water", "platform1", "platform2", "platform3"}, kGate,
-                          numbered("spike", 2, 5)}),
-                  "spike5", 22},
-        FloorCase{"Levels.Level22", "Floor 23",
-                  concat({kFrame, kLavaFirst, kFourZones, {"spike2", "spike3", "platform1"}, kGate}), "lava", 23},
-        FloorCase{"Levels.Level23", "Floor 24",
-                  concat({kFrame, kLavaFirst, {"water", "water2", "water3"}, numbered("spike", 2, 11),
-                          {"platform1", "platform2", "platform3", "platform3U"}, kGate}),
-                  "spike8", 24},
-        FloorCase{"Levels.Level24", "Floor 25",
-                  concat({kFrame, kLavaFirst, {"water", "water3"}, numbered("spike", 2, 11), {"platform1"}, kGate}),
-                  "spike11", 25},
-        FloorCase{"Levels.Level25", "Floor 26",
-                  concat({kFrame, kLavaFirst, kFourZones, {"spike2", "spike3", "platform1"}, kGate}), "spike2", 26},
-        FloorCase{"Levels.Level26", "Floor 27",
-                  concat({kFrame, kLavaFirst, kFourZones, numbered("spike", 2, 4),
-                          {"platform1", "platform1U", "platform2"}, kGate}),
-                  "spike4", 27},
-        FloorCase{"Levels.Level27", "Floor 28",
-                  concat({kFrame, kLavaFirst, kFourZones, numbered("spike", 2, 7),
-                          {"platform1", "platform1U", "platform2", "platform3", "platform4", "platform4U", "button"},
-                          kGate}),
-                  "spike6", 28},
-        FloorCase{"Levels.Level28", "Floor 29",
-                  concat({kDeadlyFrame, kLavaFirst, kFourZones,
-                          {"platform1", "platform1U", "lava2", "platform3", "lava3"}, kGate}),
-                  "lava2", 29},
-        FloorCase{"Levels.Level29", "Floor 30",
-                  concat({kDeadlyFrame, kLavaFirst, kFourZones,
-                          {"platform1", "platform1U", "lava2", "platform3", "lava3"}, kGate}),
-                  "lava3", 30}),
-    floortest::NamedByScene{});
 
 class FloorTwentyEight : public FloorTest {
 protected:
@@ -151,10 +50,8 @@ TEST_F(FloorTwentyEight, TheButtonLowersThePillarForTheRestOfTheVisit) {
     visit().spikeHit();
     engine.advanceMs(200 + 20);
     ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, 30);
-    float gx = 0, gy = 0;
-    engine.physics.gravity(gx, gy);
-    EXPECT_EQ(gy, 20);
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
+    EXPECT_EQ(engine.physics.gravity().y, 20);
     engine.advanceMs(3000);
     expectLowered();
 }
@@ -178,15 +75,13 @@ TEST_F(FloorTwentyEight, TheLoweredSpikeKillsAndTheNextVisitFindsThePillarRaised
 
 TEST_F(FloorTwentyEight, ThePillarsPostAndTheGroundRightOfThePostBounce) {
     enterFloor();
-    for (const game::Point spot : {game::Point{141, 40}, game::Point{270, 484}}) {
+    for (const vx::Vec2 spot : {vx::Vec2{141, 40}, vx::Vec2{270, 484}}) {
         teleport(spot.x, spot.y);
         float lowest = 0;
         for (int frame = 0; frame < 6; ++frame) {
             engine.advanceFrames(1);
             ASSERT_NE(square(), nullptr) << spot.x;
-            float vx = 0, vy = 0;
-            engine.physics.linearVelocity(state().player, vx, vy);
-            lowest = std::min(lowest, vy);
+            lowest = std::min(lowest, engine.physics.linearVelocity(state().player).y);
         }
         EXPECT_LT(lowest, -200) << "the auto-bounce at x " << spot.x;
     }

@@ -1,37 +1,18 @@
-// "Floor 31" to "Floor 40", the fire world, as they are built and played:
-// drawing order, deaths and respawns, the orange palette, the gravity reset,
-// Floor 32's roof-drop button, the shuttle of Floors 34 and 35, the sweep of
-// Floors 39 and 40, and the music fade at the end of the world.
+// "Floor 31" to "Floor 40", the fire world, as they are played: deaths on
+// lava and walls with the gravity reset, Floor 32's roof-drop button, the lava
+// shuttle of Floors 34 and 35 and the sweep of Floors 39 and 40, and the music
+// fade at the end of the world.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "tests/game/floors/shownFloorFixture.h"
-#include "tests/game/floors/floorNames.h"
+#include "tests/game/floors/climbFloors.h"
 #include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
-using floortest::concat;
 using floortest::ShownFloorTest;
-using floortest::kGate;
-using floortest::kLavaFirst;
-using floortest::kSquareFirst;
-using floortest::kDeadlyFrame;
-using floortest::kFrame;
-using floortest::Names;
-using floortest::numbered;
-
-struct FloorCase {
-    std::string scene, label;
-    Names objectList;  // after the tower frame, with the square and the box in their places
-    std::string deadly;  // something to die on
-    bool gravityReset;
-};
-void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
-
-// "lava", "lava2", ... "lavaN".
-Names lavas(int n) { return concat({{"lava"}, numbered("lava", 2, n)}); }
 
 class FireFloor : public ShownFloorTest {
 protected:
@@ -43,28 +24,24 @@ protected:
         return square() == nullptr;
     }
     float gravityY() {
-        float gx = 0, gy = 0;
-        engine.physics.gravity(gx, gy);
-        return gy;
+        return engine.physics.gravity().y;
     }
 };
 
-class FireFloors : public FireFloor, public ::testing::WithParamInterface<FloorCase> {};
+class FireFloors : public FireFloor, public ::testing::WithParamInterface<floortest::ClimbFloor> {};
 
-TEST_P(FireFloors, BuildInDrawingOrderAndDieOnTheirLavaAndWalls) {
-    const FloorCase& c = GetParam();
-    enterFloor(c.scene);
-    EXPECT_EQ(drawingOrder(), concat({c.objectList, {"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"}}));
-    EXPECT_EQ(named("FloorText")->text, c.label);
+// Floors 31 to 33 put the gravity back at a death; the deadly walls of the
+// later floors kill like the lava.
+TEST_P(FireFloors, DieOnTheirLavaAndWallsAndPutTheGravityBackWhereTheyDo) {
+    enterFloor(GetParam().scene);
     const game::LevelRecord& r = visit().record();
-    EXPECT_EQ(square()->x, r.start.x);
-    EXPECT_EQ(square()->y, r.start.y);
+    const bool gravityReset = r.levelNumber <= 32;
     engine.physics.setGravity(0, -30);
-    teleportOnto(c.deadly);
+    teleportOnto(GetParam().deadly);
     engine.advanceFrames(2);
-    ASSERT_EQ(square(), nullptr) << c.deadly << " kills";
+    ASSERT_EQ(square(), nullptr) << GetParam().deadly << " kills";
     EXPECT_EQ(state().numberOfLifes, 4);
-    EXPECT_EQ(gravityY(), c.gravityReset ? 20 : -30) << "the gravity reset at a death";
+    EXPECT_EQ(gravityY(), gravityReset ? 20 : -30) << "the gravity reset at a death";
     engine.physics.setGravity(0, 20);
     engine.advanceMs(200);
     ASSERT_NE(square(), nullptr);
@@ -76,87 +53,8 @@ TEST_P(FireFloors, BuildInDrawingOrderAndDieOnTheirLavaAndWalls) {
     }
 }
 
-TEST_P(FireFloors, TakeTheOrangePaletteAndStoreTheirUnlockNumberAtTheGateLeavingNoTimer) {
-    const FloorCase& c = GetParam();
-    enterFloor(c.scene);
-    at(2000);
-    EXPECT_EQ(named("BackGround")->fill, (vx::Color{0.843f, 0.45f, 0.06f, 1}));
-    EXPECT_EQ(named("ground")->fill, (vx::Color{0.713f, 0.298f, 0.054f, 1}));
-    EXPECT_EQ(named("lava")->fill, (vx::Color{0.8f, 0.2f, 0.2f, 1}));
-    const vx::Color walls = visit().record().wallMode == game::WallMode::Deadly
-                                ? vx::Color{0.8f, 0.2f, 0.2f, 1}
-                                : vx::Color{0.713f, 0.298f, 0.054f, 1};
-    EXPECT_EQ(named("wallLeft")->fill, walls);
-    const int unlock = visit().record().levelNumber + 1;
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevels, unlock);
-    at(3020);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger");
-    EXPECT_EQ(readFile("UnlockedLevels.json"), std::to_string(unlock));
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-}
-
-TEST_P(FireFloors, QuitAndGameOverLeaveNoTimer) {
-    const FloorCase& c = GetParam();
-    enterFloor(c.scene);
-    at(2500);
-    tap(300, -20);
-    ASSERT_EQ(engine.scenes.current(), "menuLoad");
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
-    enterFloor(c.scene);
-    at(2500);
-    visit().spikeHit();
-    at(2500 + 200 + 4000 + 20);
-    EXPECT_EQ(engine.scenes.current(), "menuLoad");
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, FireFloors,
-    ::testing::Values(
-        FloorCase{"Levels.Level30", "Floor 31",
-                  concat({kFrame, kLavaFirst, numbered("spike", 2, 14),
-                          {"platform1", "platform1U", "platform2", "platform3", "platform4", "platform4U"}, kGate}),
-                  "lava", true},
-        FloorCase{"Levels.Level31", "Floor 32",
-                  concat({kFrame, kLavaFirst, numbered("spike", 4, 9), {"button"}, numbered("spike", 10, 14),
-                          numbered("platform", 1, 1, true), {"platform2", "platform3"},
-                          numbered("platform", 4, 5, true), kGate}),
-                  "spike5", true},
-        FloorCase{"Levels.Level32", "Floor 33",
-                  concat({kDeadlyFrame, kLavaFirst, {"spike4"}, numbered("platform", 1, 10, true), kGate}), "lava",
-                  true},
-        FloorCase{"Levels.Level33", "Floor 34",
-                  concat({kFrame, kSquareFirst, numbered("platform", 1, 9, true), kGate, numbered("spike", 2, 4),
-                          lavas(7)}),
-                  "lava4", false},
-        FloorCase{"Levels.Level34", "Floor 35",
-                  concat({kDeadlyFrame, kSquareFirst, numbered("platform", 1, 3, true), {"platform33", "platform33U"},
-                          numbered("platform", 4, 9, true), kGate, numbered("spike", 2, 4),
-                          {"lava", "lava2", "lava4", "lava5", "lava6", "lava7"}}),
-                  "spike3", false},
-        FloorCase{"Levels.Level35", "Floor 36",
-                  concat({kDeadlyFrame, kSquareFirst, {"platform1", "platform1U"}, numbered("platform", 2, 9), kGate,
-                          lavas(8)}),
-                  "lava2", false},
-        FloorCase{"Levels.Level36", "Floor 37",
-                  concat({kDeadlyFrame, kSquareFirst, {"platform1", "platform1U"}, numbered("platform", 2, 4), kGate,
-                          lavas(5)}),
-                  "lava4", false},
-        FloorCase{"Levels.Level37", "Floor 38",
-                  concat({kDeadlyFrame, kSquareFirst, {"platform1", "platform1U"}, numbered("platform", 2, 4), kGate,
-                          {"lava", "lava3", "lava5"}}),
-                  "lava3", false},
-        FloorCase{"Levels.Level38", "Floor 39",
-                  concat({kDeadlyFrame, kSquareFirst, numbered("platform", 1, 9, true), kGate,
-                          lavas(4)}),
-                  "wallRight", false},
-        FloorCase{"Levels.Level39", "Floor 40",
-                  concat({kDeadlyFrame, kSquareFirst, numbered("platform", 1, 9, true), kGate,
-                          {"lava", "lava2", "lava5", "lava6", "lava7", "lava8"}}),
-                  "wallLeft", false}),
-    floortest::NamedByScene{});
+INSTANTIATE_TEST_SUITE_P(Records, FireFloors, ::testing::ValuesIn(floortest::climbFloors(30, 39)),
+                         floortest::NamedByScene{});
 
 // ---- Floor 32's button -------------------------------------------------------
 
@@ -198,11 +96,11 @@ TEST_F(FloorThirtyTwo, APressDropsTheStepOutOfTheRoofAndSinksTheButtonForGood) {
     EXPECT_EQ(engine.timers.pendingCount(), 0u) << "no timed return";
     engine.advanceMs(3000);
     expectPressed();
-    float vx = 0, vy = 0;
+    float vy = 0;
     teleport(120, 85);  // onto the lowered step
     for (int frame = 0; frame < 10 && vy > -200; ++frame) {
         engine.advanceFrames(1);
-        engine.physics.linearVelocity(state().player, vx, vy);
+        vy = engine.physics.linearVelocity(state().player).y;
     }
     EXPECT_LT(vy, -200) << "the lowered step bounces like a platform";
 }
@@ -277,10 +175,10 @@ struct Timeline {
 };
 void PrintTo(const Timeline& t, std::ostream* os) { *os << t.scene; }
 
-class ShuttleTimeline : public FireFloor,
-                        public ::testing::WithParamInterface<Timeline> {};
+// Where the lava of a floor with a moving lava mechanic is at moments after the show.
+class LavaTimeline : public FireFloor, public ::testing::WithParamInterface<Timeline> {};
 
-TEST_P(ShuttleTimeline, MovesItsLavaOnTheFloorsRhythm) {
+TEST_P(LavaTimeline, MovesTheLavaOnTheFloorsRhythm) {
     enterFloor(GetParam().scene);
     for (const Sample& s : GetParam().samples) {
         at(s.ms);
@@ -290,7 +188,7 @@ TEST_P(ShuttleTimeline, MovesItsLavaOnTheFloorsRhythm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Floors, ShuttleTimeline,
+    Shuttle, LavaTimeline,
     ::testing::Values(
         Timeline{
             "Levels.Level33",
@@ -318,20 +216,9 @@ TEST_F(FireFloor, FloorThirtyFivesCrossingSquaresCostOneLife) {
 
 // ---- the lava sweep of Floors 39 and 40 --------------------------------------
 
-class SweepTimeline : public FireFloor,
-                      public ::testing::WithParamInterface<Timeline> {};
-
-TEST_P(SweepTimeline, ClosesEveryRowFromBothWallsOnTheFloorsRhythm) {
-    enterFloor(GetParam().scene);
-    for (const Sample& s : GetParam().samples) {
-        at(s.ms);
-        SCOPED_TRACE(std::to_string(s.ms) + " ms");
-        for (const auto& [name, expected] : s.xs) EXPECT_NEAR(x(name), expected, 0.01) << name;
-    }
-}
-
+// Every row closes from both walls.
 INSTANTIATE_TEST_SUITE_P(
-    Floors, SweepTimeline,
+    Sweep, LavaTimeline,
     ::testing::Values(
         Timeline{
             "Levels.Level38",

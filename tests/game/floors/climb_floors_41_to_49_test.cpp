@@ -1,122 +1,29 @@
 // "Floor 41" to "Floor 49" and the "Top Floor", the building world, as they
-// are built and left: drawing order, start and respawn points, the purple
-// palette that leaves windows and the sign alone, what their gates store and
-// when, the window grids, house faces that bounce and never give a walljump,
-// and the music fade at the end of the world.
+// are played and left: the purple palette that leaves windows and the sign
+// alone, the records' house strips, sign and gate delays, the window grids,
+// house faces that bounce and never give a walljump, and the music fade at
+// the end of the world.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <map>
 #include <set>
 
 #include "game/floors/mechanics/HouseBlocks.h"
 #include "tests/game/floors/buildingFloors.h"
 #include "tests/game/floors/shownFloorFixture.h"
-#include "tests/game/floors/floorNames.h"
+#include "tests/game/floors/climbFloors.h"
 #include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
 using floortest::FloorTest;
 using floortest::ShownFloorTest;
-using floortest::Names;
-using floortest::numbered;
-using floortest::concat;
-using floortest::kGate;
-using floortest::kDeadlyFrame;
-using floortest::kFrame;
 
-struct FloorCase {
-    std::string scene, label;
-    Names objectList;    // after the tower frame, the square and the box
-    std::string deadly;  // something to die on
-    std::optional<int> unlock;
-    double gateDelayMs;
-};
-void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
-
-const Names kEnd{"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"};
-const Names kSpikes2To5 = numbered("spike", 2, 5);
-const Names kFloor44Spikes = concat({kSpikes2To5, numbered("spike", 7, 18)});
-
-const std::vector<FloorCase> kFloors{
-    {"Levels.Level40", "Floor 41",
-     concat({kDeadlyFrame, {"player", "box", "house2"}, numbered("window", 12, 53), numbered("spike", 2, 6),
-             numbered("platform", 1, 3, true), kGate, kEnd}),
-     "spike2", 41, 1000},
-    {"Levels.Level41", "Floor 42",
-     concat({kDeadlyFrame, {"player", "box", "house2"}, numbered("window", 12, 65), kSpikes2To5,
-             numbered("spike", 7, 14), {"spike6"}, numbered("platform", 1, 2, true), kGate, {"Texten2"}, kEnd}),
-     "spike12", 42, 1000},
-    {"Levels.Level42", "Floor 43",
-     concat({kDeadlyFrame, {"player", "box", "house", "houseU", "house2"}, numbered("window", 12, 65),
-             kSpikes2To5, numbered("spike", 7, 15), {"spike6"}, numbered("platform", 1, 2, true), kGate,
-             {"Texten2"}, kEnd}),
-     "spike12", 43, 2000},
-    {"Levels.Level43", "Floor 44",
-     concat({kDeadlyFrame, {"player", "box", "house", "houseU", "house2"}, kFloor44Spikes, {"spike6"},
-             numbered("platform", 1, 1, true), kGate, kEnd}),
-     "spike12", 44, 1000},
-    {"Levels.Level44", "Floor 45",
-     concat({kDeadlyFrame, {"player", "box", "house", "houseU", "house2"}, kFloor44Spikes, {"spike19", "spike6"},
-             numbered("platform", 1, 1, true), kGate, kEnd}),
-     "spike13", 45, 1000},
-    {"Levels.Level45", "Floor 46",
-     concat({kDeadlyFrame, {"player", "box", "house2"}, kSpikes2To5, numbered("spike", 7, 28),
-             {"house", "houseU", "spike6"}, numbered("platform", 1, 1, true), kGate, kEnd}),
-     "spike13", 46, 1000},
-    {"Levels.Level46", "Floor 47",
-     concat({kDeadlyFrame, {"player", "box", "house2"}, numbered("window", 12, 20), kSpikes2To5,
-             numbered("spike", 7, 12), numbered("platform", 1, 1, true), kGate, kEnd}),
-     "spike3", 47, 1000},
-    {"Levels.Level47", "Floor 48",
-     concat({kFrame, {"player", "box"}, numbered("spike", 13, 17), {"house2", "house2U", "house", "houseU"},
-             numbered("window", 12, 29), kSpikes2To5, numbered("spike", 7, 12), numbered("platform", 1, 1, true),
-             kGate, kEnd}),
-     "spike3", 48, 1000},
-    {"Levels.Level48", "Floor 49",
-     concat({kFrame, {"player", "box", "house2"}, numbered("window", 12, 65), kSpikes2To5,
-             numbered("spike", 7, 14), {"spike6"}, kGate, {"Texten2"}, kEnd}),
-     "spike7", 49, 1000},
-    {"Levels.Level49", "Top Floor",
-     concat({kFrame, {"player", "box", "platform1", "Button22"}, numbered("spike", 1, 9),
-             {"FloorText", "textP1", "textP2", "lifeCounter", "whiteBox", "quit"}}),
-     "spike7", std::nullopt, 0},
-};
-
-class BuildingFloors : public ShownFloorTest, public ::testing::WithParamInterface<FloorCase> {};
-
-TEST_P(BuildingFloors, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
-    const FloorCase& c = GetParam();
-    enter(c.scene);
-    EXPECT_EQ(drawingOrder(), c.objectList);
-    EXPECT_EQ(named("FloorText")->text, c.label);
-    expectStartThenRespawnAfterDyingOn(c.deadly);
-}
-
-TEST_P(BuildingFloors, QuitAndGameOverLeaveNoTimer) {
-    const FloorCase& c = GetParam();
-    enter(c.scene);
-    tap(300, -20);
-    ASSERT_EQ(engine.scenes.current(), "menuLoad");
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-    setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
-    enter(c.scene);
-    visit().spikeHit();
-    engine.advanceMs(200 + 4000 + 20);
-    EXPECT_EQ(engine.scenes.current(), "menuLoad");
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Records, BuildingFloors, ::testing::ValuesIn(kFloors),
-                         floortest::NamedByScene{});
-
-class PurpleFloors : public BuildingFloors {};
+class PurpleFloors : public ShownFloorTest, public ::testing::WithParamInterface<floortest::ClimbFloor> {};
 
 TEST_P(PurpleFloors, TakeThePurplePaletteWhileWindowsAndTheSignKeepTheirOwnFills) {
-    const FloorCase& c = GetParam();
-    enter(c.scene);
+    enter(GetParam().scene);
     engine.advanceMs(2000);
     EXPECT_EQ(named("BackGround")->fill, game::palettes::purple.background);
     for (const char* name : {"ground", "house2"}) EXPECT_EQ(named(name)->fill, game::palettes::purple.structure);
@@ -138,21 +45,7 @@ TEST_P(PurpleFloors, TakeThePurplePaletteWhileWindowsAndTheSignKeepTheirOwnFills
     }
 }
 
-TEST_P(PurpleFloors, StoreTheirUnlockNumberAtTheGateAndSaveItAfterTheGateDelay) {
-    const FloorCase& c = GetParam();
-    enter(c.scene);
-    engine.advanceMs(500);
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevels, c.unlock);
-    engine.advanceMs(c.gateDelayMs - 20);
-    EXPECT_EQ(engine.scenes.current(), c.scene);
-    engine.advanceMs(40);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger");
-    EXPECT_EQ(readFile("UnlockedLevels.json"), std::to_string(*c.unlock));
-    EXPECT_EQ(engine.timers.pendingCount(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Records, PurpleFloors, ::testing::ValuesIn(kFloors.begin(), kFloors.end() - 1),
+INSTANTIATE_TEST_SUITE_P(Records, PurpleFloors, ::testing::ValuesIn(floortest::climbFloors(40, 48)),
                          floortest::NamedByScene{});
 
 // ---- the records as data -----------------------------------------------------------
@@ -169,7 +62,7 @@ TEST(BuildingRecords, HouseStripsLieOnTheirBlocksLowerEdgesAndOnlyBlocksAboveThe
         for (std::size_t i = 0; i < r.objects.size(); ++i) {
             const game::LevelObject& o = r.objects[i];
             if (o.kind == &game::kinds::house) {
-                const bool aboveGround = o.centre.y + o.size.h / 2 < 490;
+                const bool aboveGround = o.centre.y + o.size.y / 2 < 490;
                 EXPECT_EQ(find(r, o.name + "U") != nullptr, aboveGround) << o.name;
             }
             if (o.kind != &game::kinds::houseStrip) continue;
@@ -177,10 +70,10 @@ TEST(BuildingRecords, HouseStripsLieOnTheirBlocksLowerEdgesAndOnlyBlocksAboveThe
             ASSERT_NE(block, nullptr) << o.name;
             EXPECT_EQ(block->kind, &game::kinds::house);
             EXPECT_EQ(&r.objects[i - 1], block) << "right after its block";
-            EXPECT_EQ(o.size.w, block->size.w);
-            EXPECT_EQ(o.size.h, 1);
+            EXPECT_EQ(o.size.x, block->size.x);
+            EXPECT_EQ(o.size.y, 1);
             EXPECT_EQ(o.centre.x, block->centre.x);
-            EXPECT_NEAR(o.centre.y, block->centre.y + block->size.h / 2, 0.5f);
+            EXPECT_NEAR(o.centre.y, block->centre.y + block->size.y / 2, 0.5f);
         }
     }
 }
@@ -230,7 +123,7 @@ TEST_P(WindowGrids, StandWhollyInsideTheirBlocksWithTheLastWindowOfACellOnTop) {
     enter(c.scene);
     std::vector<const vx::DisplayObject*> houses;
     std::vector<std::pair<std::pair<float, float>, const vx::DisplayObject*>> windows;  // drawing order
-    for (vx::ObjectId id : engine.display.children(root())) {
+    for (vx::ObjectId id : engine.display.children(content())) {
         const vx::DisplayObject* o = engine.display.get(id);
         if (o->name.rfind("house", 0) == 0 && o->height > 1) houses.push_back(o);
         if (o->name.rfind("window", 0) == 0) windows.push_back({{o->x, o->y}, o});
@@ -284,7 +177,7 @@ TEST_F(WindowGrids, StackedWindowsAndTheSignFadeToWhiteWithTheRestAtAGameOver) {
 
 struct FaceCase {
     std::string scene, object;
-    game::Point from;
+    vx::Vec2 from;
     std::string key;  // held toward the face
     float vy;         // what every contact event leaves the square with
 };
@@ -298,9 +191,7 @@ TEST_P(Faces, AHouseFaceGivesTheAutoBounceAndNeverTheWalljump) {
     engine.advanceMs(300);
     std::vector<float> after;
     engine.physics.onCollision(visit().objects()[c.object], [&](const vx::CollisionEvent&) {
-        float vx = 0, vy = 0;
-        engine.physics.linearVelocity(state().player, vx, vy);
-        after.push_back(vy);
+        after.push_back(engine.physics.linearVelocity(state().player).y);
     });
     teleport(c.from.x, c.from.y);
     engine.input.queueKey(true, c.key);
@@ -336,13 +227,10 @@ TEST_F(Faces, ASquareRisingIntoAHouseStripStopsWithoutABounceAndThePassageFloorT
         highest = std::min(highest, square()->y);
     }
     EXPECT_GE(highest, 205 + 3.5f - 0.5f) << "stopped under houseU";
-    float vx = 0, vy = 0;
-    engine.physics.linearVelocity(state().player, vx, vy);
-    EXPECT_GT(vy, -100) << "no bounce off the strip";
+    EXPECT_GT(engine.physics.linearVelocity(state().player).y, -100) << "no bounce off the strip";
     for (int frame = 0; frame < 60; ++frame) {
         engine.advanceFrames(1);
-        engine.physics.linearVelocity(state().player, vx, vy);
-        lowestVy = std::min(lowestVy, vy);
+        lowestVy = std::min(lowestVy, engine.physics.linearVelocity(state().player).y);
     }
     EXPECT_LE(lowestVy, -200) << "the lower block's top bounces it";
     EXPECT_NE(square(), nullptr);

@@ -1,54 +1,13 @@
-// "Floor 6" to "Floor 10" as they are built and left: drawing order, start and
-// respawn points, their mechanics, and the music fade at the end of the world.
+// "Floor 6" to "Floor 10": Floor 7's upright spikes and the music fade at the
+// end of the world.
 #include <gtest/gtest.h>
 
 #include "game/runtime/soundHandler.h"
 #include "tests/game/floors/floorFixture.h"
-#include "tests/game/floors/floorNames.h"
-#include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
 using floortest::FloorTest;
-using floortest::Names;
-using floortest::numbered;
-using floortest::concat;
-using floortest::kGate;
-
-struct FloorCase {
-    std::string scene, label;
-    Names objectList;
-    std::string deadly;  // a spike to die on
-};
-void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.scene; }
-
-class Floors6To10 : public FloorTest, public ::testing::WithParamInterface<FloorCase> {};
-
-TEST_P(Floors6To10, BuildInDrawingOrderWithTheSquareAtItsStartAndBackAtItsRespawnPoint) {
-    const FloorCase& c = GetParam();
-    enter(c.scene);
-    EXPECT_EQ(drawingOrder(),
-              concat({{"BackGround", "wallLeft", "roof", "wallRight", "ground", "player", "box"}, c.objectList,
-                      {"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"}}));
-    EXPECT_EQ(named("FloorText")->text, c.label);
-    expectStartThenRespawnAfterDyingOn(c.deadly);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, Floors6To10,
-    ::testing::Values(
-        FloorCase{"Levels.Level5", "Floor 6",
-                  concat({numbered("platform", 1, 9, true), kGate, {"spike2", "spike3"}}), "spike3"},
-        FloorCase{"Levels.Level6", "Floor 7",
-                  concat({numbered("platform", 1, 3, true), kGate, numbered("spike", 2, 6),
-                          {"Darkness1", "Darkness2"}}), "spike6"},
-        FloorCase{"Levels.Level7", "Floor 8",
-                  concat({{"platform1", "platform2"}, kGate, numbered("spike", 2, 5)}), "spike2"},
-        FloorCase{"Levels.Level8", "Floor 9",
-                  concat({{"platform1"}, kGate, numbered("spike", 2, 11)}), "spike9"},
-        FloorCase{"Levels.Level9", "Floor 10",
-                  concat({numbered("platform", 1, 9, true), kGate, numbered("spike", 2, 17)}), "spike17"}),
-    floortest::NamedByScene{});
 
 TEST_F(FloorTest, FloorSevensSpikesStandUpright) {
     enter("Levels.Level6");

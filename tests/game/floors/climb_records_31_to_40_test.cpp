@@ -17,13 +17,12 @@ namespace {
 using floortest::Row;
 using namespace floortest::rowKinds;
 using namespace floortest::palettes;
-using game::Point;
+using vx::Vec2;
 
 struct RecordCase {
     std::string scene;
     game::LevelRecord (*record)();
-    std::string label;
-    Point start, respawn, gate;
+    floortest::Places places;
     std::string playerAfter;
     game::WallMode wallMode;
     bool roofAfterWalls;
@@ -42,20 +41,10 @@ TEST_P(FireRecord, HeaderFollowsItsFloor) {
     const game::LevelRecord r = c.record();
     EXPECT_EQ(r.sceneName, c.scene);
     EXPECT_EQ(r.mode, game::LevelMode::Climb);
-    EXPECT_EQ(r.label.text, c.label);
-    EXPECT_EQ(r.label.size, 35);
-    EXPECT_EQ(r.label.x, 160);
-    EXPECT_EQ(r.start.x, c.start.x);
-    EXPECT_EQ(r.start.y, c.start.y);
-    ASSERT_TRUE(r.respawn);
-    EXPECT_EQ(r.respawn->x, c.respawn.x);
-    EXPECT_EQ(r.respawn->y, c.respawn.y);
-    ASSERT_TRUE(r.gateCentre);
-    EXPECT_EQ(r.gateCentre->x, c.gate.x);
-    EXPECT_EQ(r.gateCentre->y, c.gate.y);
+    floortest::expectPlaces(r, c.places);
     EXPECT_EQ(r.unlockNumber, r.levelNumber + 1);
     EXPECT_EQ(r.gateDelayMs, 1000);
-    EXPECT_EQ(r.musicFadeAtExit, c.label == "Floor 40") << "only the world's last exit";
+    EXPECT_EQ(r.musicFadeAtExit, c.places.label == "Floor 40") << "only the world's last exit";
     EXPECT_EQ(r.paletteIndex, 4);
     EXPECT_EQ(r.palette.background, kOrange.background);
     EXPECT_EQ(r.palette.structure, kOrange.structure);
@@ -70,7 +59,8 @@ TEST_P(FireRecord, HeaderFollowsItsFloor) {
 INSTANTIATE_TEST_SUITE_P(
     FloorsThirtyOneToForty, FireRecord,
     ::testing::Values(
-        RecordCase{"Levels.Level30", game::Level30Record, "Floor 31", {280, 500}, {280, 490}, {35, 70}, "lava", game::WallMode::Normal, false,
+        RecordCase{"Levels.Level30", game::Level30Record, {"Floor 31", {280, 500}, {280, 490}, Vec2{35, 70}},
+                   "lava", game::WallMode::Normal, false,
                    {
              {"lava", Lava, {240, 10}, {135, 495}},
              {"spike2", Spike, {10, 3}, {300, 50}},
@@ -97,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"gate3", Gate, {40, 10}, {35, 60}},
              {"coin1", Diamond, {5, 5}, {130, 440}},
                    }},
-        RecordCase{"Levels.Level31", game::Level31Record, "Floor 32", {30, 445}, {30, 445}, {280, 70}, "lava", game::WallMode::Normal, false,
+        RecordCase{"Levels.Level31", game::Level31Record, {"Floor 32", {30, 445}, {30, 445}, Vec2{280, 70}},
+                   "lava", game::WallMode::Normal, false,
                    {
              {"lava", Lava, {240, 10}, {135, 495}},
              {"spike4", Spike, {30, 3}, {260, 145}},
@@ -125,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"gate3", Gate, {40, 10}, {280, 60}},
              {"coin1", Diamond, {5, 5}, {230, 440}},
                    }},
-        RecordCase{"Levels.Level32", game::Level32Record, "Floor 33", {30, 445}, {30, 445}, {280, 70}, "lava", game::WallMode::Deadly, true,
+        RecordCase{"Levels.Level32", game::Level32Record, {"Floor 33", {30, 445}, {30, 445}, Vec2{280, 70}},
+                   "lava", game::WallMode::Deadly, true,
                    {
              {"lava", Lava, {340, 10}, {165, 495}},
              {"spike4", Spike, {3, 10}, {140, 292}},
@@ -154,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"gate3", Gate, {40, 10}, {280, 60}},
              {"coin1", Diamond, {5, 5}, {230, 300}},
                    }},
-        RecordCase{"Levels.Level33", game::Level33Record, "Floor 34", {285, 500}, {265, 490}, {270, 25}, "", game::WallMode::Normal, false,
+        RecordCase{"Levels.Level33", game::Level33Record, {"Floor 34", {285, 500}, {265, 490}, Vec2{270, 25}},
+                   "", game::WallMode::Normal, false,
                    {
              {"platform1", Platform, {250, 10}, {200, 50}},
              {"platform1U", Strip, {250, 1}, {200, 56}},
@@ -189,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava7", Lava, {10, 10}, {165, 90}},
              {"coin1", Diamond, {5, 5}, {160, 260}},
                    }},
-        RecordCase{"Levels.Level34", game::Level34Record, "Floor 35", {285, 500}, {265, 490}, {270, 25}, "", game::WallMode::Deadly, true,
+        RecordCase{"Levels.Level34", game::Level34Record, {"Floor 35", {285, 500}, {265, 490}, Vec2{270, 25}},
+                   "", game::WallMode::Deadly, true,
                    {
              {"platform1", Platform, {250, 10}, {200, 50}},
              {"platform1U", Strip, {250, 1}, {200, 56}},
@@ -225,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava7", Lava, {10, 10}, {165, 90}},
              {"coin1", Diamond, {5, 5}, {160, 260}},
                    }},
-        RecordCase{"Levels.Level35", game::Level35Record, "Floor 36", {55, 500}, {55, 490}, {270, 25}, "", game::WallMode::Deadly, true,
+        RecordCase{"Levels.Level35", game::Level35Record, {"Floor 36", {55, 500}, {55, 490}, Vec2{270, 25}},
+                   "", game::WallMode::Deadly, true,
                    {
              {"platform1", Platform, {250, 10}, {320, 50}},
              {"platform1U", Strip, {250, 1}, {320, 56}},
@@ -250,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava8", Lava, {10, 10}, {200, 170}},
              {"coin1", Diamond, {5, 5}, {160, 260}},
                    }},
-        RecordCase{"Levels.Level36", game::Level36Record, "Floor 37", {35, 500}, {35, 490}, {270, 25}, "", game::WallMode::Deadly, true,
+        RecordCase{"Levels.Level36", game::Level36Record, {"Floor 37", {35, 500}, {35, 490}, Vec2{270, 25}},
+                   "", game::WallMode::Deadly, true,
                    {
              {"platform1", Platform, {250, 10}, {320, 50}},
              {"platform1U", Strip, {250, 1}, {320, 56}},
@@ -267,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava5", Lava, {10, 10}, {180, 80}},
              {"coin1", Diamond, {5, 5}, {160, 260}},
                    }},
-        RecordCase{"Levels.Level37", game::Level37Record, "Floor 38", {55, 500}, {55, 490}, {50, 25}, "", game::WallMode::Deadly, true,
+        RecordCase{"Levels.Level37", game::Level37Record, {"Floor 38", {55, 500}, {55, 490}, Vec2{50, 25}},
+                   "", game::WallMode::Deadly, true,
                    {
              {"platform1", Platform, {250, 10}, {-30, 50}},
              {"platform1U", Strip, {250, 1}, {-30, 56}},
@@ -282,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava5", Lava, {10, 10}, {160, 70}},
              {"coin1", Diamond, {5, 5}, {240, 470}},
                    }},
-        RecordCase{"Levels.Level38", game::Level38Record, "Floor 39", {55, 500}, {55, 490}, {50, 25}, "", game::WallMode::Deadly, true,
+        RecordCase{"Levels.Level38", game::Level38Record, {"Floor 39", {55, 500}, {55, 490}, Vec2{50, 25}},
+                   "", game::WallMode::Deadly, true,
                    {
              {"platform1", Platform, {250, 10}, {-30, 50}},
              {"platform1U", Strip, {250, 1}, {-30, 56}},
@@ -311,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava4", Lava, {300, 10}, {460, 200}},
              {"coin1", Diamond, {5, 5}, {240, 470}},
                    }},
-        RecordCase{"Levels.Level39", game::Level39Record, "Floor 40", {55, 500}, {55, 490}, {50, 25}, "", game::WallMode::Deadly, true,
+        RecordCase{"Levels.Level39", game::Level39Record, {"Floor 40", {55, 500}, {55, 490}, Vec2{50, 25}},
+                   "", game::WallMode::Deadly, true,
                    {
              {"platform1", Platform, {250, 10}, {-30, 50}},
              {"platform1U", Strip, {250, 1}, {-30, 56}},

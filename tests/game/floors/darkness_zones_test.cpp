@@ -92,7 +92,7 @@ TEST_F(Darkness, ADeathOnAHiddenSpikeDarkensTheZoneAgainAndTheRespawnIsDrawnAbov
     ASSERT_EQ(state().numberOfLifes, 4);
     engine.advanceMs(200);
     ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, 265);
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
     EXPECT_GT(alpha("Darkness1"), 0.5f) << "on its way back when the square reappears";
     EXPECT_LT(alpha("Darkness1"), 1);
     EXPECT_GT(drawnAt("player"), drawnAt("Darkness1"));

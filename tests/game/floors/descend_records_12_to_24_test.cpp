@@ -1,72 +1,24 @@
-// The descend records from "Floor -11" down, row by row in drawing order:
-// kind, size and centre of every level object, the diamond, and the header
-// (label, start and respawn points, gate, gate delay, palette, reveal).
+// The tables of the descend records from "Floor -11" down: label, start,
+// respawn point, gate, gate delay and palette, and every level object row by
+// row in drawing order (kind, size, centre), the diamond last; and the
+// closing words of the two bottom records.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/floors/LevelDec/LevelDec.h"
-#include "tests/game/floors/recordRows.h"
+#include "tests/game/floors/descendRecordTable.h"
 #include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
+using floortest::DescendRecord;
+using floortest::DescendRecordCase;
 using floortest::Row;
 using namespace floortest::rowKinds;
 using namespace floortest::palettes;
-using game::Point;
-
-struct RecordCase {
-    std::string scene;
-    game::LevelRecord (*record)();
-    std::string label;
-    float labelSize, labelX;
-    Point start, respawn;
-    std::optional<Point> gate;
-    double gateDelayMs;
-    game::WorldPalette palette;
-    std::vector<Row> rows;  // the diamond among them, where the floor has one
-};
-void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.scene; }
-
-bool operator==(Point a, Point b) { return a.x == b.x && a.y == b.y; }
-
-class DescendRecord : public ::testing::TestWithParam<RecordCase> {};
-
-TEST_P(DescendRecord, ListsItsObjectsInDrawingOrderWithTheirKindsSizesAndCentres) {
-    floortest::expectRows(GetParam().record(), GetParam().rows);
-}
-
-TEST_P(DescendRecord, HeaderFollowsItsFloor) {
-    const RecordCase& c = GetParam();
-    const game::LevelRecord r = c.record();
-    EXPECT_EQ(r.sceneName, c.scene);
-    EXPECT_EQ(r.mode, game::LevelMode::Descend);
-    EXPECT_EQ(r.label.text, c.label);
-    EXPECT_EQ(r.label.size, c.labelSize);
-    EXPECT_EQ(r.label.x, c.labelX);
-    EXPECT_TRUE(r.start == c.start);
-    ASSERT_TRUE(r.respawn);
-    EXPECT_TRUE(*r.respawn == c.respawn);
-    EXPECT_EQ(r.gateCentre.has_value(), c.gate.has_value());
-    if (r.gateCentre && c.gate) {
-        EXPECT_TRUE(*r.gateCentre == *c.gate);
-        EXPECT_EQ(r.gateDelayMs, c.gateDelayMs);
-    }
-    EXPECT_EQ(r.unlockNumber.has_value(), c.gate.has_value()) << "the exit stores the level number";
-    if (r.unlockNumber) {
-        EXPECT_EQ(*r.unlockNumber, r.levelNumber);
-    }
-    EXPECT_EQ(r.paletteIndex, 6);
-    EXPECT_EQ(r.palette.background, c.palette.background);
-    EXPECT_EQ(r.palette.structure, c.palette.structure);
-    EXPECT_EQ(r.revealTowardY, c.palette.background == kRed.background ? 0.f : 500.f);
-    EXPECT_FALSE(r.musicFadeAtExit);
-    EXPECT_EQ(r.wallMode, game::WallMode::Normal);
-    EXPECT_EQ(r.playerAfter, "") << "the square comes before the box";
-}
+using vx::Vec2;
 
 TEST(BottomFloorRecord, ItsFinaleTextReadsAsTheGameEnds) {
     for (const game::LevelRecord& r : {game::Level23DecRecord(), game::Level24DecRecord()}) {
@@ -77,11 +29,45 @@ TEST(BottomFloorRecord, ItsFinaleTextReadsAsTheGameEnds) {
     }
 }
 
+// The Bottom floor's objects, which "Bottom" repeats under its own label.
+const std::vector<Row> kBottomFloorRows{
+    {"platform1", Platform, {250, 10}, {200, 50}},
+    {"platform1U", Strip, {250, 1}, {200, 56}},
+    {"platform2", Platform, {250, 10}, {200, 450}},
+    {"platform2U", Strip, {250, 1}, {200, 456}},
+    {"platform3", Platform, {250, 10}, {120, 400}},
+    {"platform3U", Strip, {250, 1}, {120, 406}},
+    {"platform4", Platform, {250, 10}, {200, 350}},
+    {"platform4U", Strip, {250, 1}, {200, 356}},
+    {"platform5", Platform, {250, 10}, {120, 300}},
+    {"platform5U", Strip, {250, 1}, {120, 306}},
+    {"platform6", Platform, {250, 10}, {200, 250}},
+    {"platform6U", Strip, {250, 1}, {200, 256}},
+    {"platform7", Platform, {250, 10}, {120, 200}},
+    {"platform7U", Strip, {250, 1}, {120, 206}},
+    {"platform8", Platform, {250, 10}, {200, 150}},
+    {"platform8U", Strip, {250, 1}, {200, 156}},
+    {"platform9", Platform, {250, 10}, {120, 100}},
+    {"platform9U", Strip, {250, 1}, {120, 106}},
+    {"Button223", FinaleButton, {20, 20}, {270, 490}},
+    {"spike2", Spike, {3, 10}, {90, 440}},
+    {"spike3", Spike, {3, 10}, {150, 440}},
+    {"spike4", Spike, {3, 10}, {210, 440}},
+    {"lava", Lava, {10, 10}, {165, 390}},
+    {"lava2", Lava, {10, 10}, {165, 340}},
+    {"lava3", Lava, {10, 10}, {165, 290}},
+    {"lava4", Lava, {10, 10}, {165, 240}},
+    {"lava5", Lava, {10, 10}, {165, 190}},
+    {"lava6", Lava, {10, 10}, {165, 140}},
+    {"lava7", Lava, {10, 10}, {165, 90}},
+    {"textP1", FinaleText, {0, 0}, {160, 700}},
+};
+
 INSTANTIATE_TEST_SUITE_P(
     FloorsMinus11Down, DescendRecord,
     ::testing::Values(
-        RecordCase{"LevelDec.Level12Dec", game::Level12DecRecord, "Floor -11", 35, 160, {275, 30}, {275, 30},
-                   Point{270, 470}, 1000, kRed,
+        DescendRecordCase{"LevelDec.Level12Dec", game::Level12DecRecord, {"Floor -11", {275, 30}, {275, 30},
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -97,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"spike6", Spike, {10, 3}, {175, 300}},
                    {"coin1", Diamond, {5, 5}, {290, 60}},
                    }},
-        RecordCase{"LevelDec.Level13Dec", game::Level13DecRecord, "Floor -12", 35, 160, {275, 30}, {275, 30},
-                   Point{270, 470}, 1000, kRed,
+        DescendRecordCase{"LevelDec.Level13Dec", game::Level13DecRecord, {"Floor -12", {275, 30}, {275, 30},
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -136,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"spike16", Spike, {10, 3}, {175, 395}},
                    {"coin1", Diamond, {5, 5}, {290, 60}},
                    }},
-        RecordCase{"LevelDec.Level14Dec", game::Level14DecRecord, "Floor -13", 35, 160, {275, 30}, {275, 30},
-                   Point{270, 470}, 1000, kRed,
+        DescendRecordCase{"LevelDec.Level14Dec", game::Level14DecRecord, {"Floor -13", {275, 30}, {275, 30},
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -155,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"spike6", Spike, {10, 3}, {95, 300}},
                    {"coin1", Diamond, {5, 5}, {290, 60}},
                    }},
-        RecordCase{"LevelDec.Level15Dec", game::Level15DecRecord, "Floor -14", 35, 160, {275, 30}, {275, 30},
-                   Point{270, 470}, 1000, kRed,
+        DescendRecordCase{"LevelDec.Level15Dec", game::Level15DecRecord, {"Floor -14", {275, 30}, {275, 30},
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -181,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"spike14", Spike, {10, 3}, {200, 300}},
                    {"coin1", Diamond, {5, 5}, {20, 380}},
                    }},
-        RecordCase{"LevelDec.Level16Dec", game::Level16DecRecord, "Floor -15", 35, 160, {275, 30}, {275, 30},
-                   Point{270, 470}, 1000, kRed,
+        DescendRecordCase{"LevelDec.Level16Dec", game::Level16DecRecord, {"Floor -15", {275, 30}, {275, 30},
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -228,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"spike21", Spike, {3, 10}, {195, 320}},
                    {"coin1", Diamond, {5, 5}, {290, 300}},
                    }},
-        RecordCase{"LevelDec.Level17Dec", game::Level17DecRecord, "Floor -16", 35, 160, {275, 30}, {275, 30},
-                   Point{270, 470}, 1000, kRed,
+        DescendRecordCase{"LevelDec.Level17Dec", game::Level17DecRecord, {"Floor -16", {275, 30}, {275, 30},
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -252,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"spike10", Spike, {3, 10}, {125, 485}},
                    {"coin1", Diamond, {5, 5}, {290, 100}},
                    }},
-        RecordCase{"LevelDec.Level18Dec", game::Level18DecRecord, "Floor -17", 35, 160, {275, 30}, {275, 30},
-                   Point{270, 470}, 1000, kRed,
+        DescendRecordCase{"LevelDec.Level18Dec", game::Level18DecRecord, {"Floor -17", {275, 30}, {275, 30},
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -277,8 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"spike14", Spike, {10, 3}, {195, 395}},
                    {"coin1", Diamond, {5, 5}, {200, 250}},
                    }},
-        RecordCase{"LevelDec.Level19Dec", game::Level19DecRecord, "Floor -18", 35, 160, {275, 30}, {275, 30},
-                   Point{280, 470}, 1000, kRed,
+        DescendRecordCase{"LevelDec.Level19Dec", game::Level19DecRecord, {"Floor -18", {275, 30}, {275, 30},
+                   Vec2{280, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -310,8 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"spike19", Spike, {10, 3}, {230, 120}},
                    {"coin1", Diamond, {5, 5}, {220, 450}},
                    }},
-        RecordCase{"LevelDec.Level20Dec", game::Level20DecRecord, "Floor -19", 35, 160, {25, 30}, {25, 30},
-                   Point{70, 470}, 2000, kRed,
+        DescendRecordCase{"LevelDec.Level20Dec", game::Level20DecRecord, {"Floor -19", {25, 30}, {25, 30},
+                   Vec2{70, 470}}, 2000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {140, 35}},
                    {"platform1U", Strip, {270, 1}, {140, 41}},
@@ -344,8 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"spike20", Spike, {10, 3}, {260, 120}},
                    {"coin1", Diamond, {5, 5}, {200, 450}},
                    }},
-        RecordCase{"LevelDec.Level21Dec", game::Level21DecRecord, "Floor -20", 35, 160, {205, 30}, {205, 30},
-                   Point{70, 470}, 2000, kRed,
+        DescendRecordCase{"LevelDec.Level21Dec", game::Level21DecRecord, {"Floor -20", {205, 30}, {205, 30},
+                   Vec2{70, 470}}, 2000, kRed,
                    {
                    {"platform1", Platform, {65, 10}, {73, 35}},
                    {"platform1U", Strip, {65, 1}, {73, 41}},
@@ -380,8 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"spike20", Spike, {10, 3}, {130, 120}},
                    {"coin1", Diamond, {5, 5}, {85, 50}},
                    }},
-        RecordCase{"LevelDec.Level22Dec", game::Level22DecRecord, "Floor -21", 33, 160, {45, 30}, {45, 34},
-                   Point{70, 470}, 2000, kOrange,
+        DescendRecordCase{"LevelDec.Level22Dec", game::Level22DecRecord, {"Floor -21", {45, 30}, {45, 34},
+                   Vec2{70, 470}, 33}, 2000, kOrange,
                    {
                    {"platform1", Platform, {270, 10}, {130, 35}},
                    {"platform1U", Strip, {270, 1}, {130, 41}},
@@ -403,74 +389,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"spike9", Spike, {3, 10}, {195, 485}},
                    {"spike10", Spike, {3, 10}, {125, 485}},
                    }},
-        RecordCase{"LevelDec.Level23Dec", game::Level23DecRecord, "Bottom floor", 30, 162, {265, 30}, {265, 40},
-                   std::nullopt, 0, kOrange,
-                   {
-                   {"platform1", Platform, {250, 10}, {200, 50}},
-                   {"platform1U", Strip, {250, 1}, {200, 56}},
-                   {"platform2", Platform, {250, 10}, {200, 450}},
-                   {"platform2U", Strip, {250, 1}, {200, 456}},
-                   {"platform3", Platform, {250, 10}, {120, 400}},
-                   {"platform3U", Strip, {250, 1}, {120, 406}},
-                   {"platform4", Platform, {250, 10}, {200, 350}},
-                   {"platform4U", Strip, {250, 1}, {200, 356}},
-                   {"platform5", Platform, {250, 10}, {120, 300}},
-                   {"platform5U", Strip, {250, 1}, {120, 306}},
-                   {"platform6", Platform, {250, 10}, {200, 250}},
-                   {"platform6U", Strip, {250, 1}, {200, 256}},
-                   {"platform7", Platform, {250, 10}, {120, 200}},
-                   {"platform7U", Strip, {250, 1}, {120, 206}},
-                   {"platform8", Platform, {250, 10}, {200, 150}},
-                   {"platform8U", Strip, {250, 1}, {200, 156}},
-                   {"platform9", Platform, {250, 10}, {120, 100}},
-                   {"platform9U", Strip, {250, 1}, {120, 106}},
-                   {"Button223", FinaleButton, {20, 20}, {270, 490}},
-                   {"spike2", Spike, {3, 10}, {90, 440}},
-                   {"spike3", Spike, {3, 10}, {150, 440}},
-                   {"spike4", Spike, {3, 10}, {210, 440}},
-                   {"lava", Lava, {10, 10}, {165, 390}},
-                   {"lava2", Lava, {10, 10}, {165, 340}},
-                   {"lava3", Lava, {10, 10}, {165, 290}},
-                   {"lava4", Lava, {10, 10}, {165, 240}},
-                   {"lava5", Lava, {10, 10}, {165, 190}},
-                   {"lava6", Lava, {10, 10}, {165, 140}},
-                   {"lava7", Lava, {10, 10}, {165, 90}},
-                   {"textP1", FinaleText, {0, 0}, {160, 700}},
-                   }},
-        RecordCase{"LevelDec.Level24Dec", game::Level24DecRecord, "Bottom", 35, 160, {265, 30}, {265, 40},
-                   std::nullopt, 0, kOrange,
-                   {
-                   {"platform1", Platform, {250, 10}, {200, 50}},
-                   {"platform1U", Strip, {250, 1}, {200, 56}},
-                   {"platform2", Platform, {250, 10}, {200, 450}},
-                   {"platform2U", Strip, {250, 1}, {200, 456}},
-                   {"platform3", Platform, {250, 10}, {120, 400}},
-                   {"platform3U", Strip, {250, 1}, {120, 406}},
-                   {"platform4", Platform, {250, 10}, {200, 350}},
-                   {"platform4U", Strip, {250, 1}, {200, 356}},
-                   {"platform5", Platform, {250, 10}, {120, 300}},
-                   {"platform5U", Strip, {250, 1}, {120, 306}},
-                   {"platform6", Platform, {250, 10}, {200, 250}},
-                   {"platform6U", Strip, {250, 1}, {200, 256}},
-                   {"platform7", Platform, {250, 10}, {120, 200}},
-                   {"platform7U", Strip, {250, 1}, {120, 206}},
-                   {"platform8", Platform, {250, 10}, {200, 150}},
-                   {"platform8U", Strip, {250, 1}, {200, 156}},
-                   {"platform9", Platform, {250, 10}, {120, 100}},
-                   {"platform9U", Strip, {250, 1}, {120, 106}},
-                   {"Button223", FinaleButton, {20, 20}, {270, 490}},
-                   {"spike2", Spike, {3, 10}, {90, 440}},
-                   {"spike3", Spike, {3, 10}, {150, 440}},
-                   {"spike4", Spike, {3, 10}, {210, 440}},
-                   {"lava", Lava, {10, 10}, {165, 390}},
-                   {"lava2", Lava, {10, 10}, {165, 340}},
-                   {"lava3", Lava, {10, 10}, {165, 290}},
-                   {"lava4", Lava, {10, 10}, {165, 240}},
-                   {"lava5", Lava, {10, 10}, {165, 190}},
-                   {"lava6", Lava, {10, 10}, {165, 140}},
-                   {"lava7", Lava, {10, 10}, {165, 90}},
-                   {"textP1", FinaleText, {0, 0}, {160, 700}},
-                   }}),
+        DescendRecordCase{"LevelDec.Level23Dec", game::Level23DecRecord, {"Bottom floor", {265, 30}, {265, 40},
+                   std::nullopt, 30, 162}, 0, kOrange,
+                   kBottomFloorRows},
+        DescendRecordCase{"LevelDec.Level24Dec", game::Level24DecRecord, {"Bottom", {265, 30}, {265, 40},
+                   std::nullopt}, 0, kOrange,
+                   kBottomFloorRows}),
     floortest::NamedByScene{});
 
 }  // namespace

@@ -1,71 +1,28 @@
-// The descend records "Floor 0" to "Floor -10", row by row in drawing order
-// (kind, size and centre of every level object, the diamond), and their
-// headers: label, start and respawn points, gate, the first world's palette,
-// the reveal toward the top, and the one music fade at the world's last exit.
+// The tables of the descend records "Floor 0" to "Floor -10": label, start,
+// respawn point, gate, gate delay and the first world's palette, and every
+// level object row by row in drawing order (kind, size, centre), the diamond
+// last.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/floors/LevelDec/LevelDec.h"
-#include "tests/game/floors/recordRows.h"
+#include "tests/game/floors/descendRecordTable.h"
 #include "tests/game/floors/sceneCaseName.h"
 
 namespace {
 
-using floortest::Row;
+using floortest::DescendRecord;
+using floortest::DescendRecordCase;
 using namespace floortest::rowKinds;
 using namespace floortest::palettes;
-using game::Point;
-
-struct RecordCase {
-    std::string scene;
-    game::LevelRecord (*record)();
-    std::string label;
-    Point start, respawn, gate;
-    std::vector<Row> rows;
-};
-void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.scene; }
-
-class GreenDescendRecord : public ::testing::TestWithParam<RecordCase> {};
-
-TEST_P(GreenDescendRecord, ListsItsObjectsInDrawingOrderWithTheirKindsSizesAndCentres) {
-    floortest::expectRows(GetParam().record(), GetParam().rows);
-}
-
-TEST_P(GreenDescendRecord, HeaderFollowsItsFloor) {
-    const RecordCase& c = GetParam();
-    const game::LevelRecord r = c.record();
-    EXPECT_EQ(r.sceneName, c.scene);
-    EXPECT_EQ(r.mode, game::LevelMode::Descend);
-    EXPECT_EQ(r.label.text, c.label);
-    EXPECT_EQ(r.label.size, 35);
-    EXPECT_EQ(r.label.x, 160);
-    EXPECT_EQ(r.start.x, c.start.x);
-    EXPECT_EQ(r.start.y, c.start.y);
-    ASSERT_TRUE(r.respawn);
-    EXPECT_EQ(r.respawn->x, c.respawn.x);
-    EXPECT_EQ(r.respawn->y, c.respawn.y);
-    ASSERT_TRUE(r.gateCentre);
-    EXPECT_EQ(r.gateCentre->x, c.gate.x);
-    EXPECT_EQ(r.gateCentre->y, c.gate.y);
-    EXPECT_EQ(r.unlockNumber, r.levelNumber) << "the exit stores the number of floors descended";
-    EXPECT_EQ(r.gateDelayMs, 1000);
-    EXPECT_EQ(r.musicFadeAtExit, c.label == "Floor -10");
-    EXPECT_EQ(r.paletteIndex, 1);
-    EXPECT_EQ(r.palette.background, kGreen.background);
-    EXPECT_EQ(r.palette.structure, kGreen.structure);
-    EXPECT_EQ(r.revealTowardY, 0.f);
-    EXPECT_EQ(r.wallMode, game::WallMode::Normal);
-    EXPECT_EQ(r.playerAfter, "") << "the square comes before the box";
-    EXPECT_TRUE(r.unloadsLevelChanger2);
-    EXPECT_EQ(r.mechanics.size(), c.label == "Floor -6" ? 1u : 0u) << "only the barrier's button";
-}
+using vx::Vec2;
 
 INSTANTIATE_TEST_SUITE_P(
-    FloorsZeroToMinus10, GreenDescendRecord,
+    FloorsZeroToMinus10, DescendRecord,
     ::testing::Values(
-    RecordCase{"LevelDec.Level1Dec", game::Level1DecRecord, "Floor 0", {275, 50}, {275, 70}, {270, 470},
+    DescendRecordCase{"LevelDec.Level1Dec", game::Level1DecRecord, {"Floor 0", {275, 50}, {275, 70}, Vec2{270, 470}},
+        1000, kGreen,
          {
              {"platform1", Platform, {270, 350}, {180, 250}},
              {"platform1U", Strip, {270, 1}, {180, 425}},
@@ -78,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike4", Spike, {10, 3}, {40, 400}},
              {"coin1", Diamond, {5, 5}, {65, 40}},
          }},
-    RecordCase{"LevelDec.Level2Dec", game::Level2DecRecord, "Floor -1", {275, 50}, {275, 70}, {270, 470},
+    DescendRecordCase{"LevelDec.Level2Dec", game::Level2DecRecord, {"Floor -1", {275, 50}, {275, 70}, Vec2{270, 470}},
+        1000, kGreen,
          {
              {"platform1", Platform, {270, 350}, {180, 250}},
              {"platform1U", Strip, {270, 1}, {180, 425}},
@@ -93,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike6", Spike, {10, 3}, {40, 420}},
              {"coin1", Diamond, {5, 5}, {65, 40}},
          }},
-    RecordCase{"LevelDec.Level3Dec", game::Level3DecRecord, "Floor -2", {285, 70}, {265, 72}, {270, 470},
+    DescendRecordCase{"LevelDec.Level3Dec", game::Level3DecRecord, {"Floor -2", {285, 70}, {265, 72}, Vec2{270, 470}},
+        1000, kGreen,
          {
              {"platform1", Platform, {250, 50}, {200, 100}},
              {"platform1U", Strip, {250, 1}, {200, 126}},
@@ -109,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike4", Spike, {10, 3}, {70, 380}},
              {"coin1", Diamond, {5, 5}, {20, 300}},
          }},
-    RecordCase{"LevelDec.Level4Dec", game::Level4DecRecord, "Floor -3", {25, 50}, {25, 70}, {60, 470},
+    DescendRecordCase{"LevelDec.Level4Dec", game::Level4DecRecord, {"Floor -3", {25, 50}, {25, 70}, Vec2{60, 470}},
+        1000, kGreen,
          {
              {"platform1", Platform, {270, 350}, {120, 250}},
              {"platform1U", Strip, {270, 1}, {120, 425}},
@@ -127,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike6", Spike, {10, 3}, {260, 422}},
              {"coin1", Diamond, {5, 5}, {260, 410}},
          }},
-    RecordCase{"LevelDec.Level5Dec", game::Level5DecRecord, "Floor -4", {25, 50}, {25, 60}, {60, 470},
+    DescendRecordCase{"LevelDec.Level5Dec", game::Level5DecRecord, {"Floor -4", {25, 50}, {25, 60}, Vec2{60, 470}},
+        1000, kGreen,
          {
              {"platform1", Platform, {270, 50}, {100, 80}},
              {"platform1U", Strip, {270, 1}, {100, 105}},
@@ -150,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike9", Spike, {10, 3}, {160, 155}},
              {"coin1", Diamond, {5, 5}, {220, 210}},
          }},
-    RecordCase{"LevelDec.Level6Dec", game::Level6DecRecord, "Floor -5", {25, 50}, {25, 60}, {60, 470},
+    DescendRecordCase{"LevelDec.Level6Dec", game::Level6DecRecord, {"Floor -5", {25, 50}, {25, 60}, Vec2{60, 470}},
+        1000, kGreen,
          {
              {"platform1", Platform, {270, 50}, {100, 80}},
              {"platform1U", Strip, {270, 1}, {100, 105}},
@@ -181,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike19", Spike, {10, 3}, {100, 160}},
              {"coin1", Diamond, {5, 5}, {220, 210}},
          }},
-    RecordCase{"LevelDec.Level7Dec", game::Level7DecRecord, "Floor -6", {145, 50}, {145, 55}, {60, 470},
+    DescendRecordCase{"LevelDec.Level7Dec", game::Level7DecRecord, {"Floor -6", {145, 50}, {145, 55}, Vec2{60, 470}},
+        1000, kGreen,
          {
              {"platform1", Platform, {120, 50}, {120, 80}},
              {"platform1U", Strip, {120, 1}, {120, 105}},
@@ -214,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike19", Spike, {10, 3}, {100, 160}},
              {"coin1", Diamond, {5, 5}, {150, 130}},
          }},
-    RecordCase{"LevelDec.Level8Dec", game::Level8DecRecord, "Floor -7", {275, 50}, {275, 55}, {270, 470},
+    DescendRecordCase{"LevelDec.Level8Dec", game::Level8DecRecord, {"Floor -7", {275, 50}, {275, 55}, Vec2{270, 470}},
+        1000, kGreen,
          {
              {"platform1", Platform, {270, 390}, {180, 250}},
              {"platform1U", Strip, {270, 1}, {180, 445}},
@@ -233,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike8", Spike, {10, 3}, {40, 420}},
              {"coin1", Diamond, {5, 5}, {40, 400}},
          }},
-    RecordCase{"LevelDec.Level9Dec", game::Level9DecRecord, "Floor -8", {265, 50}, {275, 55}, {270, 470},
+    DescendRecordCase{"LevelDec.Level9Dec", game::Level9DecRecord, {"Floor -8", {265, 50}, {275, 55}, Vec2{270, 470}},
+        1000, kGreen,
          {
              {"platform1", Platform, {270, 390}, {380, 250}},
              {"platform1U", Strip, {270, 1}, {180, 445}},
@@ -265,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike20", Spike, {10, 3}, {220, 340}},
              {"coin1", Diamond, {5, 5}, {40, 400}},
          }},
-    RecordCase{"LevelDec.Level10Dec", game::Level10DecRecord, "Floor -9", {25, 50}, {25, 55}, {40, 470},
+    DescendRecordCase{"LevelDec.Level10Dec", game::Level10DecRecord, {"Floor -9", {25, 50}, {25, 55}, Vec2{40, 470}},
+        1000, kGreen,
          {
              {"platform1", Platform, {270, 390}, {-80, 250}},
              {"platform1U", Strip, {270, 1}, {110, 445}},
@@ -297,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike20", Spike, {10, 3}, {110, 340}},
              {"coin1", Diamond, {5, 5}, {290, 360}},
          }},
-    RecordCase{"LevelDec.Level11Dec", game::Level11DecRecord, "Floor -10", {275, 50}, {275, 70}, {270, 470},
+    DescendRecordCase{"LevelDec.Level11Dec", game::Level11DecRecord, {"Floor -10", {275, 50}, {275, 70}, Vec2{270, 470}},
+        1000, kGreen,
          {
              {"platform1", Platform, {270, 350}, {300, 250}},
              {"platform1U", Strip, {270, 1}, {300, 425}},

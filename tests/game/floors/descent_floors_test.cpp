@@ -1,8 +1,10 @@
 // Every descent floor with an exit gate, from "Floor 0" to "Floor -21", as it
-// is built, uncovered and left early: drawing order and label, the reveal
-// with its world's palette, the game over that sends the descent back to
-// "Floor 0", and the quit.
+// is built, uncovered, played and left early: drawing order and label, the
+// reveal with its world's palette, a death and the respawn on top of its
+// slab, the game over that sends the descent back to "Floor 0", and the quit.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "tests/game/floors/descentFloorFixture.h"
 #include "tests/game/floors/floorNames.h"
@@ -62,6 +64,28 @@ TEST_P(DescentFloors, UncoverTowardTheirSideWhileTheirWorldsPaletteTweensIn) {
         EXPECT_EQ(named("spike")->fill, kHazardGrey);
     }
     EXPECT_EQ(named("gate")->fill, kHazardGrey);
+}
+
+// Some respawn points lie inside the slab they are over ("Floor -4" and
+// "Floor -5" wholly, "Floor -2" by half a unit): wherever it is made, the
+// square must come out on top and bounce on as after the start.
+TEST_P(DescentFloors, AfterADeathTheSquareComesBackOnTopOfItsSlabAndBouncesOn) {
+    ASSERT_NO_FATAL_FAILURE(dieAndComeBack());
+    const float slabTop = respawnSlabTop();
+    float highest = 1000, lowestSpeed = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        engine.advanceFrames(1);
+        ASSERT_NE(square(), nullptr) << "frame " << frame;
+        if (frame >= 3) {
+            EXPECT_LE(square()->y + 3.5f, slabTop + 0.5f) << "frame " << frame;
+        }
+        highest = std::min(highest, square()->y);
+        lowestSpeed = std::min(lowestSpeed, engine.physics.linearVelocity(state().player).y);
+    }
+    EXPECT_LT(highest, record().start.y) << "up above where the floor started it";
+    EXPECT_LT(lowestSpeed, -200) << "bouncing";
+    EXPECT_EQ(square()->x, record().respawn->x) << "nothing pushed it aside";
+    EXPECT_EQ(state().numberOfLifes, 4);
 }
 
 TEST_P(DescentFloors, AGameOverSendsTheDescentBackToFloorZeroAndLeavesNoTimer) {

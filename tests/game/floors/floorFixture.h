@@ -15,7 +15,6 @@
 #include "game/runtime/Game.h"
 #include "game/floors/LevelScene.h"
 #include "game/floors/LevelVisit.h"
-#include "game/runtime/insertInto.h"
 #include "game/runtime/savedValue.h"
 #include "tests/game/runtime/gameFixture.h"
 
@@ -64,18 +63,11 @@ protected:
         return *scene->visit();
     }
 
-    vx::ObjectId root() { return game->groupInserting().content(); }
-    std::vector<std::string> drawingOrder() {
-        std::vector<std::string> names;
-        for (vx::ObjectId id : engine.display.children(root())) names.push_back(engine.display.get(id)->name);
-        return names;
-    }
     // The topmost object of that name, in the root content group or on the stage.
     vx::DisplayObject* named(const std::string& name) {
-        for (vx::ObjectId group : {root(), engine.display.stage()}) {
-            const std::vector<vx::ObjectId>& children = engine.display.children(group);
-            for (auto it = children.rbegin(); it != children.rend(); ++it)
-                if (engine.display.get(*it)->name == name) return engine.display.get(*it);
+        for (vx::ObjectId group : {content(), engine.display.stage()}) {
+            const std::vector<vx::ObjectId> found = namedIn(group, name);
+            if (!found.empty()) return engine.display.get(found.back());
         }
         return nullptr;
     }

@@ -1,10 +1,8 @@
 // "Floor 0" to "Floor -10" as they are played and left: the diamond once
-// taken, a death and the respawn, which comes out on top of the slab even
-// where the respawn point lies inside it, and the exit gate with its delay
-// and the dispatcher's next floor; the first world's last exit and its music.
+// taken, the exit gate with its delay and the dispatcher's next floor; the
+// first world's last exit and its music.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "tests/game/floors/descentFloorFixture.h"
 #include "tests/game/floors/sceneCaseName.h"
@@ -13,19 +11,7 @@ namespace {
 
 using floortest::FloorTest;
 
-// The top face of the slab each floor's square stands on at its start and
-// respawn, "Floor 0" to "Floor -10".
-constexpr float kSlabTop[] = {75, 75, 75, 75, 55, 55, 55, 55, 55, 55, 75};
-
-class GreenDescent : public floortest::DescentFloorTest {
-protected:
-    float slabTop() { return kSlabTop[record().levelNumber - 1]; }
-    float vy() {
-        float vx = 0, vy = 0;
-        engine.physics.linearVelocity(state().player, vx, vy);
-        return vy;
-    }
-};
+class GreenDescent : public floortest::DescentFloorTest {};
 
 TEST_P(GreenDescent, WithTheDiamondTakenBuildsNoDiamond) {
     setSaved(game::savedFiles::coinCheck, state().coinCheck, 1);
@@ -33,42 +19,8 @@ TEST_P(GreenDescent, WithTheDiamondTakenBuildsNoDiamond) {
     EXPECT_EQ(named("coin1"), nullptr);
 }
 
-// Some respawn points lie inside the slab they are over ("Floor -4" and
-// "Floor -5" wholly, "Floor -2" by half a unit): wherever it is made, the
-// square must come out on top and bounce on as after the start.
-TEST_P(GreenDescent, AfterADeathTheSquareComesBackOnTopOfItsSlabAndBouncesOn) {
-    enter(record().sceneName);
-    engine.advanceMs(300);
-    ASSERT_TRUE(dies(GetParam().deadly)) << GetParam().deadly << " kills";
-    EXPECT_EQ(state().numberOfLifes, 4);
-    engine.advanceMs(200);
-    ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, record().respawn->x);
-    float lowestSpeed = 0;
-    for (int frame = 1; frame <= 60; ++frame) {
-        engine.advanceFrames(1);
-        ASSERT_NE(square(), nullptr) << "frame " << frame;
-        if (frame >= 3) {
-            EXPECT_LE(square()->y + 3.5f, slabTop() + 0.5f) << "frame " << frame;
-        }
-        lowestSpeed = std::min(lowestSpeed, vy());
-    }
-    EXPECT_LT(lowestSpeed, -200) << "bouncing";
-    EXPECT_EQ(square()->x, record().respawn->x) << "nothing pushed it aside";
-    EXPECT_EQ(state().numberOfLifes, 4);
-}
-
 TEST_P(GreenDescent, TheGateStoresItsNumberAndAfterItsDelayTheDispatcherOpensTheNextFloor) {
-    enter(record().sceneName);
-    engine.advanceMs(300);
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevelsDec, record().levelNumber);
-    engine.advanceMs(1000 - 20);
-    EXPECT_EQ(engine.scenes.current(), record().sceneName);
-    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber - 1));
-    engine.advanceMs(40);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger2");
-    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber));
+    touchTheGateAndWaitOutItsDelay();
     engine.advanceMs(300);
     EXPECT_EQ(engine.scenes.current(), "LevelDec.Level" + std::to_string(record().levelNumber + 1) + "Dec");
 }

@@ -14,9 +14,7 @@ protected:
         float strongest = 0;
         for (int i = 0; i < frames; ++i) {
             engine.advanceFrames(1);
-            float vx, vy;
-            engine.physics.linearVelocity(state().player, vx, vy);
-            strongest = std::min(strongest, vy);
+            strongest = std::min(strongest, engine.physics.linearVelocity(state().player).y);
         }
         engine.input.queueKey(false, key);
         return strongest;
@@ -43,8 +41,7 @@ TEST_F(Bounce, TheUndersideStripKeepsASquareFromBelowOffThePlatform) {
     for (int i = 0; i < 30; ++i) {
         engine.advanceFrames(1);
         highest = std::min(highest, square()->y);
-        float vx, vy;
-        engine.physics.linearVelocity(state().player, vx, vy);
+        const float vy = engine.physics.linearVelocity(state().player).y;
         EXPECT_GE(vy, previousVy) << "nothing throws it up again, frame " << i;
         previousVy = vy;
     }

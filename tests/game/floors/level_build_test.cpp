@@ -120,8 +120,7 @@ TEST_F(FloorTest, SquareCreatedInTheGroundRisesAndBounces) {
         ASSERT_NE(square(), nullptr);
         highest = std::min(highest, square()->y);
         if (frame > 30) lowest = std::max(lowest, square()->y);
-        float vx, vy;
-        engine.physics.linearVelocity(state().player, vx, vy);
+        const float vy = engine.physics.linearVelocity(state().player).y;
         if (vy < -200 && previousVy >= -200) ++bounces;
         previousVy = vy;
     }
@@ -163,8 +162,8 @@ LevelRecord descendTestRecord() {
         game::gatePart("gate3", {40, 10}, {160, 460}),
         game::spike("spike", {10, 3}, {300, 300}),
     };
-    r.gateCentre = game::Point{160, 470};
-    r.diamond = game::Point{40, 300};
+    r.gateCentre = vx::Vec2{160, 470};
+    r.diamond = vx::Vec2{40, 300};
     return r;
 }
 
@@ -245,7 +244,7 @@ TEST_F(FloorTest, DeadlySideWallsAreRedAndKill) {
     r.wallMode = game::WallMode::Deadly;
     r.start = {160, 500};
     r.respawn = {160, 490};
-    r.gateCentre = game::Point{160, 55};
+    r.gateCentre = vx::Vec2{160, 55};
     r.objects = {game::gatePart("gate", {10, 40}, {150, 55}), game::gatePart("gate2", {10, 40}, {170, 55}),
                  game::gatePart("gate3", {40, 10}, {160, 45})};
     game::defineLevelScene(*game, r);

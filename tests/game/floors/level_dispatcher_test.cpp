@@ -149,10 +149,7 @@ TEST_F(Dispatcher, ModuleLoadUnloadsTheMenuScenesAndResetsGravity) {
         engine.scenes.gotoScene("levelChanger");
         EXPECT_FALSE(engine.scenes.isLoaded("menu"));
         EXPECT_FALSE(engine.scenes.isLoaded("menuLoad"));
-        float gx, gy;
-        engine.physics.gravity(gx, gy);
-        EXPECT_EQ(gx, 0);
-        EXPECT_EQ(gy, 20);
+        EXPECT_EQ(engine.physics.gravity(), (vx::Vec2{0, 20}));
     }
 }
 

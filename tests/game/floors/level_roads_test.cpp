@@ -124,7 +124,7 @@ TEST_F(Roads, TheLastFloorOfAWorldFadesTheMusicAtItsGate) {
         r.start = {160, 500};
         r.objects = {game::gatePart("gate", {10, 40}, {150, 400}), game::gatePart("gate2", {10, 40}, {170, 400}),
                      game::gatePart("gate3", {40, 10}, {160, 390})};
-        r.gateCentre = game::Point{160, 400};
+        r.gateCentre = vx::Vec2{160, 400};
         game::defineLevelScene(*game, r);
         game->soundHandler().playThirdMusic();
         engine.advanceMs(20);
@@ -150,14 +150,15 @@ TEST_F(Roads, DeathScattersDebrisTakesALifeAndRespawnsAtTheRespawnPoint) {
     EXPECT_FALSE(state().buttonRights);
 
     engine.advanceFrames(2);
-    EXPECT_GT(engine.display.get(root())->y, 0) << "the picture shakes";
+    EXPECT_GT(engine.display.get(content())->y, 0) << "the picture shakes";
     engine.advanceFrames(9);  // 200 ms after the death is frame 12
     EXPECT_TRUE(audioPlayed("dedSounds.wav"));
     EXPECT_EQ(square(), nullptr);
     engine.advanceFrames(1);
     ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, 65);
-    EXPECT_NEAR(square()->y, 490, 10) << "made at (65, 490), pushed out of the ground in the same frame";
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
+    EXPECT_NEAR(square()->y, visit().record().respawn->y, 10)
+        << "made at the respawn point, pushed out of the ground in the same frame";
     EXPECT_EQ(count("debris"), 0);
     EXPECT_TRUE(state().buttonRights) << "controls are back";
     EXPECT_EQ(drawingOrder().back(), "player") << "the respawned square is drawn above everything";

@@ -109,7 +109,7 @@ TEST_F(MovingSpikes, ADeathLeavesThemMoving) {
     at(4000);
     EXPECT_NEAR(y("spike4"), 380, kTurn);
     ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, 165);
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
 }
 
 TEST_F(MovingSpikes, QuitWithinTheFirstPeriodStopsThemBeforeTheyEverMove) {

@@ -87,9 +87,7 @@ TEST_F(PushButton, ATouchWithdrawsTheSpikesAndSinksTheButtonUntilSixSecondsAfter
 TEST_F(PushButton, GivesNoBounce) {
     enterFloor();
     touchButton();
-    float vx = 0, vy = 0;
-    engine.physics.linearVelocity(state().player, vx, vy);
-    EXPECT_GT(vy, -100) << "no auto-bounce from the button";
+    EXPECT_GT(engine.physics.linearVelocity(state().player).y, -100) << "no auto-bounce from the button";
 }
 
 TEST_F(PushButton, OpensTheFaceOfThePlatform) {
@@ -110,7 +108,7 @@ TEST_F(PushButton, ADeathLeavesTheWayOpenUntilTheTimedReturn) {
     ASSERT_EQ(square(), nullptr);
     engine.advanceMs(200);
     ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, 160);
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
     at(5990);
     expectSpikesAt(275);
     EXPECT_NEAR(y("button"), 520, 0.01);

@@ -1,6 +1,7 @@
-// A record's object list checked row by row against its floor's table: name,
+// A record checked against its floor's table: where its header puts the label,
+// the start, the respawn and the gate, and its object list row by row (name,
 // kind, size and centre in drawing order, with the diamond as a row of its
-// own (the record keeps it apart, last). The short kind names and the
+// own: the record keeps it apart, last). The short kind names and the
 // worlds' palettes let a table read like the floor it describes.
 #pragma once
 #include <gtest/gtest.h>
@@ -32,13 +33,38 @@ inline const game::KindRule* const FinaleText = &game::kinds::finaleText;
 struct Row {
     std::string name;
     const game::KindRule* kind;
-    game::Size size;
-    game::Point centre;
+    vx::Vec2 size;
+    vx::Vec2 centre;
 };
+
+// Where a record's header puts things: the label, the square's start and
+// respawn points, and the gate's centre, on a floor with a gate.
+struct Places {
+    std::string label;
+    vx::Vec2 start, respawn;
+    std::optional<vx::Vec2> gate;
+    float labelSize = 35, labelX = 160;
+};
+
+inline void expectPlaces(const game::LevelRecord& r, const Places& p) {
+    EXPECT_EQ(r.label.text, p.label);
+    EXPECT_EQ(r.label.size, p.labelSize);
+    EXPECT_EQ(r.label.x, p.labelX);
+    EXPECT_EQ(r.start.x, p.start.x);
+    EXPECT_EQ(r.start.y, p.start.y);
+    ASSERT_TRUE(r.respawn);
+    EXPECT_EQ(r.respawn->x, p.respawn.x);
+    EXPECT_EQ(r.respawn->y, p.respawn.y);
+    ASSERT_EQ(r.gateCentre.has_value(), p.gate.has_value());
+    if (p.gate) {
+        EXPECT_EQ(r.gateCentre->x, p.gate->x);
+        EXPECT_EQ(r.gateCentre->y, p.gate->y);
+    }
+}
 
 inline void expectRows(const game::LevelRecord& r, const std::vector<Row>& rows) {
     std::vector<Row> objects;
-    std::optional<game::Point> diamond;
+    std::optional<vx::Vec2> diamond;
     for (const Row& row : rows)
         if (row.kind == &game::kinds::diamond)
             diamond = row.centre;
@@ -56,8 +82,8 @@ inline void expectRows(const game::LevelRecord& r, const std::vector<Row>& rows)
         SCOPED_TRACE(e.name);
         EXPECT_EQ(o.name, e.name);
         EXPECT_EQ(o.kind, e.kind) << o.kind->name;
-        EXPECT_EQ(o.size.w, e.size.w);
-        EXPECT_EQ(o.size.h, e.size.h);
+        EXPECT_EQ(o.size.x, e.size.x);
+        EXPECT_EQ(o.size.y, e.size.y);
         EXPECT_EQ(o.centre.x, e.centre.x);
         EXPECT_EQ(o.centre.y, e.centre.y);
     }

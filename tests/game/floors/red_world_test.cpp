@@ -1,6 +1,6 @@
 // "Floor -11" to "Floor -21", the floors with an exit gate, as they are
-// played: a death and the respawn, the exit gate with its delay, and the two
-// spikes of "Floor -20" on one spot.
+// played: the exit gate with its delay, and the two spikes of "Floor -20" on
+// one spot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,39 +21,8 @@ protected:
     RedWorld() { standIn("levelChanger2"); }
 };
 
-TEST_P(RedWorld, ADeathTakesOneLifeAndTheSquareComesBackAtTheRespawnPointAndBounces) {
-    enter(record().sceneName);
-    engine.advanceMs(300);
-    ASSERT_TRUE(dies(GetParam().deadly)) << GetParam().deadly << " kills";
-    EXPECT_EQ(state().numberOfLifes, 4);
-    engine.advanceMs(200);
-    ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, record().respawn->x);
-    float highest = 1000, lowestSpeed = 0;
-    for (int frame = 0; frame < 20; ++frame) {
-        engine.advanceFrames(1);
-        ASSERT_NE(square(), nullptr);
-        highest = std::min(highest, square()->y);
-        float vx = 0, vy = 0;
-        engine.physics.linearVelocity(state().player, vx, vy);
-        lowestSpeed = std::min(lowestSpeed, vy);
-    }
-    EXPECT_LT(highest, record().start.y) << "out on top of the platform it was made in";
-    EXPECT_LT(lowestSpeed, -200) << "and bouncing";
-    EXPECT_EQ(state().numberOfLifes, 4);
-}
-
 TEST_P(RedWorld, TheGateStoresItsNumberAndAfterItsDelaySavesItAndOpensTheDispatcher) {
-    enter(record().sceneName);
-    engine.advanceMs(300);
-    visit().CollisionGate2();
-    EXPECT_EQ(state().UnlockedLevelsDec, record().levelNumber);
-    engine.advanceMs(record().gateDelayMs - 20);
-    EXPECT_EQ(engine.scenes.current(), record().sceneName);
-    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber - 1));
-    engine.advanceMs(40);
-    EXPECT_EQ(engine.scenes.current(), "levelChanger2");
-    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), std::to_string(record().levelNumber));
+    touchTheGateAndWaitOutItsDelay();
     EXPECT_EQ(engine.timers.pendingCount(), 0u);
 }
 

@@ -30,9 +30,7 @@ protected:
     void enterFloor() {
         enter(kTopFloor);
         engine.physics.onCollision(visit().objects()["Button22"], [this](const vx::CollisionEvent&) {
-            float vx = 0, vy = 0;
-            engine.physics.linearVelocity(state().player, vx, vy);
-            events.push_back({engine.timeMs(), vy, fileExists("Climbdone.json")});
+            events.push_back({engine.timeMs(), engine.physics.linearVelocity(state().player).y, fileExists("Climbdone.json")});
         });
         watchTouches("Button22");
     }

@@ -22,10 +22,9 @@ constexpr vx::Color kWhite{1, 1, 1, 1};
 class WaterWorld : public FloorTest {
 protected:
     float gravityY() {
-        float gx = 0, gy = 0;
-        engine.physics.gravity(gx, gy);
-        EXPECT_EQ(gx, 0);
-        return gy;
+        const vx::Vec2 g = engine.physics.gravity();
+        EXPECT_EQ(g.x, 0);
+        return g.y;
     }
     // Until the square is gone or the frames run out.
     bool diesWithin(int frames) {
@@ -43,10 +42,8 @@ TEST_F(WaterWorld, AZoneReversesGravityWhileTheSquareIsInsideAndASideExitRestore
     teleport(60, 60);  // out through the side, above the left block
     engine.advanceFrames(2);
     EXPECT_EQ(gravityY(), 20);
-    float vx = 0, vy = 0;
     engine.advanceFrames(10);
-    engine.physics.linearVelocity(state().player, vx, vy);
-    EXPECT_GT(vy, 0) << "falling at once";
+    EXPECT_GT(engine.physics.linearVelocity(state().player).y, 0) << "falling at once";
 }
 
 TEST_F(WaterWorld, ASquareLeftAloneInAZoneBobsAboutItsUpperEdge) {
@@ -133,7 +130,7 @@ TEST_F(WaterWorld, ADeathInsideAZoneRestoresNormalGravityAtOnceWhereTheFloorRese
     EXPECT_EQ(state().numberOfLifes, 4);
     engine.advanceMs(200);
     ASSERT_NE(square(), nullptr);
-    EXPECT_EQ(square()->x, 23);
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
     EXPECT_EQ(gravityY(), 20);
 }
 
@@ -145,7 +142,7 @@ TEST_F(WaterWorld, TheFirstTwoFloorsHaveNoResetButDieOnlyOutsideTheWater) {
     visit().spikeHit();
     EXPECT_EQ(gravityY(), -30) << "no death action";
     engine.advanceMs(200);
-    EXPECT_EQ(square()->x, 165);
+    EXPECT_EQ(square()->x, visit().record().respawn->x);
 }
 
 TEST_F(WaterWorld, AnExitFromInsideAZoneLeavesGravityToTheDispatcherWhichRestoresIt) {

@@ -135,11 +135,7 @@ protected:
         game->player().createPlayer(x, y);
         game->player().createPhysicsObject();
     }
-    float vy() {
-        float vx, vy;
-        engine.physics.linearVelocity(state().player, vx, vy);
-        return vy;
-    }
+    float vy() { return engine.physics.linearVelocity(state().player).y; }
     game::Colision colision{*game};
 };
 

@@ -10,14 +10,9 @@ protected:
         engine.scenes.gotoScene("Unlocks");
         engine.advanceMs(1000);
     }
+    // As in the menu, letting go once through.
     int walkIntoGate(const std::string& key) {
-        advanceUntil([&] {
-            float vx, vy;
-            engine.physics.linearVelocity(state().player, vx, vy);
-            return vy < 0 && named("player").y > 470;
-        });
-        pressKey(key);
-        int frames = advanceUntil([&] { return exists("exitWipe"); });
+        const int frames = MenuTest::walkIntoGate(key);
         releaseKey(key);
         return frames;
     }

@@ -1,10 +1,10 @@
 // A fresh game for the front-end scenes: objects found by the names the game
 // gives them, taps and held keys as a player makes them, time in frames.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "game/runtime/insertInto.h"
 #include "tests/game/runtime/gameFixture.h"
 
 namespace gametest {
@@ -14,14 +14,10 @@ protected:
     // The menu as the splash leaves it: shown at once, its white reveal starting.
     void showMenu() { engine.scenes.gotoScene("menu"); }
 
-    vx::ObjectId content() { return game->groupInserting().content(); }
-
     // Every live object of that name, in the root content group or on the display stage.
     std::vector<vx::ObjectId> allNamed(const std::string& name) {
-        std::vector<vx::ObjectId> found;
-        for (vx::ObjectId parent : {content(), engine.display.stage()})
-            for (vx::ObjectId id : engine.display.children(parent))
-                if (engine.display.get(id)->name == name) found.push_back(id);
+        std::vector<vx::ObjectId> found = namedIn(content(), name);
+        for (vx::ObjectId id : namedIn(engine.display.stage(), name)) found.push_back(id);
         return found;
     }
     bool exists(const std::string& name) { return !allNamed(name).empty(); }
@@ -34,10 +30,9 @@ protected:
     }
     // Position in the drawing order of the root content group; -1 if not there.
     int drawIndex(const std::string& name) {
-        const std::vector<vx::ObjectId>& children = engine.display.children(content());
-        for (std::size_t i = 0; i < children.size(); ++i)
-            if (engine.display.get(children[i])->name == name) return static_cast<int>(i);
-        return -1;
+        const std::vector<std::string> order = drawingOrder();
+        const auto at = std::find(order.begin(), order.end(), name);
+        return at == order.end() ? -1 : static_cast<int>(at - order.begin());
     }
 
     void pressKey(const std::string& name) { engine.input.queueKey(true, name); }
@@ -56,11 +51,7 @@ protected:
     // reaches a gate: the frames it took. A walk that starts high in a bounce
     // can carry the square over a gate, as a player soon finds out.
     int walkIntoGate(const std::string& key) {
-        advanceUntil([&] {
-            float vx, vy;
-            engine.physics.linearVelocity(state().player, vx, vy);
-            return vy < 0 && named("player").y > 470;
-        });
+        advanceUntil([&] { return engine.physics.linearVelocity(state().player).y < 0 && named("player").y > 470; });
         pressKey(key);
         return advanceUntil([&] { return exists("exitWipe"); }, 60 * 10);
     }

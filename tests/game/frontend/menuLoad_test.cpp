@@ -11,11 +11,7 @@ protected:
     // From the menu's Climb gate into "Floor 1", the way a player gets there.
     void playFloorOne() {
         showMenu();
-        advanceUntil([&] {
-            float vx, vy;
-            engine.physics.linearVelocity(state().player, vx, vy);
-            return vy < 0;
-        });
+        advanceUntil([&] { return engine.physics.linearVelocity(state().player).y < 0; });
         pressKey("right");
         ASSERT_GT(advanceUntil([&] { return engine.scenes.current() == "ClimbStart"; }), 0);
         releaseKey("right");

@@ -173,10 +173,7 @@ TEST_F(Menu, EveryVisitLoadsTheModuleAnewWithNormalGravity) {
     engine.physics.setGravity(0, -30);
     tap(300, -20);  // the info screen's "X"
     ASSERT_EQ(engine.scenes.current(), "menu");
-    float gx, gy;
-    engine.physics.gravity(gx, gy);
-    EXPECT_EQ(gx, 0);
-    EXPECT_EQ(gy, 20);
+    EXPECT_EQ(engine.physics.gravity(), (vx::Vec2{0, 20}));
     EXPECT_TRUE(engine.physics.started());
     EXPECT_EQ(allNamed("BackGround").size(), 1u);
 }

@@ -57,10 +57,10 @@ TEST_F(CoinCounterTest, DiamondToastSlidesUpHoldsSlidesBackAndGoes) {
     EXPECT_EQ(object(text).text, "Diamonds:3");
     EXPECT_EQ(object(text).fontSize, 15);
     EXPECT_EQ(object(text).fill, vx::grey(0.3f));
-    const auto& content = engine.display.children(game->groupInserting().content());
-    ASSERT_EQ(content.size(), 2u);
-    EXPECT_EQ(content[0], box);
-    EXPECT_EQ(content[1], text);
+    const auto& drawn = engine.display.children(content());
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0], box);
+    EXPECT_EQ(drawn[1], text);
     for (vx::ObjectId part : {box, text}) {
         EXPECT_EQ(object(part).x, 160);
         EXPECT_EQ(object(part).y, 600);

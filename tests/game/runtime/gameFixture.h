@@ -11,9 +11,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "game/runtime/Game.h"
+#include "game/runtime/insertInto.h"
 #include "tests/support/expected_log.h"
 
 namespace gametest {
@@ -89,6 +91,22 @@ protected:
         engine.input.queueTouch(vx::TouchPhase::Began, finger, x, y);
         engine.input.queueTouch(vx::TouchPhase::Ended, finger, x, y);
         engine.advanceFrames(1);
+    }
+
+    // The group the game inserts its scenes' objects into.
+    vx::ObjectId content() { return game->groupInserting().content(); }
+    // The names of the content group's children, in drawing order.
+    std::vector<std::string> drawingOrder() {
+        std::vector<std::string> names;
+        for (vx::ObjectId id : engine.display.children(content())) names.push_back(engine.display.get(id)->name);
+        return names;
+    }
+    // Every live object of that name among the group's children, in drawing order.
+    std::vector<vx::ObjectId> namedIn(vx::ObjectId group, const std::string& name) {
+        std::vector<vx::ObjectId> found;
+        for (vx::ObjectId id : engine.display.children(group))
+            if (engine.display.get(id)->name == name) found.push_back(id);
+        return found;
     }
 
     vx::DisplayObject& object(vx::ObjectId id) {

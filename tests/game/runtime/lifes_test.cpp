@@ -9,12 +9,7 @@ class LifesTest : public gametest::GameTest {
 protected:
     game::Lifes& lifes() { return game->startLifes(); }
     const vx::DisplayObject& counter() { return object(state().lifeCounter); }
-    int countersDrawn() {
-        int n = 0;
-        for (vx::ObjectId id : engine.display.children(game->groupInserting().content()))
-            if (engine.display.get(id)->name == "lifeCounter") ++n;
-        return n;
-    }
+    int countersDrawn() { return static_cast<int>(namedIn(content(), "lifeCounter").size()); }
 };
 
 TEST_F(LifesTest, StartsNotSetAndReadsTheDiamondFlag) {
@@ -38,7 +33,7 @@ TEST_F(LifesTest, DisplayLifesDrawsTheSavedCountInTheTopBar) {
     EXPECT_EQ(c.x, 40);
     EXPECT_EQ(c.y, -20);
     EXPECT_EQ(c.alpha, 1);
-    EXPECT_EQ(engine.display.children(game->groupInserting().content()).back(), state().lifeCounter);
+    EXPECT_EQ(engine.display.children(content()).back(), state().lifeCounter);
 }
 
 TEST_F(LifesTest, DisplayLifesReplacesTheCounterItDrewBefore) {

@@ -28,10 +28,7 @@ protected:
         return squareX() - x;
     }
     int stageChildrenNamed(const std::string& name) {
-        int n = 0;
-        for (vx::ObjectId id : engine.display.children(engine.display.stage()))
-            if (engine.display.get(id)->name == name) ++n;
-        return n;
+        return static_cast<int>(namedIn(engine.display.stage(), name).size());
     }
 };
 
@@ -46,7 +43,7 @@ TEST_F(PlayerTest, SquareIsASevenUnitRectangleOnTopOfTheContentWithItsBody) {
     EXPECT_EQ(square.x, kStartX);
     EXPECT_EQ(square.y, kStartY);
     EXPECT_EQ(square.fill, vx::grey(0.3f));
-    EXPECT_EQ(engine.display.children(game->groupInserting().content()).back(), state().player);
+    EXPECT_EQ(engine.display.children(content()).back(), state().player);
 
     const vx::BodyDef* body = engine.physics.bodyDef(state().player);
     ASSERT_NE(body, nullptr);
@@ -288,8 +285,7 @@ TEST_F(PlayerTest, TapToPlayCardShowsOnceAndGoes) {
     EXPECT_FALSE(state().bubble);
     player().TextBubbles(16);
     player().TextBubbles(16);
-    vx::ObjectId content = game->groupInserting().content();
-    const auto& children = engine.display.children(content);
+    const auto& children = engine.display.children(content());
     ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children[0], state().bubble);
     EXPECT_EQ(children[1], state().text1);
@@ -313,7 +309,7 @@ TEST_F(PlayerTest, TapToPlayCardShowsOnceAndGoes) {
     EXPECT_EQ(text.y, 220);
 
     player().TextBubbles(3);
-    EXPECT_TRUE(engine.display.children(content).empty());
+    EXPECT_TRUE(engine.display.children(content()).empty());
 }
 
 }  // namespace

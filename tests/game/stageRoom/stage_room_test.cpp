@@ -48,21 +48,13 @@ TEST_F(StageRoomTest, RoomIsBuiltInDrawingOrderInTheGreenPaletteWithoutStageOrDi
     int previous = -1;
     for (const RoomPartCase& p : parts) {
         SCOPED_TRACE(p.name);
-        const vx::DisplayObject& o = named(p.name);
-        EXPECT_GT(drawIndex(p.name), previous);
-        previous = drawIndex(p.name);
-        EXPECT_EQ(o.width, p.w);
-        EXPECT_EQ(o.height, p.h);
-        EXPECT_EQ(o.x, p.x);
-        EXPECT_EQ(o.y, p.y);
-        EXPECT_EQ(o.fill, p.background ? kGreenBackground : kGreenStructure);
+        previous = expectDrawnAbove(previous, p.name, p.w, p.h, p.x, p.y,
+                                    p.background ? kGreenBackground : kGreenStructure);
         const vx::BodyDef* body = engine.physics.bodyDef(allNamed(p.name)[0]);
         ASSERT_EQ(body != nullptr, p.body);
         if (!body) continue;
         EXPECT_EQ(body->type, vx::BodyType::Static);
-        EXPECT_EQ(body->friction, 1);
-        EXPECT_EQ(body->bounce, 0);
-        EXPECT_EQ(body->myName, p.myName);
+        expectFirmBody(*body, p.myName);
     }
     for (const std::string& name : kStageNames) EXPECT_FALSE(exists(name)) << name;
     EXPECT_EQ(room().activeCoin, 0);
@@ -248,16 +240,13 @@ TEST_F(StageRoomTest, TheEnemyBounceAndTheDownwardNudgeActOnlyOnWhatExists) {
     host.start();
     const vx::CollisionEvent event{vx::CollisionPhase::Began, {}, {}, "player"};
     game::Colision::CollisionNegative(*game, event);
-    float vx, vy;
-    engine.physics.linearVelocity(state().player, vx, vy);
-    EXPECT_EQ(vy, 20);
+    EXPECT_EQ(engine.physics.linearVelocity(state().player).y, 20);
 
     game::Colision::CollisionGroundEnemy(*game, event);  // no enemy: nothing
     state().enemy = engine.display.newRect(content(), 100, 100, 7, 7);
     engine.physics.addBody(state().enemy, {.type = vx::BodyType::Dynamic, .myName = "enemy"});
     game::Colision::CollisionGroundEnemy(*game, event);
-    engine.physics.linearVelocity(state().enemy, vx, vy);
-    EXPECT_EQ(vy, -240);
+    EXPECT_EQ(engine.physics.linearVelocity(state().enemy).y, -240);
 }
 
 }  // namespace

@@ -159,20 +159,11 @@ TEST_P(EveryStage, PiecesAreCreatedInOrderAtTheirStartAndSlideToTheirEndInOneSec
     for (const Piece& p : c.pieces) {
         SCOPED_TRACE(p.name);
         created.push_back(p.name);
-        const vx::DisplayObject& o = named(p.name);
-        EXPECT_GT(drawIndex(p.name), lastDrawIndex);
-        lastDrawIndex = drawIndex(p.name);
-        EXPECT_EQ(o.width, p.w);
-        EXPECT_EQ(o.height, p.h);
-        EXPECT_EQ(o.x, p.startX);
-        EXPECT_EQ(o.y, p.startY);
-        EXPECT_EQ(o.fill, kWhite);
+        lastDrawIndex = expectDrawnAbove(lastDrawIndex, p.name, p.w, p.h, p.startX, p.startY, kWhite);
         const vx::BodyDef* body = engine.physics.bodyDef(allNamed(p.name)[0]);
         ASSERT_TRUE(body);
         EXPECT_FALSE(body->sensor);
-        EXPECT_EQ(body->friction, 1);
-        EXPECT_EQ(body->bounce, 0);
-        EXPECT_EQ(body->myName, p.name);
+        expectFirmBody(*body, p.name);
     }
     for (const std::string& name : kStageNames) {
         if (name.starts_with("platform")) {
