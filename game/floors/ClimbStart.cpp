@@ -17,8 +17,8 @@ LevelRecord ClimbStartRecord() {
         gatePart("gate3", {40, 10}, {270, 45}),
         {"fullscreenButton", &kinds::fullScreenTarget, {1000, 1000}, {270, 45}},
     };
-    r.gateCentre = Point{270, 55};
-    r.diamond = Point{65, 200};
+    r.gateCentre = vx::Vec2{270, 55};
+    r.diamond = vx::Vec2{65, 200};
     r.mechanics = {tapToPlayCard()};
     return r;
 }

@@ -29,8 +29,8 @@ std::optional<vx::BodyDef> bodyOf(const KindRule& kind, const std::string& name)
 vx::ObjectId LevelObjects::place(const LevelObject& entry) {
     const KindRule& kind = *entry.kind;
     if (kind.shape == KindShape::Text) return placeText(entry.name, kind, entry.text, entry.fontSize, entry.centre);
-    Point c = entry.centre;
-    Size s = entry.size;
+    vx::Vec2 c = entry.centre;
+    vx::Vec2 s = entry.size;
     if (kind.coversVisibleScreen) {
         const vx::LogicalRect v = game_.engine.viewport.visible();
         c = {(v.left + v.right) / 2, (v.top + v.bottom) / 2};
@@ -38,13 +38,13 @@ vx::ObjectId LevelObjects::place(const LevelObject& entry) {
     }
     vx::Display& display = game_.engine.display;
     const vx::ObjectId id = kind.shape == KindShape::RoundedRect
-                                ? display.newRoundedRect({}, c.x, c.y, s.w, s.h, kind.cornerRadius)
-                                : display.newRect({}, c.x, c.y, s.w, s.h);
+                                ? display.newRoundedRect({}, c.x, c.y, s.x, s.y, kind.cornerRadius)
+                                : display.newRect({}, c.x, c.y, s.x, s.y);
     return finish(entry.name, kind, id);
 }
 
-vx::ObjectId LevelObjects::placeText(const std::string& name, const KindRule& kind, const std::string& text,
-                                     float size, Point centre) {
+vx::ObjectId LevelObjects::placeText(const std::string& name, const KindRule& kind, const std::string& text, float size,
+                                     vx::Vec2 centre) {
     const vx::ObjectId id = game_.engine.display.newText({}, text, centre.x, centre.y, kGameFont, size);
     return finish(name, kind, id);
 }

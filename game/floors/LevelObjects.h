@@ -26,7 +26,7 @@ public:
     vx::ObjectId place(const LevelObject& entry);
     // A text object of a text kind.
     vx::ObjectId placeText(const std::string& name, const KindRule& kind, const std::string& text, float size,
-                           Point centre);
+                           vx::Vec2 centre);
 
     vx::ObjectId operator[](std::string_view name) const;  // empty when absent or gone
     void remove(std::string_view name);                    // removes it and empties its global

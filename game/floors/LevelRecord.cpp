@@ -12,7 +12,7 @@ LevelRecord recordOfWorld(const World& world) {
     return record;
 }
 
-LevelObject entry(const KindRule& kind, std::string name, Size size, Point centre) {
+LevelObject entry(const KindRule& kind, std::string name, vx::Vec2 size, vx::Vec2 centre) {
     return {std::move(name), &kind, size, centre};
 }
 
@@ -49,16 +49,16 @@ LevelRecord descendLevel(int n) {
     return record;
 }
 
-LevelObject platform(std::string name, Size size, Point centre) {
+LevelObject platform(std::string name, vx::Vec2 size, vx::Vec2 centre) {
     return entry(kinds::platform, std::move(name), size, centre);
 }
-LevelObject strip(std::string name, Size size, Point centre) {
+LevelObject strip(std::string name, vx::Vec2 size, vx::Vec2 centre) {
     return entry(kinds::strip, std::move(name), size, centre);
 }
-LevelObject spike(std::string name, Size size, Point centre) {
+LevelObject spike(std::string name, vx::Vec2 size, vx::Vec2 centre) {
     return entry(kinds::spike, std::move(name), size, centre);
 }
-LevelObject gatePart(std::string name, Size size, Point centre) {
+LevelObject gatePart(std::string name, vx::Vec2 size, vx::Vec2 centre) {
     return entry(kinds::gatePart, std::move(name), size, centre);
 }
 

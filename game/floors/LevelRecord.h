@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/vec2.h"
 #include "game/floors/LevelKinds.h"
 #include "game/floors/Worlds.h"
 
@@ -17,20 +18,13 @@ class LevelMechanic;
 enum class LevelMode { Climb, Descend };
 enum class WallMode { Normal, Deadly };
 
-struct Point {
-    float x = 0, y = 0;
-};
-struct Size {
-    float w = 0, h = 0;
-};
-
 // One entry of the object list: a named level object of a kind. An entry of
 // a text kind shows `text` at `fontSize` and has no size of its own.
 struct LevelObject {
     std::string name;
     const KindRule* kind = nullptr;
-    Size size;
-    Point centre;
+    vx::Vec2 size;
+    vx::Vec2 centre;
     std::string text = {};
     float fontSize = 0;
 };
@@ -62,14 +56,14 @@ struct LevelRecord {
     WallMode wallMode = WallMode::Normal;
     TowerFrameVariant towerFrame;
     std::optional<float> revealTowardY;  // none: the white reveal collapses in place
-    Point start;
-    std::optional<Point> respawn;  // none on a floor without deadly objects
-    std::string playerAfter;       // the square is built after this object; "" before the list
-    std::string labelAfter;        // the floor label is built after this object; "" after the diamond
+    vx::Vec2 start;
+    std::optional<vx::Vec2> respawn;  // none on a floor without deadly objects
+    std::string playerAfter;          // the square is built after this object; "" before the list
+    std::string labelAfter;           // the floor label is built after this object; "" after the diamond
     bool unloadsLevelChanger2 = false;
     std::vector<LevelObject> objects;  // drawing order, between box and the diamond
-    std::optional<Point> gateCentre;
-    std::optional<Point> diamond;
+    std::optional<vx::Vec2> gateCentre;
+    std::optional<vx::Vec2> diamond;
     std::vector<MechanicFactory> mechanics;
 };
 
@@ -78,9 +72,9 @@ LevelRecord climbLevel(int levelNumber);    // "Levels.LevelN"
 LevelRecord descendLevel(int levelNumber);  // "LevelDec.LevelNDec"
 
 // Object-list entries of the common kinds.
-LevelObject platform(std::string name, Size size, Point centre);
-LevelObject strip(std::string name, Size size, Point centre);
-LevelObject spike(std::string name, Size size, Point centre);
-LevelObject gatePart(std::string name, Size size, Point centre);
+LevelObject platform(std::string name, vx::Vec2 size, vx::Vec2 centre);
+LevelObject strip(std::string name, vx::Vec2 size, vx::Vec2 centre);
+LevelObject spike(std::string name, vx::Vec2 size, vx::Vec2 centre);
+LevelObject gatePart(std::string name, vx::Vec2 size, vx::Vec2 centre);
 
 }  // namespace game

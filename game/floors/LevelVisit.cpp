@@ -20,7 +20,7 @@ constexpr double kPaletteTweenMs = 2000;
 constexpr double kGameOverFadeMs = 2000;
 constexpr double kRespawnMs = 200;
 constexpr double kGameOverWaitMs = 4000;
-constexpr Point kQuitButton{300, -20};
+constexpr vx::Vec2 kQuitButton{300, -20};
 constexpr float kQuitSize = 20;
 
 }  // namespace
@@ -53,8 +53,8 @@ void LevelVisit::CreateLevelBase() {
     const LevelObject wallLeft{"wallLeft", &wall, frame::kWallLeft.size, frame::kWallLeft.centre};
     const LevelObject roof{"roof", &kinds::roof, frame::kRoof.size, frame::kRoof.centre};
     // Some floors raise the right wall to line up with the left one.
-    const Point rightWallCentre{frame::kWallRight.centre.x,
-                                record_->towerFrame.rightWallHigh ? frame::kWallLeft.centre.y : frame::kWallRight.centre.y};
+    const float rightWallY = record_->towerFrame.rightWallHigh ? frame::kWallLeft.centre.y : frame::kWallRight.centre.y;
+    const vx::Vec2 rightWallCentre{frame::kWallRight.centre.x, rightWallY};
     const LevelObject wallRight{"wallRight", &wall, frame::kWallRight.size, rightWallCentre};
     const LevelObject ground{"ground", &kinds::ground, frame::kGround.size, frame::kGround.centre};
     const std::vector<LevelObject> parts =
@@ -76,7 +76,7 @@ void LevelVisit::CreateLevelN() {
     forEachMechanic(&LevelMechanic::paletteActions);
 }
 
-void LevelVisit::placePlayer(Point at) {
+void LevelVisit::placePlayer(vx::Vec2 at) {
     game_.player().createPlayer(at.x, at.y);
     game_.player().createPhysicsObject();
 }
@@ -243,7 +243,7 @@ void LevelVisit::scatterDebris() {
     vx::Engine& engine = game_.engine;
     const vx::DisplayObject& square = *engine.display.get(game_.state.player);
     const float x = square.x, y = square.y;
-    const std::array<Point, 3> flight{{{x - 5, y - 2}, {x + 5, y + 2}, {x, y - 3}}};
+    const std::array<vx::Vec2, 3> flight{{{x - 5, y - 2}, {x + 5, y + 2}, {x, y - 3}}};
     for (std::size_t i = 0; i < debris_.size(); ++i) {
         debris_[i] = engine.display.newRect({}, x, y, 3, 3);
         engine.display.get(debris_[i])->name = "debris";

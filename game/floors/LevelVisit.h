@@ -62,7 +62,7 @@ private:
     void attach(const PlacedObject& placed, KindHandler handler);
     void detach(const std::string& name);
     bool playerPresent() const;
-    void placePlayer(Point at);
+    void placePlayer(vx::Vec2 at);
     void placePlayerAndBox();
     void placeObjectList();
     void placeDiamond();

@@ -2,13 +2,13 @@
 // the wall faces lie at x 15 and 305, the roof's lower face at y -5 and the
 // ground's top at y 490.
 #pragma once
-#include "game/floors/LevelRecord.h"
+#include "engine/vec2.h"
 
 namespace game::towerFrame {
 
 struct Part {
-    Size size;
-    Point centre;
+    vx::Vec2 size;
+    vx::Vec2 centre;
 };
 
 inline constexpr Part kBackground{{2000, 2000}, {0, 0}};

@@ -54,8 +54,8 @@ void MenuLevel::CreateLevelBase() {
     const WorldPalette& orange = cyclingPalette(kOrange);
     for (const FramePart& part : kParts) {
         const towerFrame::Part& g = part.geometry;
-        vx::ObjectId id = contentRect(game_, part.name, g.centre.x, g.centre.y, g.size.w, g.size.h,
-                                      colourOf(orange, part.tint));
+        vx::ObjectId id =
+            contentRect(game_, part.name, g.centre.x, g.centre.y, g.size.x, g.size.y, colourOf(orange, part.tint));
         if (part.body)
             game_.engine.physics.addBody(id, {.type = vx::BodyType::Static, .friction = 1, .bounce = 0,
                                               .myName = part.myName});

@@ -21,8 +21,8 @@ enum class Tint { Background, Structure };
 struct RoomPart {
     const char* name;
     vx::ObjectId StageRoom::*slot;
-    Size size;
-    Point centre;
+    vx::Vec2 size;
+    vx::Vec2 centre;
     bool body;
     const char* myName;
     Tint tint;
@@ -54,7 +54,7 @@ Levels::Levels(Game& game) : game_(game) { game_.startGroupInserting(); }
 void Levels::CreateLevelBase() {
     const WorldPalette& green = cyclingPalette(kGreen);
     for (const RoomPart& part : kRoom) {
-        vx::ObjectId id = contentRect(game_, part.name, part.centre.x, part.centre.y, part.size.w, part.size.h,
+        vx::ObjectId id = contentRect(game_, part.name, part.centre.x, part.centre.y, part.size.x, part.size.y,
                                       colourOf(green, part.tint));
         if (part.body)
             game_.engine.physics.addBody(id, {.type = vx::BodyType::Static, .friction = 1, .bounce = 0,
@@ -66,8 +66,8 @@ void Levels::CreateLevelBase() {
 
 // The platforms slide, so their bodies are kinematic: the physics then sees
 // the motion and pushes or carries the square rather than closing around it.
-vx::ObjectId Levels::slidingRect(const std::string& name, Size size, Point start, Point end) {
-    vx::ObjectId id = contentRect(game_, name.c_str(), start.x, start.y, size.w, size.h);
+vx::ObjectId Levels::slidingRect(const std::string& name, vx::Vec2 size, vx::Vec2 start, vx::Vec2 end) {
+    vx::ObjectId id = contentRect(game_, name.c_str(), start.x, start.y, size.x, size.y);
     game_.engine.physics.addBody(id, {.type = vx::BodyType::Kinematic, .friction = 1, .bounce = 0, .myName = name});
     game_.engine.tweens.to(id, {.x = end.x, .y = end.y}, kSlideMs);
     return id;
@@ -84,7 +84,7 @@ void Levels::CreateLevelStage(int number) {
         const auto slot = static_cast<std::size_t>(p.slot - 1);
         room_.platform[slot] = slidingRect(numbered("platform", p.slot), p.size, p.start, p.end);
         if (p.strip)
-            room_.platformU[slot] = slidingRect(numbered("platform", p.slot, "U"), {p.size.w, kStripHeight},
+            room_.platformU[slot] = slidingRect(numbered("platform", p.slot, "U"), {p.size.x, kStripHeight},
                                                 {p.start.x, p.strip->startY}, {p.end.x, p.strip->endY});
     }
     stageNumber_ = number;
@@ -108,7 +108,7 @@ void Levels::CoinLocations() {
     room_.activeCoin = 0;
     const int k = game_.engine.platform.random(1, kStageCoinSpots);
     if (!isStageNumber(stageNumber_)) return;
-    const Point spot = stage(stageNumber_).coinSpots[static_cast<std::size_t>(k - 1)];
+    const vx::Vec2 spot = stage(stageNumber_).coinSpots[static_cast<std::size_t>(k - 1)];
     vx::ObjectId coin = contentRect(game_, numbered("coin", k).c_str(), spot.x, spot.y, kCoinSize, kCoinSize,
                                     kDiamondCyan);
     game_.engine.physics.addBody(coin, {.type = vx::BodyType::Kinematic, .sensor = true, .myName = ""});

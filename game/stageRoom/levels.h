@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-#include "game/floors/LevelRecord.h"
+#include "engine/vec2.h"
 #include "game/stageRoom/StageRoom.h"
 
 namespace game {
@@ -40,7 +40,7 @@ public:
 private:
     void removeStage();
     void removeDiamonds();
-    vx::ObjectId slidingRect(const std::string& name, Size size, Point start, Point end);
+    vx::ObjectId slidingRect(const std::string& name, vx::Vec2 size, vx::Vec2 start, vx::Vec2 end);
 
     Game& game_;
     StageRoom room_;

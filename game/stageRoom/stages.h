@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/floors/LevelRecord.h"
+#include "engine/vec2.h"
 #include "game/stageRoom/StageRoom.h"
 
 namespace game {
@@ -20,15 +20,15 @@ struct StageStrip {
 
 struct StagePlatform {
     int slot;  // 1 .. 4: the platform1 .. platform4 it is
-    Size size;
-    Point start, end;  // centres; the start lies outside the play field
+    vx::Vec2 size;
+    vx::Vec2 start, end;  // centres; the start lies outside the play field
     std::optional<StageStrip> strip = std::nullopt;
     bool groundBounce = true;
 };
 
 struct Stage {
     std::vector<StagePlatform> platforms;
-    std::array<Point, kStageCoinSpots> coinSpots;  // spot k makes coin k
+    std::array<vx::Vec2, kStageCoinSpots> coinSpots;  // spot k makes coin k
 };
 
 inline constexpr bool isStageNumber(int number) { return number >= 1 && number <= kStageCount; }

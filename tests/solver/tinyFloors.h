@@ -20,7 +20,7 @@ inline game::LevelRecord stepFloor() {
         game::gatePart("gate3", {40, 10}, {100, 420}),
         game::spike("spike", {10, 60}, {220, 460}),
     };
-    r.gateCentre = game::Point{100, 430};
+    r.gateCentre = vx::Vec2{100, 430};
     return r;
 }
 
@@ -52,7 +52,7 @@ inline game::LevelRecord sealedFloor() {
         game::gatePart("gate2", {10, 40}, {170, 200}),
         game::gatePart("gate3", {40, 10}, {160, 190}),
     };
-    r.gateCentre = game::Point{160, 200};
+    r.gateCentre = vx::Vec2{160, 200};
     return r;
 }
 

@@ -33,8 +33,8 @@ LevelRecord Level10DecRecord() {
             spike("spike20", {10, 3}, {110, 340}),
         },
     });
-    r.gateCentre = Point{40, 470};
-    r.diamond = Point{290, 360};
+    r.gateCentre = {40, 470};
+    r.diamond = {290, 360};
     return r;
 }
 

@@ -28,7 +28,7 @@ LevelRecord Level11DecRecord() {
         },
     });
     r.gateCentre = floor0.gateCentre;
-    r.diamond = Point{158, 320};
+    r.diamond = {158, 320};
     return r;
 }
 

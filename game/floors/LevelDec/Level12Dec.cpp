@@ -22,8 +22,8 @@ LevelRecord Level12DecRecord() {
         spike("spike5", {10, 3}, {175, 150}),
         spike("spike6", {10, 3}, {175, 300}),
     };
-    r.gateCentre = Point{270, 470};
-    r.diamond = Point{290, 60};
+    r.gateCentre = {270, 470};
+    r.diamond = {290, 60};
     return r;
 }
 

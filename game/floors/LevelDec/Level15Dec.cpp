@@ -34,7 +34,7 @@ LevelRecord Level15DecRecord() {
         },
     });
     r.gateCentre = floorMinus13.gateCentre;
-    r.diamond = Point{20, 380};
+    r.diamond = {20, 380};
     return r;
 }
 

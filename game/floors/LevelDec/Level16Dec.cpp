@@ -34,7 +34,7 @@ LevelRecord Level16DecRecord() {
         },
     });
     r.gateCentre = floorMinus12.gateCentre;
-    r.diamond = Point{290, 300};
+    r.diamond = {290, 300};
     return r;
 }
 

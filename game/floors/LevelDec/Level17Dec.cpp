@@ -36,7 +36,7 @@ LevelRecord Level17DecRecord() {
         },
     });
     r.gateCentre = floorMinus11.gateCentre;
-    r.diamond = Point{290, 100};
+    r.diamond = {290, 100};
     r.mechanics = {bridgeButton({.button = "Button100",
                                  .bridge = {"platform5", "platform5U"},
                                  .closedX = 160,

@@ -25,7 +25,7 @@ LevelRecord Level18DecRecord() {
         },
     });
     r.gateCentre = floorMinus16.gateCentre;
-    r.diamond = Point{200, 250};
+    r.diamond = {200, 250};
     return r;
 }
 

@@ -31,8 +31,8 @@ LevelRecord Level19DecRecord() {
             spike("spike19", {10, 3}, {230, 120}),
         },
     });
-    r.gateCentre = Point{280, 470};
-    r.diamond = Point{220, 450};
+    r.gateCentre = {280, 470};
+    r.diamond = {220, 450};
     return r;
 }
 

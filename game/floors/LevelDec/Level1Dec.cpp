@@ -20,8 +20,8 @@ LevelRecord Level1DecRecord() {
         spike("spike3", {10, 3}, {20, 300}),
         spike("spike4", {10, 3}, {40, 400}),
     };
-    r.gateCentre = Point{270, 470};
-    r.diamond = Point{65, 40};
+    r.gateCentre = {270, 470};
+    r.diamond = {65, 40};
     return r;
 }
 

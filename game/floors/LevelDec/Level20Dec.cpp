@@ -27,8 +27,8 @@ LevelRecord Level20DecRecord() {
                                  "spike16", "spike17", "spike18", "spike19"}),
         {spike("spike20", {10, 3}, {260, 120})},
     });
-    r.gateCentre = Point{70, 470};
-    r.diamond = Point{200, 450};
+    r.gateCentre = {70, 470};
+    r.diamond = {200, 450};
     return r;
 }
 

@@ -37,7 +37,7 @@ LevelRecord Level21DecRecord() {
         },
     });
     r.gateCentre = floorMinus19.gateCentre;
-    r.diamond = Point{85, 50};
+    r.diamond = {85, 50};
     return r;
 }
 

@@ -29,7 +29,7 @@ LevelRecord Level22DecRecord() {
         objectsOf(floorMinus16, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8",
                                  "spike9", "spike10"}),
     });
-    r.gateCentre = Point{70, 470};
+    r.gateCentre = {70, 470};
     r.mechanics = {bridgeButton({.button = "Button100",
                                  .bridge = {"platform5", "platform5U"},
                                  .closedX = 160,

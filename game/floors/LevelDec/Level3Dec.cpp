@@ -20,7 +20,7 @@ LevelRecord Level3DecRecord() {
         },
         objectsOf(floor4, {"spike2", "spike3", "spike4"}),
     });
-    r.gateCentre = Point{270, 470};
+    r.gateCentre = {270, 470};
     r.diamond = floor4.diamond;
     return r;
 }

@@ -24,8 +24,8 @@ LevelRecord Level4DecRecord() {
         spike("spike5", {10, 3}, {160, 450}),
         spike("spike6", {10, 3}, {260, 422}),
     };
-    r.gateCentre = Point{60, 470};
-    r.diamond = Point{260, 410};
+    r.gateCentre = {60, 470};
+    r.diamond = {260, 410};
     return r;
 }
 

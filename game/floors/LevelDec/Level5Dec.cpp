@@ -30,8 +30,8 @@ LevelRecord Level5DecRecord() {
         spike("spike8", {10, 3}, {160, 250}),
         spike("spike9", {10, 3}, {160, 155}),
     };
-    r.gateCentre = Point{60, 470};
-    r.diamond = Point{220, 210};
+    r.gateCentre = {60, 470};
+    r.diamond = {220, 210};
     return r;
 }
 

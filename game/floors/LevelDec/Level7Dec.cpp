@@ -37,7 +37,7 @@ LevelRecord Level7DecRecord() {
                                 "spike16", "spike17", "spike18", "spike19"}),
     });
     r.gateCentre = floorMinus5.gateCentre;
-    r.diamond = Point{150, 130};
+    r.diamond = {150, 130};
     r.mechanics = {pushButton({.button = "Button13",
                                .press = {{"Button13", Axis::Y, 550, kMoveMs}, {"platform4", Axis::Y, -110, kMoveMs}},
                                .back = ButtonReturn::onDeath(

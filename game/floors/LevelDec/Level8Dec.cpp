@@ -30,7 +30,7 @@ LevelRecord Level8DecRecord() {
         },
     });
     r.gateCentre = floor0.gateCentre;
-    r.diamond = Point{40, 400};
+    r.diamond = {40, 400};
     return r;
 }
 

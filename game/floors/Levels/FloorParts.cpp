@@ -19,8 +19,8 @@ std::vector<LevelObject> objectsOf(const LevelRecord& record, std::initializer_l
     return taken;
 }
 
-std::vector<LevelObject> platformWithStrip(const std::string& name, Size size, Point centre) {
-    return {platform(name, size, centre), strip(name + "U", {size.w, 1}, {centre.x, centre.y + size.h / 2 + 1})};
+std::vector<LevelObject> platformWithStrip(const std::string& name, vx::Vec2 size, vx::Vec2 centre) {
+    return {platform(name, size, centre), strip(name + "U", {size.x, 1}, {centre.x, centre.y + size.y / 2 + 1})};
 }
 
 std::vector<LevelObject> join(std::initializer_list<std::vector<LevelObject>> pieces) {

@@ -15,7 +15,7 @@ std::vector<LevelObject> objectsOf(const LevelRecord& record, std::initializer_l
 
 // A platform of height h and, right after it, its underside strip: as wide,
 // 1 high, at the platform's lower edge + 1.
-std::vector<LevelObject> platformWithStrip(const std::string& name, Size size, Point centre);
+std::vector<LevelObject> platformWithStrip(const std::string& name, vx::Vec2 size, vx::Vec2 centre);
 
 // One object list from pieces, in drawing order.
 std::vector<LevelObject> join(std::initializer_list<std::vector<LevelObject>> pieces);

@@ -18,8 +18,8 @@ LevelRecord Level1Record() {
         spike("spike3", {10, 3}, {20, 300}),
         spike("spike4", {10, 3}, {110, 400}),
     };
-    r.gateCentre = Point{270, 55};
-    r.diamond = Point{65, 40};
+    r.gateCentre = {270, 55};
+    r.diamond = {65, 40};
     return r;
 }
 

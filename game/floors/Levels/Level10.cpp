@@ -25,8 +25,8 @@ LevelRecord Level10Record() {
         spike("spike10", {10, 3}, {210, 264}),
         spike("spike11", {10, 3}, {210, 78}),
     };
-    r.gateCentre = Point{270, 55};
-    r.diamond = Point{35, 400};
+    r.gateCentre = {270, 55};
+    r.diamond = {35, 400};
     return r;
 }
 

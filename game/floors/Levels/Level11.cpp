@@ -17,7 +17,7 @@ LevelRecord Level11Record() {
         {spike("spike8", {10, 3}, {45, 100})},
     });
     r.gateCentre = floor11.gateCentre;
-    r.diamond = Point{35, 200};
+    r.diamond = {35, 200};
     return r;
 }
 

@@ -33,8 +33,8 @@ LevelRecord Level12Record() {
             spike("spike17", {10, 3}, {250, 100}),
         },
     });
-    r.gateCentre = Point{275, 55};
-    r.diamond = Point{145, 25};
+    r.gateCentre = {275, 55};
+    r.diamond = {145, 25};
     return r;
 }
 

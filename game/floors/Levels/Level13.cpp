@@ -30,8 +30,8 @@ LevelRecord Level13Record() {
         gatePart("gate3", {40, 10}, {270, 45}),
         pushButton("button", {20, 20}, {45, 485}),
     };
-    r.gateCentre = Point{270, 55};
-    r.diamond = Point{35, 200};
+    r.gateCentre = {270, 55};
+    r.diamond = {35, 200};
     // The spikes hide inside the block, drawn beneath it; the button sinks
     // wholly into the ground, out of reach until its return lifts it.
     ButtonTweens press = tweensOf(kFaceSpikes, Axis::X, 275, 1000);

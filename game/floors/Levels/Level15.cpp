@@ -35,8 +35,8 @@ LevelRecord Level15Record() {
         platform("platform2", {40, 10}, {150, 75}),
         strip("platform2U", {40, 1}, {150, 81}),
     };
-    r.gateCentre = Point{150, 55};
-    r.diamond = Point{205, 240};
+    r.gateCentre = {150, 55};
+    r.diamond = {205, 240};
     return r;
 }
 

@@ -31,7 +31,7 @@ LevelRecord Level16Record() {
         objectsOf(floor16, {"gate", "gate2", "gate3", "platform2", "platform2U"}),
     });
     r.gateCentre = floor16.gateCentre;
-    r.diamond = Point{35, 280};
+    r.diamond = {35, 280};
     return r;
 }
 

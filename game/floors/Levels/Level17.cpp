@@ -35,7 +35,7 @@ LevelRecord Level17Record() {
         objectsOf(floor16, {"gate", "gate2", "gate3", "platform2", "platform2U"}),
     });
     r.gateCentre = floor16.gateCentre;
-    r.diamond = Point{85, 180};
+    r.diamond = {85, 180};
     return r;
 }
 

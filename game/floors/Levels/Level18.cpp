@@ -39,7 +39,7 @@ LevelRecord Level18Record() {
         },
     });
     r.gateCentre = floor18.gateCentre;
-    r.diamond = Point{175, 120};
+    r.diamond = {175, 120};
     return r;
 }
 

@@ -24,7 +24,7 @@ LevelRecord Level19Record() {
         },
     });
     r.gateCentre = floor18.gateCentre;
-    r.diamond = Point{30, 20};
+    r.diamond = {30, 20};
     r.mechanics = {movingSpikes({{"spike", 370, 100}, {"spike2", 370, 100}}, ShuttleTiming::halves(3000))};
     return r;
 }

@@ -17,8 +17,8 @@ LevelRecord Level2Record() {
         spike("spike3", {10, 3}, {210, 300}),
         spike("spike4", {10, 3}, {300, 400}),
     };
-    r.gateCentre = Point{40, 55};
-    r.diamond = Point{265, 40};
+    r.gateCentre = {40, 55};
+    r.diamond = {265, 40};
     return r;
 }
 

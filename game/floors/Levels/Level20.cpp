@@ -22,8 +22,8 @@ LevelRecord Level20Record() {
         spike("spike4", {3, 10}, {170, 0}),
         spike("spike5", {3, 10}, {190, 0}),
     };
-    r.gateCentre = Point{270, 70};
-    r.diamond = Point{40, 30};
+    r.gateCentre = {270, 70};
+    r.diamond = {40, 30};
     // Its only deadly objects hang far above the water, so no death happens
     // in it and the floor needs no gravity reset.
     r.mechanics = {waterZones({"water"})};

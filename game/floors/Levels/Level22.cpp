@@ -25,8 +25,8 @@ LevelRecord Level22Record() {
         gatePart("gate2", {10, 40}, {270, 70}),
         gatePart("gate3", {40, 10}, {280, 60}),
     };
-    r.gateCentre = Point{280, 70};
-    r.diamond = Point{40, 150};
+    r.gateCentre = {280, 70};
+    r.diamond = {40, 150};
     r.mechanics = {waterZones({"water", "water2", "water3", "water4"}), gravityResetOnDeath()};
     return r;
 }

@@ -42,8 +42,8 @@ LevelRecord Level23Record() {
             gatePart("gate3", {40, 10}, {285, 60}),
         },
     });
-    r.gateCentre = Point{285, 70};
-    r.diamond = Point{40, 150};
+    r.gateCentre = {285, 70};
+    r.diamond = {40, 150};
     r.mechanics = {waterZones({"water", "water2", "water3"}), gravityResetOnDeath()};
     return r;
 }

@@ -31,8 +31,8 @@ LevelRecord Level24Record() {
         gatePart("gate2", {10, 40}, {155, 70}),
         gatePart("gate3", {40, 10}, {165, 60}),
     };
-    r.gateCentre = Point{165, 70};
-    r.diamond = Point{280, 150};
+    r.gateCentre = {165, 70};
+    r.diamond = {280, 150};
     r.mechanics = {waterZones({"water", "water3"}), gravityResetOnDeath()};
     return r;
 }

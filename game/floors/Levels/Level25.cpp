@@ -26,8 +26,8 @@ LevelRecord Level25Record() {
         gatePart("gate2", {10, 40}, {25, 70}),
         gatePart("gate3", {40, 10}, {35, 60}),
     };
-    r.gateCentre = Point{35, 70};
-    r.diamond = Point{60, 460};
+    r.gateCentre = {35, 70};
+    r.diamond = {60, 460};
     r.mechanics = {waterZones({"water", "water2", "water3", "water4"}), gravityResetOnDeath()};
     return r;
 }

@@ -31,7 +31,7 @@ LevelRecord Level26Record() {
         objectsOf(floor26, {"gate", "gate2", "gate3"}),
     });
     r.gateCentre = floor26.gateCentre;
-    r.diamond = Point{40, 440};
+    r.diamond = {40, 440};
     r.mechanics = {waterZones({"water", "water2", "water3", "water4"}), gravityResetOnDeath()};
     return r;
 }

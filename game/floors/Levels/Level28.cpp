@@ -30,8 +30,8 @@ LevelRecord Level28Record() {
         gatePart("gate2", {10, 40}, {220, 70}),
         gatePart("gate3", {40, 10}, {210, 60}),
     };
-    r.gateCentre = Point{210, 70};
-    r.diamond = Point{240, 130};
+    r.gateCentre = {210, 70};
+    r.diamond = {240, 130};
     r.mechanics = {waterZones({"water", "water2", "water3", "water4"}), gravityResetOnDeath()};
     return r;
 }

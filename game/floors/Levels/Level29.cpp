@@ -34,7 +34,7 @@ LevelRecord Level29Record() {
         objectsOf(floor29, {"gate", "gate2", "gate3"}),
     });
     r.gateCentre = floor29.gateCentre;
-    r.diamond = Point{40, 260};
+    r.diamond = {40, 260};
     r.mechanics = {waterZones({"water", "water2", "water3", "water4"}), gravityResetOnDeath()};
     return r;
 }

@@ -22,8 +22,8 @@ LevelRecord Level3Record() {
         spike("spike3", {10, 3}, {250, 230}),
         spike("spike4", {10, 3}, {70, 380}),
     };
-    r.gateCentre = Point{270, 55};
-    r.diamond = Point{20, 300};
+    r.gateCentre = {270, 55};
+    r.diamond = {20, 300};
     return r;
 }
 

@@ -41,8 +41,8 @@ LevelRecord Level30Record() {
             gatePart("gate3", {40, 10}, {35, 60}),
         },
     });
-    r.gateCentre = Point{35, 70};
-    r.diamond = Point{130, 440};
+    r.gateCentre = {35, 70};
+    r.diamond = {130, 440};
     r.mechanics = {gravityResetOnDeath()};
     return r;
 }

@@ -39,8 +39,8 @@ LevelRecord Level31Record() {
             gatePart("gate3", {40, 10}, {280, 60}),
         },
     });
-    r.gateCentre = Point{280, 70};
-    r.diamond = Point{230, 440};
+    r.gateCentre = {280, 70};
+    r.diamond = {230, 440};
     r.mechanics = {gravityResetOnDeath(),
                    pushButton({.button = "button",
                                .press = toPlaces(550, 100, 106),

@@ -33,7 +33,7 @@ LevelRecord Level32Record() {
         objectsOf(floor32, {"gate", "gate2", "gate3"}),
     });
     r.gateCentre = floor32.gateCentre;
-    r.diamond = Point{230, 300};
+    r.diamond = {230, 300};
     r.mechanics = {gravityResetOnDeath()};
     return r;
 }

@@ -38,8 +38,8 @@ LevelRecord Level33Record() {
             lava("lava7", {10, 10}, {165, 90}),
         },
     });
-    r.gateCentre = Point{270, 25};
-    r.diamond = Point{160, 260};
+    r.gateCentre = {270, 25};
+    r.diamond = {160, 260};
     // Squares on the platforms that reach the left wall swing between x 30
     // and 200, those on the platforms that reach the right wall between 280 and 140.
     r.mechanics = {lavaShuttle({{"lava", Axis::X, 30, 200},

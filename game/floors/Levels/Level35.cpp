@@ -38,7 +38,7 @@ LevelRecord Level35Record() {
         },
     });
     r.gateCentre = floor35.gateCentre;
-    r.diamond = Point{160, 260};
+    r.diamond = {160, 260};
     return r;
 }
 

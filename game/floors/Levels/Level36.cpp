@@ -30,7 +30,7 @@ LevelRecord Level36Record() {
         },
     });
     r.gateCentre = floor36.gateCentre;
-    r.diamond = Point{160, 260};
+    r.diamond = {160, 260};
     return r;
 }
 

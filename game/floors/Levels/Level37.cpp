@@ -27,8 +27,8 @@ LevelRecord Level37Record() {
             lava("lava5", {10, 10}, {160, 70}),
         },
     });
-    r.gateCentre = Point{50, 25};
-    r.diamond = Point{240, 470};
+    r.gateCentre = {50, 25};
+    r.diamond = {240, 470};
     return r;
 }
 

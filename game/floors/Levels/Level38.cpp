@@ -33,7 +33,7 @@ LevelRecord Level38Record() {
         },
     });
     r.gateCentre = floor38.gateCentre;
-    r.diamond = Point{240, 470};
+    r.diamond = {240, 470};
     r.mechanics = {lavaSweep({{"lava", "lava2"}, {"lava3", "lava4"}}, 2000)};
     return r;
 }

@@ -34,7 +34,7 @@ LevelRecord Level39Record() {
         },
     });
     r.gateCentre = floor39.gateCentre;
-    r.diamond = Point{140, 270};
+    r.diamond = {140, 270};
     r.mechanics = {lavaSweep({{"lava", "lava2"}, {"lava5", "lava6"}, {"lava7", "lava8"}}, 3700)};
     return r;
 }

@@ -18,8 +18,8 @@ LevelRecord Level4Record() {
         spike("spike4", {10, 3}, {130, 380}),
         spike("spike5", {10, 3}, {200, 250}),
     };
-    r.gateCentre = Point{270, 70};
-    r.diamond = Point{40, 30};
+    r.gateCentre = {270, 70};
+    r.diamond = {40, 30};
     return r;
 }
 

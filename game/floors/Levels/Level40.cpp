@@ -35,8 +35,8 @@ LevelRecord Level40Record() {
             gatePart("gate3", {40, 10}, {265, 15}),
         },
     });
-    r.gateCentre = Point{265, 25};
-    r.diamond = Point{23, 480};
+    r.gateCentre = {265, 25};
+    r.diamond = {23, 480};
     return r;
 }
 

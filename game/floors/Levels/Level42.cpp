@@ -48,7 +48,7 @@ LevelRecord Level42Record() {
         objectsOf(floor42, {"gate", "gate2", "gate3", "Texten2"}),
     });
     r.gateCentre = floor42.gateCentre;
-    r.diamond = Point{290, 170};
+    r.diamond = {290, 170};
     return r;
 }
 

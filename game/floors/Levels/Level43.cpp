@@ -37,8 +37,8 @@ LevelRecord Level43Record() {
         gatePart("gate2", {10, 40}, {255, 25}),
         gatePart("gate3", {40, 10}, {265, 15}),
     };
-    r.gateCentre = Point{265, 25};
-    r.diamond = Point{290, 110};
+    r.gateCentre = {265, 25};
+    r.diamond = {290, 110};
     return r;
 }
 

@@ -26,8 +26,8 @@ LevelRecord Level44Record() {
             gatePart("gate3", {40, 10}, {45, 15}),
         },
     });
-    r.gateCentre = Point{45, 25};
-    r.diamond = Point{290, 410};
+    r.gateCentre = {45, 25};
+    r.diamond = {290, 410};
     return r;
 }
 

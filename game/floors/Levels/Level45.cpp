@@ -39,7 +39,7 @@ LevelRecord Level45Record() {
         objectsOf(floor44, {"gate", "gate2", "gate3"}),
     });
     r.gateCentre = floor44.gateCentre;
-    r.diamond = Point{290, 60};
+    r.diamond = {290, 60};
     return r;
 }
 

@@ -34,8 +34,8 @@ LevelRecord Level46Record() {
             gatePart("gate3", {40, 10}, {265, 15}),
         },
     });
-    r.gateCentre = Point{265, 25};
-    r.diamond = Point{290, 60};
+    r.gateCentre = {265, 25};
+    r.diamond = {290, 60};
     return r;
 }
 

@@ -45,8 +45,8 @@ LevelRecord Level47Record() {
             gatePart("gate3", {40, 10}, {160, 15}),
         },
     });
-    r.gateCentre = Point{160, 25};
-    r.diamond = Point{30, 60};
+    r.gateCentre = {160, 25};
+    r.diamond = {30, 60};
     return r;
 }
 

@@ -33,8 +33,8 @@ LevelRecord Level48Record() {
         },
         objectsOf(floor42, {"Texten2"}),
     });
-    r.gateCentre = Point{75, 30};
-    r.diamond = Point{283, 80};
+    r.gateCentre = {75, 30};
+    r.diamond = {283, 80};
     return r;
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr Point kTextsStart{160, 600};  // below the play field, to rise into it
+constexpr vx::Vec2 kTextsStart{160, 600};  // below the play field, to rise into it
 
 }  // namespace
 

@@ -33,8 +33,8 @@ LevelRecord Level5Record() {
         spike("spike2", {10, 3}, {125, 100}),
         spike("spike3", {10, 3}, {195, 100}),
     };
-    r.gateCentre = Point{270, 70};
-    r.diamond = Point{40, 30};
+    r.gateCentre = {270, 70};
+    r.diamond = {40, 30};
     return r;
 }
 

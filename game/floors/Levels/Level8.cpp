@@ -25,8 +25,8 @@ LevelRecord Level8Record() {
         spike("spike10", {10, 3}, {20, 200}),
         spike("spike11", {10, 3}, {300, 200}),
     };
-    r.gateCentre = Point{160, 65};
-    r.diamond = Point{220, 130};
+    r.gateCentre = {160, 65};
+    r.diamond = {220, 130};
     // Their first trip starts from the built y 200; they never come back to it.
     r.mechanics = {movingSpikes({{"spike4", 370, 250}, {"spike5", 370, 250}}, ShuttleTiming::halves(2000))};
     return r;

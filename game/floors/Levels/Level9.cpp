@@ -50,7 +50,7 @@ LevelRecord Level9Record() {
         },
     });
     r.gateCentre = floor6.gateCentre;
-    r.diamond = Point{160, 180};
+    r.diamond = {160, 180};
     return r;
 }
 

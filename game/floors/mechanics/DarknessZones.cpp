@@ -17,7 +17,7 @@ void fadeTo(LevelVisit& visit, vx::ObjectId zone, float alpha) {
 
 }  // namespace
 
-LevelObject darknessZone(std::string name, Size size, Point centre) {
+LevelObject darknessZone(std::string name, vx::Vec2 size, vx::Vec2 centre) {
     return {std::move(name), &kinds::darknessZone, size, centre};
 }
 

@@ -19,7 +19,7 @@ inline constexpr KindRule darknessZone{.name = "darkness zone", .fill = vx::Colo
                                        .body = KindBody::KinematicSensor, .gameOverFade = KindFade::ToWhite};
 }  // namespace kinds
 
-LevelObject darknessZone(std::string name, Size size, Point centre);
+LevelObject darknessZone(std::string name, vx::Vec2 size, vx::Vec2 centre);
 
 class DarknessZones : public LevelMechanic {
 public:

@@ -8,11 +8,11 @@
 
 namespace game {
 
-LevelObject finaleButton(std::string name, Size size, Point centre) {
+LevelObject finaleButton(std::string name, vx::Vec2 size, vx::Vec2 centre) {
     return {std::move(name), &kinds::finaleButton, size, centre};
 }
 
-LevelObject finaleText(std::string name, std::string text, float fontSize, Point centre, const KindRule& kind) {
+LevelObject finaleText(std::string name, std::string text, float fontSize, vx::Vec2 centre, const KindRule& kind) {
     return {std::move(name), &kind, {}, centre, std::move(text), fontSize};
 }
 

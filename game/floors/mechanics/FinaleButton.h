@@ -25,8 +25,8 @@ inline constexpr KindRule lastingFinaleText{.name = "lasting finale text", .shap
                                             .fill = kDarkGrey};
 }  // namespace kinds
 
-LevelObject finaleButton(std::string name, Size size, Point centre);
-LevelObject finaleText(std::string name, std::string text, float fontSize, Point centre,
+LevelObject finaleButton(std::string name, vx::Vec2 size, vx::Vec2 centre);
+LevelObject finaleText(std::string name, std::string text, float fontSize, vx::Vec2 centre,
                        const KindRule& kind = kinds::finaleText);
 
 // One object of the finale moved to a height at constant speed.

@@ -2,11 +2,11 @@
 
 namespace game {
 
-LevelObject house(std::string name, Size size, Point centre) {
+LevelObject house(std::string name, vx::Vec2 size, vx::Vec2 centre) {
     return {std::move(name), &kinds::house, size, centre};
 }
 
-LevelObject houseStrip(std::string name, Size size, Point centre) {
+LevelObject houseStrip(std::string name, vx::Vec2 size, vx::Vec2 centre) {
     return {std::move(name), &kinds::houseStrip, size, centre};
 }
 

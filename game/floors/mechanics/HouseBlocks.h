@@ -27,9 +27,9 @@ inline constexpr KindRule signText{.name = "sign text", .shape = KindShape::Text
                                    .gameOverFade = KindFade::ToWhite};
 }  // namespace kinds
 
-LevelObject house(std::string name, Size size, Point centre);
+LevelObject house(std::string name, vx::Vec2 size, vx::Vec2 centre);
 // Centred on its block's lower edge, half inside the block.
-LevelObject houseStrip(std::string name, Size size, Point centre);
+LevelObject houseStrip(std::string name, vx::Vec2 size, vx::Vec2 centre);
 // The building world's sign: "夢" in the game font, size 30, at (82, 78).
 LevelObject signText();
 

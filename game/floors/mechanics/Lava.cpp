@@ -2,6 +2,8 @@
 
 namespace game {
 
-LevelObject lava(std::string name, Size size, Point centre) { return {std::move(name), &kinds::lava, size, centre}; }
+LevelObject lava(std::string name, vx::Vec2 size, vx::Vec2 centre) {
+    return {std::move(name), &kinds::lava, size, centre};
+}
 
 }  // namespace game

@@ -7,6 +7,6 @@
 
 namespace game {
 
-LevelObject lava(std::string name, Size size, Point centre);
+LevelObject lava(std::string name, vx::Vec2 size, vx::Vec2 centre);
 
 }  // namespace game

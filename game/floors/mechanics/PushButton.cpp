@@ -5,7 +5,7 @@
 #include "game/floors/mechanics/KinematicMovers.h"
 
 namespace game {
-LevelObject pushButton(std::string name, Size size, Point centre) {
+LevelObject pushButton(std::string name, vx::Vec2 size, vx::Vec2 centre) {
     return {std::move(name), &kinds::pushButton, size, centre};
 }
 

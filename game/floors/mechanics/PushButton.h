@@ -22,7 +22,7 @@ inline constexpr KindRule pushButton{.name = "push button", .body = KindBody::St
                                      .tint = KindTint::Structure, .gameOverFade = KindFade::ToWhite};
 }  // namespace kinds
 
-LevelObject pushButton(std::string name, Size size, Point centre);
+LevelObject pushButton(std::string name, vx::Vec2 size, vx::Vec2 centre);
 
 // One object of the floor moved along one axis to an absolute place, at
 // constant speed from wherever it is when the list runs.

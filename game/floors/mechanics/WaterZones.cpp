@@ -6,7 +6,7 @@
 
 namespace game {
 
-LevelObject waterZone(std::string name, Size size, Point centre) {
+LevelObject waterZone(std::string name, vx::Vec2 size, vx::Vec2 centre) {
     return {std::move(name), &kinds::waterZone, size, centre};
 }
 

@@ -22,7 +22,7 @@ inline constexpr KindRule waterZone{.name = "water zone", .body = KindBody::Kine
                                     .hitTestable = true};
 }  // namespace kinds
 
-LevelObject waterZone(std::string name, Size size, Point centre);
+LevelObject waterZone(std::string name, vx::Vec2 size, vx::Vec2 centre);
 
 class WaterZones : public LevelMechanic {
 public:

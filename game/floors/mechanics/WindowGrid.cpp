@@ -8,9 +8,7 @@ namespace game {
 namespace {
 
 constexpr int kFirstWindow = 12;
-constexpr Size kWindowSize{10, 10};
-
-bool same(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+constexpr vx::Vec2 kWindowSize{10, 10};
 
 std::vector<float> rowsOf(const std::vector<RowRun>& runs) {
     std::vector<float> rows;
@@ -23,22 +21,21 @@ std::vector<float> rowsOf(const std::vector<RowRun>& runs) {
 
 std::vector<LevelObject> windows(const WindowGrid& grid) {
     std::vector<LevelObject> made;
-    auto add = [&made](Point at, WindowFill fill) {
+    auto add = [&made](vx::Vec2 at, WindowFill fill) {
         const KindRule* kind = fill == WindowFill::Dark ? &kinds::darkWindow : &kinds::litWindow;
         made.push_back({"window" + std::to_string(kFirstWindow + int(made.size())), kind, kWindowSize, at});
     };
     const std::vector<float> rows = rowsOf(grid.rows);
     for (float x : grid.columns)
         for (float y : rows) {
-            const Point cell{x, y};
+            const vx::Vec2 cell{x, y};
             auto stacked = std::find_if(grid.stacked.begin(), grid.stacked.end(),
-                                        [cell](const StackedCell& s) { return same(s.cell, cell); });
+                                        [cell](const StackedCell& s) { return s.cell == cell; });
             if (stacked != grid.stacked.end()) {
                 for (WindowFill fill : stacked->fills) add(cell, fill);
                 continue;
             }
-            const bool dark =
-                std::any_of(grid.dark.begin(), grid.dark.end(), [cell](Point d) { return same(d, cell); });
+            const bool dark = std::find(grid.dark.begin(), grid.dark.end(), cell) != grid.dark.end();
             add(cell, dark ? WindowFill::Dark : WindowFill::Lit);
         }
     return made;

@@ -18,14 +18,14 @@ struct RowRun {
 };
 
 struct StackedCell {
-    Point cell;
+    vx::Vec2 cell;
     std::vector<WindowFill> fills;  // creation order
 };
 
 struct WindowGrid {
     std::vector<float> columns = {};
     std::vector<RowRun> rows = {};
-    std::vector<Point> dark = {};
+    std::vector<vx::Vec2> dark = {};
     std::vector<StackedCell> stacked = {};
 };
 

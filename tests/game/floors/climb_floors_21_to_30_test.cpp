@@ -75,7 +75,7 @@ TEST_F(FloorTwentyEight, TheLoweredSpikeKillsAndTheNextVisitFindsThePillarRaised
 
 TEST_F(FloorTwentyEight, ThePillarsPostAndTheGroundRightOfThePostBounce) {
     enterFloor();
-    for (const game::Point spot : {game::Point{141, 40}, game::Point{270, 484}}) {
+    for (const vx::Vec2 spot : {vx::Vec2{141, 40}, vx::Vec2{270, 484}}) {
         teleport(spot.x, spot.y);
         float lowest = 0;
         for (int frame = 0; frame < 6; ++frame) {

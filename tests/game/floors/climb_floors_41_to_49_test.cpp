@@ -62,7 +62,7 @@ TEST(BuildingRecords, HouseStripsLieOnTheirBlocksLowerEdgesAndOnlyBlocksAboveThe
         for (std::size_t i = 0; i < r.objects.size(); ++i) {
             const game::LevelObject& o = r.objects[i];
             if (o.kind == &game::kinds::house) {
-                const bool aboveGround = o.centre.y + o.size.h / 2 < 490;
+                const bool aboveGround = o.centre.y + o.size.y / 2 < 490;
                 EXPECT_EQ(find(r, o.name + "U") != nullptr, aboveGround) << o.name;
             }
             if (o.kind != &game::kinds::houseStrip) continue;
@@ -70,10 +70,10 @@ TEST(BuildingRecords, HouseStripsLieOnTheirBlocksLowerEdgesAndOnlyBlocksAboveThe
             ASSERT_NE(block, nullptr) << o.name;
             EXPECT_EQ(block->kind, &game::kinds::house);
             EXPECT_EQ(&r.objects[i - 1], block) << "right after its block";
-            EXPECT_EQ(o.size.w, block->size.w);
-            EXPECT_EQ(o.size.h, 1);
+            EXPECT_EQ(o.size.x, block->size.x);
+            EXPECT_EQ(o.size.y, 1);
             EXPECT_EQ(o.centre.x, block->centre.x);
-            EXPECT_NEAR(o.centre.y, block->centre.y + block->size.h / 2, 0.5f);
+            EXPECT_NEAR(o.centre.y, block->centre.y + block->size.y / 2, 0.5f);
         }
     }
 }
@@ -177,7 +177,7 @@ TEST_F(WindowGrids, StackedWindowsAndTheSignFadeToWhiteWithTheRestAtAGameOver) {
 
 struct FaceCase {
     std::string scene, object;
-    game::Point from;
+    vx::Vec2 from;
     std::string key;  // held toward the face
     float vy;         // what every contact event leaves the square with
 };

@@ -17,7 +17,7 @@ namespace {
 using floortest::Row;
 using namespace floortest::rowKinds;
 using namespace floortest::palettes;
-using game::Point;
+using vx::Vec2;
 
 struct RecordCase {
     std::string scene;
@@ -59,7 +59,7 @@ TEST_P(FireRecord, HeaderFollowsItsFloor) {
 INSTANTIATE_TEST_SUITE_P(
     FloorsThirtyOneToForty, FireRecord,
     ::testing::Values(
-        RecordCase{"Levels.Level30", game::Level30Record, {"Floor 31", {280, 500}, {280, 490}, Point{35, 70}},
+        RecordCase{"Levels.Level30", game::Level30Record, {"Floor 31", {280, 500}, {280, 490}, Vec2{35, 70}},
                    "lava", game::WallMode::Normal, false,
                    {
              {"lava", Lava, {240, 10}, {135, 495}},
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"gate3", Gate, {40, 10}, {35, 60}},
              {"coin1", Diamond, {5, 5}, {130, 440}},
                    }},
-        RecordCase{"Levels.Level31", game::Level31Record, {"Floor 32", {30, 445}, {30, 445}, Point{280, 70}},
+        RecordCase{"Levels.Level31", game::Level31Record, {"Floor 32", {30, 445}, {30, 445}, Vec2{280, 70}},
                    "lava", game::WallMode::Normal, false,
                    {
              {"lava", Lava, {240, 10}, {135, 495}},
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"gate3", Gate, {40, 10}, {280, 60}},
              {"coin1", Diamond, {5, 5}, {230, 440}},
                    }},
-        RecordCase{"Levels.Level32", game::Level32Record, {"Floor 33", {30, 445}, {30, 445}, Point{280, 70}},
+        RecordCase{"Levels.Level32", game::Level32Record, {"Floor 33", {30, 445}, {30, 445}, Vec2{280, 70}},
                    "lava", game::WallMode::Deadly, true,
                    {
              {"lava", Lava, {340, 10}, {165, 495}},
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"gate3", Gate, {40, 10}, {280, 60}},
              {"coin1", Diamond, {5, 5}, {230, 300}},
                    }},
-        RecordCase{"Levels.Level33", game::Level33Record, {"Floor 34", {285, 500}, {265, 490}, Point{270, 25}},
+        RecordCase{"Levels.Level33", game::Level33Record, {"Floor 34", {285, 500}, {265, 490}, Vec2{270, 25}},
                    "", game::WallMode::Normal, false,
                    {
              {"platform1", Platform, {250, 10}, {200, 50}},
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava7", Lava, {10, 10}, {165, 90}},
              {"coin1", Diamond, {5, 5}, {160, 260}},
                    }},
-        RecordCase{"Levels.Level34", game::Level34Record, {"Floor 35", {285, 500}, {265, 490}, Point{270, 25}},
+        RecordCase{"Levels.Level34", game::Level34Record, {"Floor 35", {285, 500}, {265, 490}, Vec2{270, 25}},
                    "", game::WallMode::Deadly, true,
                    {
              {"platform1", Platform, {250, 10}, {200, 50}},
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava7", Lava, {10, 10}, {165, 90}},
              {"coin1", Diamond, {5, 5}, {160, 260}},
                    }},
-        RecordCase{"Levels.Level35", game::Level35Record, {"Floor 36", {55, 500}, {55, 490}, Point{270, 25}},
+        RecordCase{"Levels.Level35", game::Level35Record, {"Floor 36", {55, 500}, {55, 490}, Vec2{270, 25}},
                    "", game::WallMode::Deadly, true,
                    {
              {"platform1", Platform, {250, 10}, {320, 50}},
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava8", Lava, {10, 10}, {200, 170}},
              {"coin1", Diamond, {5, 5}, {160, 260}},
                    }},
-        RecordCase{"Levels.Level36", game::Level36Record, {"Floor 37", {35, 500}, {35, 490}, Point{270, 25}},
+        RecordCase{"Levels.Level36", game::Level36Record, {"Floor 37", {35, 500}, {35, 490}, Vec2{270, 25}},
                    "", game::WallMode::Deadly, true,
                    {
              {"platform1", Platform, {250, 10}, {320, 50}},
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava5", Lava, {10, 10}, {180, 80}},
              {"coin1", Diamond, {5, 5}, {160, 260}},
                    }},
-        RecordCase{"Levels.Level37", game::Level37Record, {"Floor 38", {55, 500}, {55, 490}, Point{50, 25}},
+        RecordCase{"Levels.Level37", game::Level37Record, {"Floor 38", {55, 500}, {55, 490}, Vec2{50, 25}},
                    "", game::WallMode::Deadly, true,
                    {
              {"platform1", Platform, {250, 10}, {-30, 50}},
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava5", Lava, {10, 10}, {160, 70}},
              {"coin1", Diamond, {5, 5}, {240, 470}},
                    }},
-        RecordCase{"Levels.Level38", game::Level38Record, {"Floor 39", {55, 500}, {55, 490}, Point{50, 25}},
+        RecordCase{"Levels.Level38", game::Level38Record, {"Floor 39", {55, 500}, {55, 490}, Vec2{50, 25}},
                    "", game::WallMode::Deadly, true,
                    {
              {"platform1", Platform, {250, 10}, {-30, 50}},
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"lava4", Lava, {300, 10}, {460, 200}},
              {"coin1", Diamond, {5, 5}, {240, 470}},
                    }},
-        RecordCase{"Levels.Level39", game::Level39Record, {"Floor 40", {55, 500}, {55, 490}, Point{50, 25}},
+        RecordCase{"Levels.Level39", game::Level39Record, {"Floor 40", {55, 500}, {55, 490}, Vec2{50, 25}},
                    "", game::WallMode::Deadly, true,
                    {
              {"platform1", Platform, {250, 10}, {-30, 50}},

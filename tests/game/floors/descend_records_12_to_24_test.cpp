@@ -18,7 +18,7 @@ using floortest::DescendRecordCase;
 using floortest::Row;
 using namespace floortest::rowKinds;
 using namespace floortest::palettes;
-using game::Point;
+using vx::Vec2;
 
 TEST(BottomFloorRecord, ItsFinaleTextReadsAsTheGameEnds) {
     for (const game::LevelRecord& r : {game::Level23DecRecord(), game::Level24DecRecord()}) {
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     FloorsMinus11Down, DescendRecord,
     ::testing::Values(
         DescendRecordCase{"LevelDec.Level12Dec", game::Level12DecRecord, {"Floor -11", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {290, 60}},
                    }},
         DescendRecordCase{"LevelDec.Level13Dec", game::Level13DecRecord, {"Floor -12", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {290, 60}},
                    }},
         DescendRecordCase{"LevelDec.Level14Dec", game::Level14DecRecord, {"Floor -13", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {290, 60}},
                    }},
         DescendRecordCase{"LevelDec.Level15Dec", game::Level15DecRecord, {"Floor -14", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {20, 380}},
                    }},
         DescendRecordCase{"LevelDec.Level16Dec", game::Level16DecRecord, {"Floor -15", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {290, 300}},
                    }},
         DescendRecordCase{"LevelDec.Level17Dec", game::Level17DecRecord, {"Floor -16", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {290, 100}},
                    }},
         DescendRecordCase{"LevelDec.Level18Dec", game::Level18DecRecord, {"Floor -17", {275, 30}, {275, 30},
-                   Point{270, 470}}, 1000, kRed,
+                   Vec2{270, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {200, 250}},
                    }},
         DescendRecordCase{"LevelDec.Level19Dec", game::Level19DecRecord, {"Floor -18", {275, 30}, {275, 30},
-                   Point{280, 470}}, 1000, kRed,
+                   Vec2{280, 470}}, 1000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {180, 35}},
                    {"platform1U", Strip, {270, 1}, {180, 41}},
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {220, 450}},
                    }},
         DescendRecordCase{"LevelDec.Level20Dec", game::Level20DecRecord, {"Floor -19", {25, 30}, {25, 30},
-                   Point{70, 470}}, 2000, kRed,
+                   Vec2{70, 470}}, 2000, kRed,
                    {
                    {"platform1", Platform, {270, 10}, {140, 35}},
                    {"platform1U", Strip, {270, 1}, {140, 41}},
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {200, 450}},
                    }},
         DescendRecordCase{"LevelDec.Level21Dec", game::Level21DecRecord, {"Floor -20", {205, 30}, {205, 30},
-                   Point{70, 470}}, 2000, kRed,
+                   Vec2{70, 470}}, 2000, kRed,
                    {
                    {"platform1", Platform, {65, 10}, {73, 35}},
                    {"platform1U", Strip, {65, 1}, {73, 41}},
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"coin1", Diamond, {5, 5}, {85, 50}},
                    }},
         DescendRecordCase{"LevelDec.Level22Dec", game::Level22DecRecord, {"Floor -21", {45, 30}, {45, 34},
-                   Point{70, 470}, 33}, 2000, kOrange,
+                   Vec2{70, 470}, 33}, 2000, kOrange,
                    {
                    {"platform1", Platform, {270, 10}, {130, 35}},
                    {"platform1U", Strip, {270, 1}, {130, 41}},

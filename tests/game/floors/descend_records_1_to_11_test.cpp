@@ -16,12 +16,12 @@ using floortest::DescendRecord;
 using floortest::DescendRecordCase;
 using namespace floortest::rowKinds;
 using namespace floortest::palettes;
-using game::Point;
+using vx::Vec2;
 
 INSTANTIATE_TEST_SUITE_P(
     FloorsZeroToMinus10, DescendRecord,
     ::testing::Values(
-    DescendRecordCase{"LevelDec.Level1Dec", game::Level1DecRecord, {"Floor 0", {275, 50}, {275, 70}, Point{270, 470}},
+    DescendRecordCase{"LevelDec.Level1Dec", game::Level1DecRecord, {"Floor 0", {275, 50}, {275, 70}, Vec2{270, 470}},
         1000, kGreen,
          {
              {"platform1", Platform, {270, 350}, {180, 250}},
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike4", Spike, {10, 3}, {40, 400}},
              {"coin1", Diamond, {5, 5}, {65, 40}},
          }},
-    DescendRecordCase{"LevelDec.Level2Dec", game::Level2DecRecord, {"Floor -1", {275, 50}, {275, 70}, Point{270, 470}},
+    DescendRecordCase{"LevelDec.Level2Dec", game::Level2DecRecord, {"Floor -1", {275, 50}, {275, 70}, Vec2{270, 470}},
         1000, kGreen,
          {
              {"platform1", Platform, {270, 350}, {180, 250}},
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike6", Spike, {10, 3}, {40, 420}},
              {"coin1", Diamond, {5, 5}, {65, 40}},
          }},
-    DescendRecordCase{"LevelDec.Level3Dec", game::Level3DecRecord, {"Floor -2", {285, 70}, {265, 72}, Point{270, 470}},
+    DescendRecordCase{"LevelDec.Level3Dec", game::Level3DecRecord, {"Floor -2", {285, 70}, {265, 72}, Vec2{270, 470}},
         1000, kGreen,
          {
              {"platform1", Platform, {250, 50}, {200, 100}},
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike4", Spike, {10, 3}, {70, 380}},
              {"coin1", Diamond, {5, 5}, {20, 300}},
          }},
-    DescendRecordCase{"LevelDec.Level4Dec", game::Level4DecRecord, {"Floor -3", {25, 50}, {25, 70}, Point{60, 470}},
+    DescendRecordCase{"LevelDec.Level4Dec", game::Level4DecRecord, {"Floor -3", {25, 50}, {25, 70}, Vec2{60, 470}},
         1000, kGreen,
          {
              {"platform1", Platform, {270, 350}, {120, 250}},
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike6", Spike, {10, 3}, {260, 422}},
              {"coin1", Diamond, {5, 5}, {260, 410}},
          }},
-    DescendRecordCase{"LevelDec.Level5Dec", game::Level5DecRecord, {"Floor -4", {25, 50}, {25, 60}, Point{60, 470}},
+    DescendRecordCase{"LevelDec.Level5Dec", game::Level5DecRecord, {"Floor -4", {25, 50}, {25, 60}, Vec2{60, 470}},
         1000, kGreen,
          {
              {"platform1", Platform, {270, 50}, {100, 80}},
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike9", Spike, {10, 3}, {160, 155}},
              {"coin1", Diamond, {5, 5}, {220, 210}},
          }},
-    DescendRecordCase{"LevelDec.Level6Dec", game::Level6DecRecord, {"Floor -5", {25, 50}, {25, 60}, Point{60, 470}},
+    DescendRecordCase{"LevelDec.Level6Dec", game::Level6DecRecord, {"Floor -5", {25, 50}, {25, 60}, Vec2{60, 470}},
         1000, kGreen,
          {
              {"platform1", Platform, {270, 50}, {100, 80}},
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike19", Spike, {10, 3}, {100, 160}},
              {"coin1", Diamond, {5, 5}, {220, 210}},
          }},
-    DescendRecordCase{"LevelDec.Level7Dec", game::Level7DecRecord, {"Floor -6", {145, 50}, {145, 55}, Point{60, 470}},
+    DescendRecordCase{"LevelDec.Level7Dec", game::Level7DecRecord, {"Floor -6", {145, 50}, {145, 55}, Vec2{60, 470}},
         1000, kGreen,
          {
              {"platform1", Platform, {120, 50}, {120, 80}},
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike19", Spike, {10, 3}, {100, 160}},
              {"coin1", Diamond, {5, 5}, {150, 130}},
          }},
-    DescendRecordCase{"LevelDec.Level8Dec", game::Level8DecRecord, {"Floor -7", {275, 50}, {275, 55}, Point{270, 470}},
+    DescendRecordCase{"LevelDec.Level8Dec", game::Level8DecRecord, {"Floor -7", {275, 50}, {275, 55}, Vec2{270, 470}},
         1000, kGreen,
          {
              {"platform1", Platform, {270, 390}, {180, 250}},
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike8", Spike, {10, 3}, {40, 420}},
              {"coin1", Diamond, {5, 5}, {40, 400}},
          }},
-    DescendRecordCase{"LevelDec.Level9Dec", game::Level9DecRecord, {"Floor -8", {265, 50}, {275, 55}, Point{270, 470}},
+    DescendRecordCase{"LevelDec.Level9Dec", game::Level9DecRecord, {"Floor -8", {265, 50}, {275, 55}, Vec2{270, 470}},
         1000, kGreen,
          {
              {"platform1", Platform, {270, 390}, {380, 250}},
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike20", Spike, {10, 3}, {220, 340}},
              {"coin1", Diamond, {5, 5}, {40, 400}},
          }},
-    DescendRecordCase{"LevelDec.Level10Dec", game::Level10DecRecord, {"Floor -9", {25, 50}, {25, 55}, Point{40, 470}},
+    DescendRecordCase{"LevelDec.Level10Dec", game::Level10DecRecord, {"Floor -9", {25, 50}, {25, 55}, Vec2{40, 470}},
         1000, kGreen,
          {
              {"platform1", Platform, {270, 390}, {-80, 250}},
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"spike20", Spike, {10, 3}, {110, 340}},
              {"coin1", Diamond, {5, 5}, {290, 360}},
          }},
-    DescendRecordCase{"LevelDec.Level11Dec", game::Level11DecRecord, {"Floor -10", {275, 50}, {275, 70}, Point{270, 470}},
+    DescendRecordCase{"LevelDec.Level11Dec", game::Level11DecRecord, {"Floor -10", {275, 50}, {275, 70}, Vec2{270, 470}},
         1000, kGreen,
          {
              {"platform1", Platform, {270, 350}, {300, 250}},

@@ -160,8 +160,8 @@ LevelRecord descendTestRecord() {
         game::gatePart("gate3", {40, 10}, {160, 460}),
         game::spike("spike", {10, 3}, {300, 300}),
     };
-    r.gateCentre = game::Point{160, 470};
-    r.diamond = game::Point{40, 300};
+    r.gateCentre = vx::Vec2{160, 470};
+    r.diamond = vx::Vec2{40, 300};
     return r;
 }
 
@@ -242,7 +242,7 @@ TEST_F(FloorTest, DeadlySideWallsAreRedAndKill) {
     r.wallMode = game::WallMode::Deadly;
     r.start = {160, 500};
     r.respawn = {160, 490};
-    r.gateCentre = game::Point{160, 55};
+    r.gateCentre = vx::Vec2{160, 55};
     r.objects = {game::gatePart("gate", {10, 40}, {150, 55}), game::gatePart("gate2", {10, 40}, {170, 55}),
                  game::gatePart("gate3", {40, 10}, {160, 45})};
     game::defineLevelScene(*game, r);

@@ -22,10 +22,10 @@ const LevelObject* find(const LevelRecord& record, const std::string& name) {
     return nullptr;
 }
 
-bool overlaps(Point square, const LevelObject& object) {
+bool overlaps(vx::Vec2 square, const LevelObject& object) {
     const float half = 3.5f;
-    return std::abs(square.x - object.centre.x) < half + object.size.w / 2 &&
-           std::abs(square.y - object.centre.y) < half + object.size.h / 2;
+    return std::abs(square.x - object.centre.x) < half + object.size.x / 2 &&
+           std::abs(square.y - object.centre.y) < half + object.size.y / 2;
 }
 
 bool isDeadly(const LevelObject& object) { return object.kind->handler == KindHandler::Death; }
@@ -59,8 +59,8 @@ TEST_F(EveryRecord, ObjectNamesAreUniqueKindedAndNotTheTemplates) {
                 EXPECT_GT(o.fontSize, 0) << o.name;
                 continue;
             }
-            EXPECT_GT(o.size.w, 0) << o.name;
-            EXPECT_GT(o.size.h, 0) << o.name;
+            EXPECT_GT(o.size.x, 0) << o.name;
+            EXPECT_GT(o.size.y, 0) << o.name;
         }
     }
 }
@@ -76,18 +76,18 @@ TEST_F(EveryRecord, GatePartsFollowTheGateCentre) {
             continue;
         }
         ASSERT_EQ(parts.size(), 3u);
-        const Point c = *r.gateCentre;
+        const vx::Vec2 c = *r.gateCentre;
         const LevelObject* lintel = find(r, "gate3");
         const LevelObject* postA = find(r, "gate");
         const LevelObject* postB = find(r, "gate2");
         ASSERT_TRUE(lintel && postA && postB);
-        EXPECT_EQ(lintel->size.w, 40);
-        EXPECT_EQ(lintel->size.h, 10);
+        EXPECT_EQ(lintel->size.x, 40);
+        EXPECT_EQ(lintel->size.y, 10);
         EXPECT_EQ(lintel->centre.x, c.x);
         EXPECT_EQ(lintel->centre.y, c.y - 10);
         for (const LevelObject* post : {postA, postB}) {
-            EXPECT_EQ(post->size.w, 10);
-            EXPECT_EQ(post->size.h, 40);
+            EXPECT_EQ(post->size.x, 10);
+            EXPECT_EQ(post->size.y, 40);
             EXPECT_EQ(post->centre.y, c.y);
         }
         const std::set<float> postXs{postA->centre.x, postB->centre.x};
@@ -115,13 +115,13 @@ TEST_F(EveryRecord, StripsLieUnderTheirPlatforms) {
             ASSERT_NE(p, nullptr);
             EXPECT_EQ(p->kind, &kinds::platform);
             EXPECT_LT(p - r.objects.data(), std::ptrdiff_t(i)) << "a strip follows its platform";
-            EXPECT_EQ(s.size.w, p->size.w);
-            EXPECT_EQ(s.size.h, 1);
+            EXPECT_EQ(s.size.x, p->size.x);
+            EXPECT_EQ(s.size.y, 1);
             if (!stripsAlongAnotherPlatform.contains({r.sceneName, s.name})) {
                 EXPECT_EQ(s.centre.x, p->centre.x);
             }
             if (stripsStartingAbove.contains({r.sceneName, s.name})) continue;
-            const float lowerEdge = p->centre.y + p->size.h / 2;
+            const float lowerEdge = p->centre.y + p->size.y / 2;
             EXPECT_GE(s.centre.y, lowerEdge);
             EXPECT_LE(s.centre.y, lowerEdge + 2);
         }
@@ -134,9 +134,9 @@ TEST_F(EveryRecord, StartAndRespawnPointsAreSafe) {
         const bool hasDeadly = std::any_of(r.objects.begin(), r.objects.end(), isDeadly) ||
                                r.wallMode == WallMode::Deadly;
         EXPECT_EQ(r.respawn.has_value(), hasDeadly) << "a respawn point exactly where death can happen";
-        std::vector<Point> points{r.start};
+        std::vector<vx::Vec2> points{r.start};
         if (r.respawn) points.push_back(*r.respawn);
-        for (Point p : points) {
+        for (vx::Vec2 p : points) {
             EXPECT_GT(p.x - 3.5f, 15) << "inside the left wall";
             EXPECT_LT(p.x + 3.5f, 305) << "inside the right wall";
             for (const LevelObject& o : r.objects)

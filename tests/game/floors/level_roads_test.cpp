@@ -124,7 +124,7 @@ TEST_F(Roads, TheLastFloorOfAWorldFadesTheMusicAtItsGate) {
         r.start = {160, 500};
         r.objects = {game::gatePart("gate", {10, 40}, {150, 400}), game::gatePart("gate2", {10, 40}, {170, 400}),
                      game::gatePart("gate3", {40, 10}, {160, 390})};
-        r.gateCentre = game::Point{160, 400};
+        r.gateCentre = vx::Vec2{160, 400};
         game::defineLevelScene(*game, r);
         game->soundHandler().playThirdMusic();
         engine.advanceMs(20);

@@ -41,7 +41,7 @@ protected:
                      game::spike("spike", {10, 3}, {100, 300}),
                      game::gatePart("gate", {10, 40}, {150, 200}), game::gatePart("gate2", {10, 40}, {170, 200}),
                      game::gatePart("gate3", {40, 10}, {160, 190})};
-        r.gateCentre = game::Point{160, 200};
+        r.gateCentre = vx::Vec2{160, 200};
         r.mechanics = {[this] { return std::make_unique<Recorder>(calls); }};
         game::defineLevelScene(*game, r);
         engine.scenes.gotoScene("Levels.Level6");

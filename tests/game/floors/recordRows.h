@@ -33,16 +33,16 @@ inline const game::KindRule* const FinaleText = &game::kinds::finaleText;
 struct Row {
     std::string name;
     const game::KindRule* kind;
-    game::Size size;
-    game::Point centre;
+    vx::Vec2 size;
+    vx::Vec2 centre;
 };
 
 // Where a record's header puts things: the label, the square's start and
 // respawn points, and the gate's centre, on a floor with a gate.
 struct Places {
     std::string label;
-    game::Point start, respawn;
-    std::optional<game::Point> gate;
+    vx::Vec2 start, respawn;
+    std::optional<vx::Vec2> gate;
     float labelSize = 35, labelX = 160;
 };
 
@@ -64,7 +64,7 @@ inline void expectPlaces(const game::LevelRecord& r, const Places& p) {
 
 inline void expectRows(const game::LevelRecord& r, const std::vector<Row>& rows) {
     std::vector<Row> objects;
-    std::optional<game::Point> diamond;
+    std::optional<vx::Vec2> diamond;
     for (const Row& row : rows)
         if (row.kind == &game::kinds::diamond)
             diamond = row.centre;
@@ -82,8 +82,8 @@ inline void expectRows(const game::LevelRecord& r, const std::vector<Row>& rows)
         SCOPED_TRACE(e.name);
         EXPECT_EQ(o.name, e.name);
         EXPECT_EQ(o.kind, e.kind) << o.kind->name;
-        EXPECT_EQ(o.size.w, e.size.w);
-        EXPECT_EQ(o.size.h, e.size.h);
+        EXPECT_EQ(o.size.x, e.size.x);
+        EXPECT_EQ(o.size.y, e.size.y);
         EXPECT_EQ(o.centre.x, e.centre.x);
         EXPECT_EQ(o.centre.y, e.centre.y);
     }

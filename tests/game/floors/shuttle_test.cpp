@@ -23,7 +23,7 @@ game::LevelRecord fixtureFloor(double periodMs) {
                  game::lava("lava", {10, 10}, {165, 390}), game::lava("lava2", {10, 10}, {165, 390}),
                  game::gatePart("gate", {10, 40}, {280, 25}), game::gatePart("gate2", {10, 40}, {260, 25}),
                  game::gatePart("gate3", {40, 10}, {270, 15})};
-    r.gateCentre = game::Point{270, 25};
+    r.gateCentre = vx::Vec2{270, 25};
     r.mechanics = {game::lavaShuttle({{"lava", game::Axis::X, 30, 200}, {"lava2", game::Axis::X, 280, 140}},
                                      periodMs)};
     return r;
