@@ -36,8 +36,8 @@ protected:
         float top = 1e9f;
         for (const game::LevelObject& o : record().objects) {
             if (o.kind != &game::kinds::platform) continue;
-            const bool across = std::abs(o.centre.x - x) <= o.size.w / 2;
-            if (across && o.centre.y + o.size.h / 2 > y) top = std::min(top, o.centre.y - o.size.h / 2);
+            const bool across = std::abs(o.centre.x - x) <= o.size.x / 2;
+            if (across && o.centre.y + o.size.y / 2 > y) top = std::min(top, o.centre.y - o.size.y / 2);
         }
         return top;
     }
