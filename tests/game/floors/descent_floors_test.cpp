@@ -39,8 +39,8 @@ TEST_P(DescentFloors, BuildInDrawingOrderWithTheSquareFirstAndTheLabelAbove) {
     Names objects;
     for (const game::LevelObject& o : record().objects) objects.push_back(o.name);
     const Names diamond = record().diamond ? Names{"coin1"} : Names{};
-    EXPECT_EQ(drawingOrder(), concat({floortest::kFrame, floortest::kSquareFirst, objects, diamond,
-                                      {"FloorText", "lifeCounter", "whiteBox", "quit"}}));
+    EXPECT_EQ(drawingOrder(),
+              concat({floortest::kFrame, floortest::kSquareFirst, objects, diamond, floortest::kTopLayer}));
     const vx::DisplayObject& label = *named("FloorText");
     EXPECT_EQ(label.text, record().label.text);
     EXPECT_EQ(label.fontSize, record().label.size);
