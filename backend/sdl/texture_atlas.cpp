@@ -6,11 +6,35 @@ namespace vx::sdl {
 namespace {
 constexpr int kPadding = 1;  // keeps linear reads from picking up a neighbour
 constexpr int kWhiteSize = 4;
+
+// Clears a texture to transparent by drawing into it, which spares start-up a zeroed copy
+// of the whole atlas to fill and upload; a GL that cannot draw into it gets the copy.
+void clearToTransparent(const GlTexture& texture) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
+    const bool drawable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (drawable) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    if (drawable) return;
+    const std::vector<std::uint32_t> zeros(std::size_t(texture.width()) * std::size_t(texture.height()), 0);
+    glBindTexture(GL_TEXTURE_2D, texture.id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
+}
+
 }  // namespace
 
 TextureAtlas::TextureAtlas(std::function<void()> beforeRestart)
-    : beforeRestart_(std::move(beforeRestart)),
-      texture_(kSize, kSize, std::vector<std::uint32_t>(std::size_t(kSize) * kSize, 0).data()) {
+    : beforeRestart_(std::move(beforeRestart)), texture_(kSize, kSize, nullptr) {
+    clearToTransparent(texture_);
     reset();
 }
 
