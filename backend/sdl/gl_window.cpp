@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "backend/sdl/gl.h"
 #include "backend/sdl/quiet_stderr.h"
 
 namespace vx::sdl {
@@ -45,7 +46,14 @@ GlWindow::~GlWindow() {
 
 void GlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
-void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::swap() {
+    SDL_GL_SwapWindow(window_);
+    // Some drivers' swaps (SDL's offscreen one on Mesa) send nothing to be drawn: the frames
+    // then pile up unrendered until something waits on them (a texture upload, a read-back)
+    // and pays for them all at once, a long frame; memory grows meanwhile. Sent now, each
+    // frame is drawn while the next is made.
+    glFlush();
+}
 
 GlWindowOptions phoneShapedWindow() {
     GlWindowOptions options;

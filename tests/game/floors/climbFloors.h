@@ -16,9 +16,6 @@ struct ClimbFloor {
 };
 inline void PrintTo(const ClimbFloor& f, std::ostream* os) { *os << f.scene; }
 
-// What every floor with a diamond draws over its objects.
-inline const Names kEnd{"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"};
-
 // "lava", "lava2", ... "lavaN".
 inline Names lavas(int n) { return concat({{"lava"}, numbered("lava", 2, n)}); }
 

@@ -36,4 +36,10 @@ inline const Names kDeadlyFrame{"BackGround", "wallLeft", "wallRight", "roof", "
 inline const Names kSquareFirst{"player", "box"};
 inline const Names kLavaFirst{"lava", "player", "box"};
 
+// Drawn over every floor's objects: the label, the life counter, the white
+// reveal and the quit button.
+inline const Names kTopLayer{"FloorText", "lifeCounter", "whiteBox", "quit"};
+// The end of the drawing order of a floor with a diamond.
+inline const Names kEnd = concat({{"coin1"}, kTopLayer});
+
 }  // namespace floortest

@@ -3,7 +3,6 @@
 // first world's last exit and its music.
 #include <gtest/gtest.h>
 
-
 #include "tests/game/floors/descentFloorFixture.h"
 #include "tests/game/floors/sceneCaseName.h"
 

@@ -17,8 +17,6 @@ using game::LevelRecord;
 using floortest::Names;
 using floortest::concat;
 
-const Names kBelow{"BackGround", "wallLeft", "roof", "wallRight", "ground", "player", "box"};
-const Names kAbove{"coin1", "FloorText", "lifeCounter", "whiteBox", "quit"};
 
 struct FloorCase {
     std::string scene;
@@ -30,7 +28,7 @@ class EveryFloor : public FloorTest, public ::testing::WithParamInterface<FloorC
 
 TEST_P(EveryFloor, BuildsInDrawingOrder) {
     enter(GetParam().scene);
-    EXPECT_EQ(drawingOrder(), concat({kBelow, GetParam().objectList, kAbove}));
+    EXPECT_EQ(drawingOrder(), concat({floortest::kFrame, floortest::kSquareFirst, GetParam().objectList, floortest::kEnd}));
 }
 
 TEST_P(EveryFloor, TakesTheGreenWorldPaletteWhileSpikesAndGateStayGrey) {
@@ -275,8 +273,8 @@ TEST_F(FloorTest, PlayerSlotAfterANamedObject) {
     r.playerAfter = "platform1";
     game::defineLevelScene(*game, r);
     enter("Levels.Level31");
-    EXPECT_EQ(drawingOrder(), (Names{"BackGround", "wallLeft", "roof", "wallRight", "ground", "platform1", "player",
-                                     "box", "platform2", "FloorText", "lifeCounter", "whiteBox", "quit"}));
+    EXPECT_EQ(drawingOrder(),
+              concat({floortest::kFrame, {"platform1"}, floortest::kSquareFirst, {"platform2"}, floortest::kTopLayer}));
 }
 
 }  // namespace
