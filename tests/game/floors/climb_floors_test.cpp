@@ -9,7 +9,7 @@
 #include "tests/game/floors/climbFloors.h"
 #include "tests/game/floors/sceneCaseName.h"
 #include "tests/game/floors/shownFloorFixture.h"
-#include "tests/game/floors/worldPalettes.h"
+#include "tests/game/runtime/worldPalettes.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Records, ClimbFloors, ::testing::ValuesIn(floortest::cl
 class ClimbWorlds : public ClimbFloors {
 protected:
     const game::WorldPalette& palette() {
-        using namespace floortest::palettes;
+        using namespace gametest::palettes;
         const int level = visit().record().levelNumber;
         return level < 10 ? kGreen : level < 20 ? kYellow : level < 30 ? kBlue : kOrange;
     }
@@ -59,10 +59,10 @@ TEST_P(ClimbWorlds, TakeTheirWorldsPaletteWithRedLavaAndRedDeadlyWalls) {
     EXPECT_EQ(named("BackGround")->fill, palette().background);
     EXPECT_EQ(named("ground")->fill, palette().structure);
     if (named("lava")) {
-        EXPECT_EQ(named("lava")->fill, floortest::palettes::kLavaRed);
+        EXPECT_EQ(named("lava")->fill, gametest::palettes::kLavaRed);
     }
     const bool deadlyWalls = visit().record().wallMode == game::WallMode::Deadly;
-    EXPECT_EQ(named("wallLeft")->fill, deadlyWalls ? floortest::palettes::kLavaRed : palette().structure);
+    EXPECT_EQ(named("wallLeft")->fill, deadlyWalls ? gametest::palettes::kLavaRed : palette().structure);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, ClimbWorlds, ::testing::ValuesIn(floortest::climbFloors(5, 39)),

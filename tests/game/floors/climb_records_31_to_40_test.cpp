@@ -16,7 +16,7 @@ namespace {
 
 using floortest::Row;
 using namespace floortest::rowKinds;
-using namespace floortest::palettes;
+using namespace gametest::palettes;
 using vx::Vec2;
 
 struct RecordCase {

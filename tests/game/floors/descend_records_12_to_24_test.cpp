@@ -17,7 +17,7 @@ using floortest::DescendRecord;
 using floortest::DescendRecordCase;
 using floortest::Row;
 using namespace floortest::rowKinds;
-using namespace floortest::palettes;
+using namespace gametest::palettes;
 using vx::Vec2;
 
 TEST(BottomFloorRecord, ItsFinaleTextReadsAsTheGameEnds) {

@@ -15,7 +15,7 @@ namespace {
 using floortest::DescendRecord;
 using floortest::DescendRecordCase;
 using namespace floortest::rowKinds;
-using namespace floortest::palettes;
+using namespace gametest::palettes;
 using vx::Vec2;
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/floors/descendRecordTable.h"
-#include "tests/game/floors/worldPalettes.h"
+#include "tests/game/runtime/worldPalettes.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST_P(DescendRecord, HeaderFollowsItsFloor) {
     EXPECT_EQ(r.paletteIndex, firstWorld ? 1 : 6);
     EXPECT_EQ(r.palette.background, c.palette.background);
     EXPECT_EQ(r.palette.structure, c.palette.structure);
-    const bool orange = c.palette.background == floortest::palettes::kOrange.background;
+    const bool orange = c.palette.background == gametest::palettes::kOrange.background;
     EXPECT_EQ(r.revealTowardY, orange ? 500.f : 0.f);
     EXPECT_EQ(r.wallMode, game::WallMode::Normal);
     EXPECT_EQ(r.playerAfter, "") << "the square comes before the box";

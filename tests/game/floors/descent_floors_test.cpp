@@ -9,7 +9,7 @@
 #include "tests/game/floors/descentFloorFixture.h"
 #include "tests/game/floors/floorNames.h"
 #include "tests/game/floors/sceneCaseName.h"
-#include "tests/game/floors/worldPalettes.h"
+#include "tests/game/runtime/worldPalettes.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
     // From "Floor -21" on the orange floors uncover toward the bottom.
     bool orange() { return record().levelNumber >= 22; }
     const game::WorldPalette& palette() {
-        using namespace floortest::palettes;
+        using namespace gametest::palettes;
         return record().levelNumber <= 11 ? kGreen : orange() ? kOrange : kRed;
     }
 };

@@ -14,7 +14,7 @@
 #include "game/floors/LevelRecord.h"
 #include "game/floors/mechanics/FinaleButton.h"
 #include "game/floors/mechanics/PushButton.h"
-#include "tests/game/floors/worldPalettes.h"
+#include "tests/game/runtime/worldPalettes.h"
 
 namespace floortest {
 

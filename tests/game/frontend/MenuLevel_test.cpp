@@ -17,41 +17,15 @@ protected:
     const game::TowerFrame& frame() { return level.frame(); }
 };
 
-struct PartCase {
-    const char* name;
-    float w, h, x, y;
-    bool body;
-    const char* myName;
-};
-
 TEST_F(MenuLevelTest, FrameIsTheStandardTowerFrameInOrangeInDrawingOrder) {
     level.CreateLevelBase();
-    const PartCase parts[] = {
-        {"BackGround", 2000, 2000, 0, 0, false, ""},       {"wallLeft", 100, 1000, -35, 200, true, "wallLeft"},
-        {"roof", 1200, 100, 12, -55, true, ""},            {"wallRight", 100, 1000, 355, 250, true, "wallRight"},
-        {"ground", 1070, 200, 60, 590, true, "ground"},
-    };
-    for (int i = 0; i < 5; ++i) {
-        const PartCase& p = parts[i];
-        SCOPED_TRACE(p.name);
-        vx::DisplayObject& o = named(p.name);
-        EXPECT_EQ(drawIndex(p.name), i);
-        EXPECT_EQ(o.kind, vx::Kind::Rect);
-        EXPECT_EQ(o.width, p.w);
-        EXPECT_EQ(o.height, p.h);
-        EXPECT_EQ(o.x, p.x);
-        EXPECT_EQ(o.y, p.y);
-        EXPECT_EQ(o.fill, i == 0 ? kOrangeBackground : kOrangeStructure);
-        vx::ObjectId id = allNamed(p.name)[0];
-        const vx::BodyDef* body = engine.physics.bodyDef(id);
-        ASSERT_EQ(body != nullptr, p.body);
-        if (!body) continue;
-        EXPECT_EQ(body->type, vx::BodyType::Static);
-        EXPECT_FALSE(body->sensor);
-        EXPECT_EQ(body->friction, 1);
-        EXPECT_EQ(body->bounce, 0);
-        EXPECT_EQ(body->myName, p.myName);
-    }
+    EXPECT_EQ(drawIndex("BackGround"), 0) << "drawn first";
+    expectRoomFrame({{"BackGround", 2000, 2000, 0, 0, false, ""},
+                     {"wallLeft", 100, 1000, -35, 200, true, "wallLeft"},
+                     {"roof", 1200, 100, 12, -55, true, ""},
+                     {"wallRight", 100, 1000, 355, 250, true, "wallRight"},
+                     {"ground", 1070, 200, 60, 590, true, "ground"}},
+                    kOrangeBackground, kOrangeStructure);
     // The play field lies between the wall faces and above the ground's top face.
     EXPECT_EQ(named("wallLeft").x + 50, 15);
     EXPECT_EQ(named("wallRight").x - 50, 305);

@@ -3,9 +3,11 @@
 #pragma once
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/game/runtime/gameFixture.h"
+#include "tests/game/runtime/worldPalettes.h"
 
 namespace gametest {
 
@@ -33,6 +35,54 @@ protected:
         const std::vector<std::string> order = drawingOrder();
         const auto at = std::find(order.begin(), order.end(), name);
         return at == order.end() ? -1 : static_cast<int>(at - order.begin());
+    }
+
+    // `name` drawn above the object at draw index `below`, w x h at (x, y), in
+    // `fill`; its draw index.
+    int expectDrawnAbove(int below, const std::string& name, float w, float h, float x, float y, vx::Color fill) {
+        const vx::DisplayObject& o = named(name);
+        EXPECT_GT(drawIndex(name), below);
+        EXPECT_EQ(o.width, w);
+        EXPECT_EQ(o.height, h);
+        EXPECT_EQ(o.x, x);
+        EXPECT_EQ(o.y, y);
+        EXPECT_EQ(o.fill, fill);
+        return drawIndex(name);
+    }
+    // A body the square stands on without sliding or bouncing off, by the name
+    // the collision listeners know it by.
+    void expectFirmBody(const vx::BodyDef& body, const std::string& label) {
+        EXPECT_EQ(body.friction, 1);
+        EXPECT_EQ(body.bounce, 0);
+        EXPECT_EQ(body.myName, label);
+    }
+
+    // A part of a room's tower frame: its box, and whether it has a body, by
+    // the name the collision listeners know it by.
+    struct RoomPart {
+        const char* name;
+        float w, h, x, y;
+        bool body;
+        const char* myName;
+    };
+    // The parts drawn one right above the other, each a rectangle in the
+    // background or the structure colour, the bodies static and firm.
+    void expectRoomFrame(const std::vector<RoomPart>& parts, vx::Color background, vx::Color structure) {
+        int previous = drawIndex(parts.front().name) - 1;
+        for (const RoomPart& p : parts) {
+            SCOPED_TRACE(p.name);
+            EXPECT_EQ(named(p.name).kind, vx::Kind::Rect);
+            const vx::Color fill = std::string_view(p.name) == "BackGround" ? background : structure;
+            const int at = expectDrawnAbove(previous, p.name, p.w, p.h, p.x, p.y, fill);
+            EXPECT_EQ(at, previous + 1) << "right above the part before";
+            previous = at;
+            const vx::BodyDef* body = engine.physics.bodyDef(allNamed(p.name)[0]);
+            ASSERT_EQ(body != nullptr, p.body);
+            if (!body) continue;
+            EXPECT_EQ(body->type, vx::BodyType::Static);
+            EXPECT_FALSE(body->sensor);
+            expectFirmBody(*body, p.myName);
+        }
     }
 
     void pressKey(const std::string& name) { engine.input.queueKey(true, name); }
@@ -69,8 +119,9 @@ protected:
         return n;
     }
 
-    static constexpr vx::Color kOrangeBackground{0.843f, 0.45f, 0.06f, 1};
-    static constexpr vx::Color kOrangeStructure{0.713f, 0.298f, 0.054f, 1};
+    // The menu room's own palette until its first cycling step.
+    static inline const vx::Color kOrangeBackground = palettes::kOrange.background;
+    static inline const vx::Color kOrangeStructure = palettes::kOrange.structure;
 };
 
 }  // namespace gametest

@@ -67,26 +67,6 @@ protected:
     }
     float squareVy() { return engine.physics.linearVelocity(state().player).y; }
 
-    // `name` drawn above the object at draw index `below`, w x h at (x, y), in
-    // `fill`; its draw index.
-    int expectDrawnAbove(int below, const std::string& name, float w, float h, float x, float y, vx::Color fill) {
-        const vx::DisplayObject& o = named(name);
-        EXPECT_GT(drawIndex(name), below);
-        EXPECT_EQ(o.width, w);
-        EXPECT_EQ(o.height, h);
-        EXPECT_EQ(o.x, x);
-        EXPECT_EQ(o.y, y);
-        EXPECT_EQ(o.fill, fill);
-        return drawIndex(name);
-    }
-    // A body the square stands on without sliding or bouncing off, by the name
-    // the collision listeners know it by.
-    void expectFirmBody(const vx::BodyDef& body, const std::string& label) {
-        EXPECT_EQ(body.friction, 1);
-        EXPECT_EQ(body.bounce, 0);
-        EXPECT_EQ(body.myName, label);
-    }
-
     static inline const std::vector<std::string> kRoomNames{"BackGround", "wallLeft", "roof",  "wallRight",
                                                             "wall44",     "wall33",   "ground"};
     static inline const std::vector<std::string> kStageNames{

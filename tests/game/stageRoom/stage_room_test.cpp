@@ -27,35 +27,16 @@ protected:
     }
 };
 
-constexpr vx::Color kGreenBackground{0.63f, 0.84f, 0.06f, 1}, kGreenStructure{0.54f, 0.71f, 0.058f, 1};
-
-struct RoomPartCase {
-    const char* name;
-    float w, h, x, y;
-    bool body;
-    const char* myName;
-    bool background;
-};
-
 TEST_F(StageRoomTest, RoomIsBuiltInDrawingOrderInTheGreenPaletteWithoutStageOrDiamond) {
     host.start();
-    const RoomPartCase parts[] = {
-        {"BackGround", 2000, 2000, 0, 0, false, "", true},    {"wallLeft", 20, 600, -43, 25, true, "wallLeft", false},
-        {"roof", 1200, 20, 12, -2, true, "", false},          {"wallRight", 20, 600, 524, 250, true, "wallRight", false},
-        {"wall44", 70, 600, -88, 25, false, "", false},       {"wall33", 80, 600, 574, 250, false, "", false},
-        {"ground", 1070, 50, 60, 320, true, "ground", false},
-    };
-    int previous = -1;
-    for (const RoomPartCase& p : parts) {
-        SCOPED_TRACE(p.name);
-        previous = expectDrawnAbove(previous, p.name, p.w, p.h, p.x, p.y,
-                                    p.background ? kGreenBackground : kGreenStructure);
-        const vx::BodyDef* body = engine.physics.bodyDef(allNamed(p.name)[0]);
-        ASSERT_EQ(body != nullptr, p.body);
-        if (!body) continue;
-        EXPECT_EQ(body->type, vx::BodyType::Static);
-        expectFirmBody(*body, p.myName);
-    }
+    expectRoomFrame({{"BackGround", 2000, 2000, 0, 0, false, ""},
+                     {"wallLeft", 20, 600, -43, 25, true, "wallLeft"},
+                     {"roof", 1200, 20, 12, -2, true, ""},
+                     {"wallRight", 20, 600, 524, 250, true, "wallRight"},
+                     {"wall44", 70, 600, -88, 25, false, ""},
+                     {"wall33", 80, 600, 574, 250, false, ""},
+                     {"ground", 1070, 50, 60, 320, true, "ground"}},
+                    gametest::palettes::kGreen.background, gametest::palettes::kGreen.structure);
     for (const std::string& name : kStageNames) EXPECT_FALSE(exists(name)) << name;
     EXPECT_EQ(room().activeCoin, 0);
     EXPECT_EQ(host.levels.stageNumber(), 0);

@@ -4,7 +4,7 @@
 #pragma once
 #include "game/floors/Worlds.h"
 
-namespace floortest::palettes {
+namespace gametest::palettes {
 
 inline const game::WorldPalette kGreen{{0.63f, 0.84f, 0.06f, 1}, {0.54f, 0.71f, 0.058f, 1}};
 inline const game::WorldPalette kYellow{{0.96f, 0.8f, 0.05f, 1}, {0.86f, 0.7f, 0, 1}};
@@ -14,4 +14,4 @@ inline const game::WorldPalette kOrange{{0.843f, 0.45f, 0.06f, 1}, {0.713f, 0.29
 // Lava, and the walls of floors whose walls kill.
 inline const vx::Color kLavaRed{0.8f, 0.2f, 0.2f, 1};
 
-}  // namespace floortest::palettes
+}  // namespace gametest::palettes
