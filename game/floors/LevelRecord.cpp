@@ -58,8 +58,5 @@ LevelObject strip(std::string name, vx::Vec2 size, vx::Vec2 centre) {
 LevelObject spike(std::string name, vx::Vec2 size, vx::Vec2 centre) {
     return entry(kinds::spike, std::move(name), size, centre);
 }
-LevelObject gatePart(std::string name, vx::Vec2 size, vx::Vec2 centre) {
-    return entry(kinds::gatePart, std::move(name), size, centre);
-}
 
 }  // namespace game

@@ -75,6 +75,5 @@ LevelRecord descendLevel(int levelNumber);  // "LevelDec.LevelNDec"
 LevelObject platform(std::string name, vx::Vec2 size, vx::Vec2 centre);
 LevelObject strip(std::string name, vx::Vec2 size, vx::Vec2 centre);
 LevelObject spike(std::string name, vx::Vec2 size, vx::Vec2 centre);
-LevelObject gatePart(std::string name, vx::Vec2 size, vx::Vec2 centre);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Floors made up for the solver's tests, small enough to search in a moment.
 #pragma once
 #include "game/floors/LevelRecord.h"
+#include "game/floors/Levels/FloorParts.h"
 #include "game/floors/mechanics/FinaleButton.h"
 #include "game/floors/mechanics/PushButton.h"
 
@@ -13,14 +14,12 @@ inline game::LevelRecord stepFloor() {
     r.sceneName = "SolverTest.Step";
     r.start = {160, 480};
     r.respawn = {160, 480};
-    r.objects = {
-        game::platform("platform1", {60, 10}, {100, 455}),
-        game::gatePart("gate", {10, 40}, {90, 430}),
-        game::gatePart("gate2", {10, 40}, {110, 430}),
-        game::gatePart("gate3", {40, 10}, {100, 420}),
-        game::spike("spike", {10, 60}, {220, 460}),
-    };
-    r.gateCentre = vx::Vec2{100, 430};
+    r.gateCentre = {100, 430};
+    r.objects = game::join({
+        {game::platform("platform1", {60, 10}, {100, 455})},
+        game::gate(*r.gateCentre, game::FirstPost::Left),
+        {game::spike("spike", {10, 60}, {220, 460})},
+    });
     return r;
 }
 
@@ -43,16 +42,16 @@ inline game::LevelRecord sealedFloor() {
     game::LevelRecord r = game::climbLevel(1);
     r.sceneName = "SolverTest.Sealed";
     r.start = {160, 480};
-    r.objects = {
-        game::platform("platform1", {80, 10}, {160, 170}),
-        game::platform("platform2", {80, 10}, {160, 230}),
-        game::platform("platform3", {10, 70}, {125, 200}),
-        game::platform("platform4", {10, 70}, {195, 200}),
-        game::gatePart("gate", {10, 40}, {150, 200}),
-        game::gatePart("gate2", {10, 40}, {170, 200}),
-        game::gatePart("gate3", {40, 10}, {160, 190}),
-    };
-    r.gateCentre = vx::Vec2{160, 200};
+    r.gateCentre = {160, 200};
+    r.objects = game::join({
+        {
+            game::platform("platform1", {80, 10}, {160, 170}),
+            game::platform("platform2", {80, 10}, {160, 230}),
+            game::platform("platform3", {10, 70}, {125, 200}),
+            game::platform("platform4", {10, 70}, {195, 200}),
+        },
+        game::gate(*r.gateCentre, game::FirstPost::Left),
+    });
     return r;
 }
 

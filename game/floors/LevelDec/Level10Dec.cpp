@@ -11,6 +11,7 @@ LevelRecord Level10DecRecord() {
     LevelRecord r = descendLevel(10);
     r.start = {25, 50};
     r.respawn = {25, 55};
+    r.gateCentre = {40, 470};
     r.objects = join({
         {
             platform("platform1", {270, 390}, {-80, 250}),
@@ -18,11 +19,9 @@ LevelRecord Level10DecRecord() {
             platform("platform2", {300, 50}, {95, 420}),
             platform("platform3", {300, 350}, {265, 170}),
             strip("platform3U", {300, 1}, {265, 345}),
-            gatePart("gate", {10, 40}, {30, 470}),
-            gatePart("gate2", {10, 40}, {50, 470}),
-            gatePart("gate3", {40, 10}, {40, 460}),
-            spike("spike", {3, 10}, {240, 450}),
         },
+        gate(*r.gateCentre, FirstPost::Left),
+        {spike("spike", {3, 10}, {240, 450})},
         objectsOf(floorMinus8, {"spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike9", "spike10"}),
         {spike("spike8", {10, 3}, {250, 400})},
         objectsOf(floorMinus8, {"spike11", "spike12", "spike13", "spike14", "spike15", "spike16"}),
@@ -33,7 +32,6 @@ LevelRecord Level10DecRecord() {
             spike("spike20", {10, 3}, {110, 340}),
         },
     });
-    r.gateCentre = {40, 470};
     r.diamond = {290, 360};
     return r;
 }

@@ -10,6 +10,7 @@ LevelRecord Level19DecRecord() {
     LevelRecord r = descendLevel(19);
     r.start = floorMinus17.start;
     r.respawn = floorMinus17.respawn;
+    r.gateCentre = {280, 470};
     r.objects = join({
         objectsOf(floorMinus17, {"platform1", "platform1U"}),
         {
@@ -17,10 +18,8 @@ LevelRecord Level19DecRecord() {
             strip("platform4U", {20, 1}, {180, 310}),  // on the lower edge, not below it
             platform("platform5", {20, 200}, {180, 430}),
             platform("platform6", {20, 400}, {245, 315}),
-            gatePart("gate", {10, 40}, {270, 470}),
-            gatePart("gate2", {10, 40}, {290, 470}),
-            gatePart("gate3", {40, 10}, {280, 460}),
         },
+        gate(*r.gateCentre, FirstPost::Left),
         objectsOf(floorMinus17, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8",
                                  "spike9", "spike10", "spike11", "spike12", "spike13", "spike14"}),
         {
@@ -31,7 +30,6 @@ LevelRecord Level19DecRecord() {
             spike("spike19", {10, 3}, {230, 120}),
         },
     });
-    r.gateCentre = {280, 470};
     r.diamond = {220, 450};
     return r;
 }

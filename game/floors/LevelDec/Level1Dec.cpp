@@ -2,6 +2,7 @@
 // the spiked shaft along the left wall, then right along the corridor under
 // the block to the gate.
 #include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/Levels/FloorParts.h"
 
 namespace game {
 
@@ -9,18 +10,20 @@ LevelRecord Level1DecRecord() {
     LevelRecord r = descendLevel(1);
     r.start = {275, 50};
     r.respawn = {275, 70};
-    r.objects = {
-        platform("platform1", {270, 350}, {180, 250}),
-        strip("platform1U", {270, 1}, {180, 425}),
-        gatePart("gate", {10, 40}, {260, 470}),
-        gatePart("gate2", {10, 40}, {280, 470}),
-        gatePart("gate3", {40, 10}, {270, 460}),
-        spike("spike", {10, 3}, {20, 200}),
-        spike("spike2", {10, 3}, {20, 100}),
-        spike("spike3", {10, 3}, {20, 300}),
-        spike("spike4", {10, 3}, {40, 400}),
-    };
     r.gateCentre = {270, 470};
+    r.objects = join({
+        {
+            platform("platform1", {270, 350}, {180, 250}),
+            strip("platform1U", {270, 1}, {180, 425}),
+        },
+        gate(*r.gateCentre, FirstPost::Left),
+        {
+            spike("spike", {10, 3}, {20, 200}),
+            spike("spike2", {10, 3}, {20, 100}),
+            spike("spike3", {10, 3}, {20, 300}),
+            spike("spike4", {10, 3}, {40, 400}),
+        },
+    });
     r.diamond = {65, 40};
     return r;
 }

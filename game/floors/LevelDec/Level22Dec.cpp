@@ -14,22 +14,18 @@ LevelRecord Level22DecRecord() {
     LevelRecord r = descendLevel(22);
     r.start = {45, 30};
     r.respawn = {45, 34};
+    r.gateCentre = {70, 470};
     r.objects = join({
         {
             platform("platform1", {270, 10}, {130, 35}),
             strip("platform1U", {270, 1}, {130, 41}),
         },
         objectsOf(floorMinus16, {"platform4", "platform5", "platform5U"}),
-        {
-            pushButton("Button100", {20, 10}, {60, 290}),
-            gatePart("gate", {10, 40}, {60, 470}),
-            gatePart("gate2", {10, 40}, {80, 470}),
-            gatePart("gate3", {40, 10}, {70, 460}),
-        },
+        {pushButton("Button100", {20, 10}, {60, 290})},
+        gate(*r.gateCentre, FirstPost::Left),
         objectsOf(floorMinus16, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8",
                                  "spike9", "spike10"}),
     });
-    r.gateCentre = {70, 470};
     r.mechanics = {bridgeButton({.button = "Button100",
                                  .bridge = {"platform5", "platform5U"},
                                  .closedX = 160,

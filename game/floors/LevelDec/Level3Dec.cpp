@@ -11,16 +11,12 @@ LevelRecord Level3DecRecord() {
     LevelRecord r = descendLevel(3);
     r.start = {285, 70};
     r.respawn = {265, 72};
+    r.gateCentre = {270, 470};
     r.objects = join({
         objectsOf(floor4, {"platform1", "platform1U", "platform2", "platform2U", "platform3", "platform3U"}),
-        {
-            gatePart("gate", {10, 40}, {280, 470}),
-            gatePart("gate2", {10, 40}, {260, 470}),
-            gatePart("gate3", {40, 10}, {270, 460}),
-        },
+        gate(*r.gateCentre, FirstPost::Right),
         objectsOf(floor4, {"spike2", "spike3", "spike4"}),
     });
-    r.gateCentre = {270, 470};
     r.diamond = floor4.diamond;
     return r;
 }

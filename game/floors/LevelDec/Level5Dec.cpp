@@ -2,6 +2,7 @@
 // down the right shaft, up between the posts, over the middle one and down
 // again to the gate in the lower left corner.
 #include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/Levels/FloorParts.h"
 
 namespace game {
 
@@ -9,28 +10,30 @@ LevelRecord Level5DecRecord() {
     LevelRecord r = descendLevel(5);
     r.start = {25, 50};
     r.respawn = {25, 60};
-    r.objects = {
-        platform("platform1", {270, 50}, {100, 80}),
-        strip("platform1U", {270, 1}, {100, 105}),
-        platform("platform2", {30, 350}, {240, 230}),
-        strip("platform2U", {30, 1}, {240, 405}),
-        platform("platform3", {30, 500}, {180, 400}),
-        platform("platform4", {30, 300}, {120, 255}),
-        strip("platform4U", {30, 1}, {120, 405}),
-        gatePart("gate", {10, 40}, {50, 470}),
-        gatePart("gate2", {10, 40}, {70, 470}),
-        gatePart("gate3", {40, 10}, {60, 460}),
-        spike("spike", {10, 3}, {100, 400}),
-        spike("spike2", {10, 3}, {220, 220}),
-        spike("spike3", {10, 3}, {220, 400}),
-        spike("spike4", {10, 3}, {200, 155}),
-        spike("spike5", {10, 3}, {260, 60}),
-        spike("spike6", {10, 3}, {260, 400}),
-        spike("spike7", {10, 3}, {140, 400}),
-        spike("spike8", {10, 3}, {160, 250}),
-        spike("spike9", {10, 3}, {160, 155}),
-    };
     r.gateCentre = {60, 470};
+    r.objects = join({
+        {
+            platform("platform1", {270, 50}, {100, 80}),
+            strip("platform1U", {270, 1}, {100, 105}),
+            platform("platform2", {30, 350}, {240, 230}),
+            strip("platform2U", {30, 1}, {240, 405}),
+            platform("platform3", {30, 500}, {180, 400}),
+            platform("platform4", {30, 300}, {120, 255}),
+            strip("platform4U", {30, 1}, {120, 405}),
+        },
+        gate(*r.gateCentre, FirstPost::Left),
+        {
+            spike("spike", {10, 3}, {100, 400}),
+            spike("spike2", {10, 3}, {220, 220}),
+            spike("spike3", {10, 3}, {220, 400}),
+            spike("spike4", {10, 3}, {200, 155}),
+            spike("spike5", {10, 3}, {260, 60}),
+            spike("spike6", {10, 3}, {260, 400}),
+            spike("spike7", {10, 3}, {140, 400}),
+            spike("spike8", {10, 3}, {160, 250}),
+            spike("spike9", {10, 3}, {160, 155}),
+        },
+    });
     r.diamond = {220, 210};
     return r;
 }

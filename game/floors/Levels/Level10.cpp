@@ -1,5 +1,6 @@
 // "Floor 11": a block fills the right of the play field and carries the gate;
 // spikes line the left wall and the block's face across the open shaft.
+#include "game/floors/Levels/FloorParts.h"
 #include "game/floors/Levels/Levels.h"
 
 namespace game {
@@ -8,24 +9,24 @@ LevelRecord Level10Record() {
     LevelRecord r = climbLevel(10);
     r.start = {65, 500};
     r.respawn = {65, 490};
-    r.objects = {
-        platform("platform1", {270, 450}, {350, 300}),
-        gatePart("gate", {10, 40}, {260, 55}),
-        gatePart("gate2", {10, 40}, {280, 55}),
-        gatePart("gate3", {40, 10}, {270, 45}),
-        spike("spike", {10, 3}, {20, 200}),
-        spike("spike2", {10, 3}, {20, 250}),
-        spike("spike3", {10, 3}, {20, 300}),
-        spike("spike4", {10, 3}, {20, 150}),
-        spike("spike5", {10, 3}, {20, 350}),
-        spike("spike6", {10, 3}, {20, 400}),
-        spike("spike7", {10, 3}, {20, 450}),
-        spike("spike8", {10, 3}, {20, 100}),
-        spike("spike9", {10, 3}, {210, 450}),
-        spike("spike10", {10, 3}, {210, 264}),
-        spike("spike11", {10, 3}, {210, 78}),
-    };
     r.gateCentre = {270, 55};
+    r.objects = join({
+        {platform("platform1", {270, 450}, {350, 300})},
+        gate(*r.gateCentre, FirstPost::Left),
+        {
+            spike("spike", {10, 3}, {20, 200}),
+            spike("spike2", {10, 3}, {20, 250}),
+            spike("spike3", {10, 3}, {20, 300}),
+            spike("spike4", {10, 3}, {20, 150}),
+            spike("spike5", {10, 3}, {20, 350}),
+            spike("spike6", {10, 3}, {20, 400}),
+            spike("spike7", {10, 3}, {20, 450}),
+            spike("spike8", {10, 3}, {20, 100}),
+            spike("spike9", {10, 3}, {210, 450}),
+            spike("spike10", {10, 3}, {210, 264}),
+            spike("spike11", {10, 3}, {210, 78}),
+        },
+    });
     r.diamond = {35, 400};
     return r;
 }

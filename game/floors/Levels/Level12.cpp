@@ -10,16 +10,15 @@ LevelRecord Level12Record() {
     LevelRecord r = climbLevel(12);
     r.start = {35, 500};
     r.respawn = {35, 490};
+    r.gateCentre = {275, 55};
     r.objects = join({
         {
             platform("platform1", {270, 450}, {390, 300}),
             platform("platform2", {70, 450}, {85, 300}),
             platform("platform3", {70, 450}, {190, 210}),
             strip("platform3U", {70, 1}, {190, 435}),
-            gatePart("gate", {10, 40}, {265, 55}),
-            gatePart("gate2", {10, 40}, {285, 55}),
-            gatePart("gate3", {40, 10}, {275, 45}),
         },
+        gate(*r.gateCentre, FirstPost::Left),
         objectsOf(floor12, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8"}),
         {
             spike("spike9", {10, 3}, {125, 100}),
@@ -33,7 +32,6 @@ LevelRecord Level12Record() {
             spike("spike17", {10, 3}, {250, 100}),
         },
     });
-    r.gateCentre = {275, 55};
     r.diamond = {145, 25};
     return r;
 }

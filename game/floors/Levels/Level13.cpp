@@ -1,5 +1,6 @@
 // "Floor 14": spikes line the face of a wide block that carries the gate; a
 // button on the ground withdraws them into the block for a while.
+#include "game/floors/Levels/FloorParts.h"
 #include "game/floors/Levels/Levels.h"
 #include "game/floors/mechanics/PushButton.h"
 
@@ -15,22 +16,22 @@ LevelRecord Level13Record() {
     LevelRecord r = climbLevel(13);
     r.start = {160, 500};
     r.respawn = {160, 490};
-    r.objects = {
-        spike("spike", {10, 3}, {245, 200}),
-        spike("spike2", {10, 3}, {245, 250}),
-        spike("spike3", {10, 3}, {245, 300}),
-        spike("spike4", {10, 3}, {245, 150}),
-        spike("spike5", {10, 3}, {245, 350}),
-        spike("spike6", {10, 3}, {245, 400}),
-        spike("spike7", {10, 3}, {245, 450}),
-        spike("spike8", {10, 3}, {245, 100}),
-        platform("platform1", {270, 450}, {385, 300}),
-        gatePart("gate", {10, 40}, {260, 55}),
-        gatePart("gate2", {10, 40}, {280, 55}),
-        gatePart("gate3", {40, 10}, {270, 45}),
-        pushButton("button", {20, 20}, {45, 485}),
-    };
     r.gateCentre = {270, 55};
+    r.objects = join({
+        {
+            spike("spike", {10, 3}, {245, 200}),
+            spike("spike2", {10, 3}, {245, 250}),
+            spike("spike3", {10, 3}, {245, 300}),
+            spike("spike4", {10, 3}, {245, 150}),
+            spike("spike5", {10, 3}, {245, 350}),
+            spike("spike6", {10, 3}, {245, 400}),
+            spike("spike7", {10, 3}, {245, 450}),
+            spike("spike8", {10, 3}, {245, 100}),
+            platform("platform1", {270, 450}, {385, 300}),
+        },
+        gate(*r.gateCentre, FirstPost::Left),
+        {pushButton("button", {20, 20}, {45, 485})},
+    });
     r.diamond = {35, 200};
     // The spikes hide inside the block, drawn beneath it; the button sinks
     // wholly into the ground, out of reach until its return lifts it.

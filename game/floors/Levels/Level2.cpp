@@ -1,4 +1,5 @@
 // "Floor 3": the block on the left, the corridor along the right wall.
+#include "game/floors/Levels/FloorParts.h"
 #include "game/floors/Levels/Levels.h"
 
 namespace game {
@@ -7,17 +8,17 @@ LevelRecord Level2Record() {
     LevelRecord r = climbLevel(2);
     r.start = {285, 500};
     r.respawn = {265, 490};
-    r.objects = {
-        platform("platform1", {250, 450}, {80, 300}),
-        gatePart("gate", {10, 40}, {30, 55}),
-        gatePart("gate2", {10, 40}, {50, 55}),
-        gatePart("gate3", {40, 10}, {40, 45}),
-        spike("spike", {10, 3}, {210, 200}),
-        spike("spike2", {10, 3}, {210, 100}),
-        spike("spike3", {10, 3}, {210, 300}),
-        spike("spike4", {10, 3}, {300, 400}),
-    };
     r.gateCentre = {40, 55};
+    r.objects = join({
+        {platform("platform1", {250, 450}, {80, 300})},
+        gate(*r.gateCentre, FirstPost::Left),
+        {
+            spike("spike", {10, 3}, {210, 200}),
+            spike("spike2", {10, 3}, {210, 100}),
+            spike("spike3", {10, 3}, {210, 300}),
+            spike("spike4", {10, 3}, {300, 400}),
+        },
+    });
     r.diamond = {265, 40};
     return r;
 }

@@ -1,6 +1,7 @@
 // "Floor 21": the first water. A shaft between two blocks is filled with
 // water that lifts the square from the ground towards the top; the gate
 // stands on the right block, the diamond above the left.
+#include "game/floors/Levels/FloorParts.h"
 #include "game/floors/Levels/Levels.h"
 #include "game/floors/mechanics/WaterZones.h"
 
@@ -10,19 +11,21 @@ LevelRecord Level20Record() {
     LevelRecord r = climbLevel(20);
     r.start = {165, 500};
     r.respawn = {165, 490};
-    r.objects = {
-        waterZone("water", {100, 300}, {160, 250}),
-        platform("platform1", {250, 500}, {330, 340}),
-        platform("platform2", {250, 500}, {0, 340}),
-        gatePart("gate", {10, 40}, {280, 70}),
-        gatePart("gate2", {10, 40}, {260, 70}),
-        gatePart("gate3", {40, 10}, {270, 60}),
-        spike("spike2", {3, 10}, {130, 0}),
-        spike("spike3", {3, 10}, {150, 0}),
-        spike("spike4", {3, 10}, {170, 0}),
-        spike("spike5", {3, 10}, {190, 0}),
-    };
     r.gateCentre = {270, 70};
+    r.objects = join({
+        {
+            waterZone("water", {100, 300}, {160, 250}),
+            platform("platform1", {250, 500}, {330, 340}),
+            platform("platform2", {250, 500}, {0, 340}),
+        },
+        gate(*r.gateCentre, FirstPost::Right),
+        {
+            spike("spike2", {3, 10}, {130, 0}),
+            spike("spike3", {3, 10}, {150, 0}),
+            spike("spike4", {3, 10}, {170, 0}),
+            spike("spike5", {3, 10}, {190, 0}),
+        },
+    });
     r.diamond = {40, 30};
     // Its only deadly objects hang far above the water, so no death happens
     // in it and the floor needs no gravity reset.

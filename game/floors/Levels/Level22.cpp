@@ -1,5 +1,6 @@
 // "Floor 23": the first lava, on the ground between the start and the tall
 // block that carries the gate; small pools of water rise in steps over it.
+#include "game/floors/Levels/FloorParts.h"
 #include "game/floors/Levels/Levels.h"
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/Lava.h"
@@ -12,20 +13,20 @@ LevelRecord Level22Record() {
     r.start = {23, 500};
     r.respawn = {23, 490};
     r.playerAfter = "lava";
-    r.objects = {
-        lava("lava", {190, 10}, {175, 495}),
-        waterZone("water", {20, 20}, {40, 450}),
-        waterZone("water2", {20, 20}, {100, 400}),
-        waterZone("water3", {20, 20}, {160, 380}),
-        waterZone("water4", {20, 20}, {210, 370}),
-        spike("spike2", {10, 3}, {20, 50}),
-        spike("spike3", {10, 3}, {20, 80}),
-        platform("platform1", {250, 500}, {390, 340}),
-        gatePart("gate", {10, 40}, {290, 70}),
-        gatePart("gate2", {10, 40}, {270, 70}),
-        gatePart("gate3", {40, 10}, {280, 60}),
-    };
     r.gateCentre = {280, 70};
+    r.objects = join({
+        {
+            lava("lava", {190, 10}, {175, 495}),
+            waterZone("water", {20, 20}, {40, 450}),
+            waterZone("water2", {20, 20}, {100, 400}),
+            waterZone("water3", {20, 20}, {160, 380}),
+            waterZone("water4", {20, 20}, {210, 370}),
+            spike("spike2", {10, 3}, {20, 50}),
+            spike("spike3", {10, 3}, {20, 80}),
+            platform("platform1", {250, 500}, {390, 340}),
+        },
+        gate(*r.gateCentre, FirstPost::Right),
+    });
     r.diamond = {40, 150};
     r.mechanics = {waterZones({"water", "water2", "water3", "water4"}), gravityResetOnDeath()};
     return r;

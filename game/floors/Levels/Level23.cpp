@@ -13,6 +13,7 @@ LevelRecord Level23Record() {
     r.start = floor23.start;
     r.respawn = floor23.respawn;
     r.playerAfter = "lava";
+    r.gateCentre = {285, 70};
     r.objects = join({
         objectsOf(floor23, {"lava"}),
         {
@@ -37,12 +38,9 @@ LevelRecord Level23Record() {
             platform("platform2", {50, 500}, {90, 340}),
             platform("platform3", {50, 500}, {190, 100}),
             strip("platform3U", {50, 1}, {190, 352}),
-            gatePart("gate", {10, 40}, {295, 70}),
-            gatePart("gate2", {10, 40}, {275, 70}),
-            gatePart("gate3", {40, 10}, {285, 60}),
         },
+        gate(*r.gateCentre, FirstPost::Right),
     });
-    r.gateCentre = {285, 70};
     r.diamond = {40, 150};
     r.mechanics = {waterZones({"water", "water2", "water3"}), gravityResetOnDeath()};
     return r;

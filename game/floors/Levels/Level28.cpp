@@ -1,6 +1,7 @@
 // "Floor 29": the side walls kill and lava covers the whole ground; three
 // pools and two lava blocks lie between the start platform and the gate,
 // high in the tower.
+#include "game/floors/Levels/FloorParts.h"
 #include "game/floors/Levels/Levels.h"
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/Lava.h"
@@ -15,22 +16,22 @@ LevelRecord Level28Record() {
     r.start = {160, 464};
     r.respawn = {160, 464};
     r.playerAfter = "lava";
-    r.objects = {
-        lava("lava", {350, 10}, {155, 495}),
-        waterZone("water", {50, 50}, {205, 400}),
-        waterZone("water2", {50, 50}, {160, 300}),
-        waterZone("water3", {50, 50}, {210, 150}),
-        waterZone("water4", {20, 20}, {210, 670}),
-        platform("platform1", {50, 10}, {210, 95}),
-        strip("platform1U", {50, 1}, {210, 101}),
-        lava("lava2", {50, 10}, {205, 340}),
-        platform("platform3", {50, 10}, {160, 470}),
-        lava("lava3", {50, 10}, {160, 220}),
-        gatePart("gate", {10, 40}, {200, 70}),
-        gatePart("gate2", {10, 40}, {220, 70}),
-        gatePart("gate3", {40, 10}, {210, 60}),
-    };
     r.gateCentre = {210, 70};
+    r.objects = join({
+        {
+            lava("lava", {350, 10}, {155, 495}),
+            waterZone("water", {50, 50}, {205, 400}),
+            waterZone("water2", {50, 50}, {160, 300}),
+            waterZone("water3", {50, 50}, {210, 150}),
+            waterZone("water4", {20, 20}, {210, 670}),
+            platform("platform1", {50, 10}, {210, 95}),
+            strip("platform1U", {50, 1}, {210, 101}),
+            lava("lava2", {50, 10}, {205, 340}),
+            platform("platform3", {50, 10}, {160, 470}),
+            lava("lava3", {50, 10}, {160, 220}),
+        },
+        gate(*r.gateCentre, FirstPost::Left),
+    });
     r.diamond = {240, 130};
     r.mechanics = {waterZones({"water", "water2", "water3", "water4"}), gravityResetOnDeath()};
     return r;

@@ -1,5 +1,6 @@
 // "Floor 4": three wide platforms reaching alternately from the right and the
 // left wall, each with its underside strip.
+#include "game/floors/Levels/FloorParts.h"
 #include "game/floors/Levels/Levels.h"
 
 namespace game {
@@ -8,21 +9,23 @@ LevelRecord Level3Record() {
     LevelRecord r = climbLevel(3);
     r.start = {285, 500};
     r.respawn = {265, 490};
-    r.objects = {
-        platform("platform1", {250, 50}, {200, 100}),
-        strip("platform1U", {250, 1}, {200, 126}),
-        platform("platform2", {250, 50}, {200, 400}),
-        strip("platform2U", {250, 1}, {200, 426}),
-        platform("platform3", {250, 50}, {120, 250}),
-        strip("platform3U", {250, 1}, {120, 276}),
-        gatePart("gate", {10, 40}, {280, 55}),
-        gatePart("gate2", {10, 40}, {260, 55}),
-        gatePart("gate3", {40, 10}, {270, 45}),
-        spike("spike2", {10, 3}, {70, 80}),
-        spike("spike3", {10, 3}, {250, 230}),
-        spike("spike4", {10, 3}, {70, 380}),
-    };
     r.gateCentre = {270, 55};
+    r.objects = join({
+        {
+            platform("platform1", {250, 50}, {200, 100}),
+            strip("platform1U", {250, 1}, {200, 126}),
+            platform("platform2", {250, 50}, {200, 400}),
+            strip("platform2U", {250, 1}, {200, 426}),
+            platform("platform3", {250, 50}, {120, 250}),
+            strip("platform3U", {250, 1}, {120, 276}),
+        },
+        gate(*r.gateCentre, FirstPost::Right),
+        {
+            spike("spike2", {10, 3}, {70, 80}),
+            spike("spike3", {10, 3}, {250, 230}),
+            spike("spike4", {10, 3}, {70, 380}),
+        },
+    });
     r.diamond = {20, 300};
     return r;
 }

@@ -12,6 +12,7 @@ LevelRecord Level30Record() {
     r.start = {280, 500};
     r.respawn = {280, 490};
     r.playerAfter = "lava";
+    r.gateCentre = {35, 70};
     r.objects = join({
         {
             lava("lava", {240, 10}, {135, 495}),
@@ -35,13 +36,8 @@ LevelRecord Level30Record() {
             platform("platform3", {10, 400}, {160, 440}),
         },
         platformWithStrip("platform4", {40, 10}, {100, 120}),
-        {
-            gatePart("gate", {10, 40}, {45, 70}),
-            gatePart("gate2", {10, 40}, {25, 70}),
-            gatePart("gate3", {40, 10}, {35, 60}),
-        },
+        gate(*r.gateCentre, FirstPost::Right),
     });
-    r.gateCentre = {35, 70};
     r.diamond = {130, 440};
     r.mechanics = {gravityResetOnDeath()};
     return r;

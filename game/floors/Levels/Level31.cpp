@@ -24,6 +24,7 @@ LevelRecord Level31Record() {
     r.start = {30, 445};
     r.respawn = {30, 445};
     r.playerAfter = "lava";
+    r.gateCentre = {280, 70};
     r.objects = join({
         objectsOf(floor31, {"lava", "spike4", "spike5", "spike6", "spike7", "spike8", "spike9"}),
         {pushButton("button", {20, 20}, {285, 490})},
@@ -34,12 +35,9 @@ LevelRecord Level31Record() {
         {
             platform("platform5", {70, 10}, {120, -100}),
             strip("platform5U", {70, 1}, {120, -106}),
-            gatePart("gate", {10, 40}, {270, 70}),
-            gatePart("gate2", {10, 40}, {290, 70}),
-            gatePart("gate3", {40, 10}, {280, 60}),
         },
+        gate(*r.gateCentre, FirstPost::Left),
     });
-    r.gateCentre = {280, 70};
     r.diamond = {230, 440};
     r.mechanics = {gravityResetOnDeath(),
                    pushButton({.button = "button",

@@ -12,6 +12,7 @@ LevelRecord Level33Record() {
     LevelRecord r = climbLevel(33);
     r.start = {285, 500};
     r.respawn = {265, 490};
+    r.gateCentre = {270, 25};
     r.objects = join({
         platformWithStrip("platform1", {250, 10}, {200, 50}),
         platformWithStrip("platform2", {250, 10}, {200, 450}),
@@ -22,10 +23,8 @@ LevelRecord Level33Record() {
         platformWithStrip("platform7", {250, 10}, {120, 200}),
         platformWithStrip("platform8", {250, 10}, {200, 150}),
         platformWithStrip("platform9", {250, 10}, {120, 100}),
+        gate(*r.gateCentre, FirstPost::Right),
         {
-            gatePart("gate", {10, 40}, {280, 25}),
-            gatePart("gate2", {10, 40}, {260, 25}),
-            gatePart("gate3", {40, 10}, {270, 15}),
             spike("spike2", {3, 10}, {90, 440}),
             spike("spike3", {3, 10}, {150, 440}),
             spike("spike4", {3, 10}, {210, 440}),
@@ -38,7 +37,6 @@ LevelRecord Level33Record() {
             lava("lava7", {10, 10}, {165, 90}),
         },
     });
-    r.gateCentre = {270, 25};
     r.diamond = {160, 260};
     // Squares on the platforms that reach the left wall swing between x 30
     // and 200, those on the platforms that reach the right wall between 280 and 140.

@@ -13,21 +13,21 @@ LevelRecord Level37Record() {
     r.towerFrame.roofAfterWalls = true;
     r.start = {55, 500};
     r.respawn = {55, 490};
+    r.gateCentre = {50, 25};
     r.objects = join({
         platformWithStrip("platform1", {250, 10}, {-30, 50}),
         {
             platform("platform2", {10, 130}, {160, 450}),
             platform("platform3", {10, 130}, {160, 290}),
             platform("platform4", {10, 130}, {160, 130}),
-            gatePart("gate", {10, 40}, {40, 25}),
-            gatePart("gate2", {10, 40}, {60, 25}),
-            gatePart("gate3", {40, 10}, {50, 15}),
+        },
+        gate(*r.gateCentre, FirstPost::Left),
+        {
             lava("lava", {10, 10}, {160, 360}),
             lava("lava3", {10, 10}, {160, 200}),
             lava("lava5", {10, 10}, {160, 70}),
         },
     });
-    r.gateCentre = {50, 25};
     r.diamond = {240, 470};
     return r;
 }

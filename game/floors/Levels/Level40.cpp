@@ -15,6 +15,7 @@ LevelRecord Level40Record() {
     const WindowGrid grid{.columns = {60, 80, 100},
                           .rows = {{190, 450, 20}},
                           .dark = {{80, 190}, {60, 210}, {60, 330}, {80, 350}, {80, 410}}};
+    r.gateCentre = {265, 25};
     r.objects = join({
         {house("house2", {90, 370}, {80, 340})},
         windows(grid),
@@ -30,12 +31,9 @@ LevelRecord Level40Record() {
             strip("platform2U", {10, 1}, {160, 106}),
             platform("platform3", {10, 10}, {190, 80}),
             strip("platform3U", {10, 1}, {190, 86}),
-            gatePart("gate", {10, 40}, {275, 25}),
-            gatePart("gate2", {10, 40}, {255, 25}),
-            gatePart("gate3", {40, 10}, {265, 15}),
         },
+        gate(*r.gateCentre, FirstPost::Right),
     });
-    r.gateCentre = {265, 25};
     r.diamond = {23, 480};
     return r;
 }

@@ -1,5 +1,6 @@
 // "Floor 44": two wide blocks with a spiked corridor between them join the
 // side shafts; up the right, through, and up the left to the gate.
+#include "game/floors/Levels/FloorParts.h"
 #include "game/floors/Levels/Levels.h"
 #include "game/floors/mechanics/HouseBlocks.h"
 
@@ -10,34 +11,34 @@ LevelRecord Level43Record() {
     r.towerFrame = {.roofAfterWalls = true};
     r.start = {285, 500};
     r.respawn = {285, 490};
-    r.objects = {
-        house("house", {220, 160}, {160, 125}),
-        houseStrip("houseU", {220, 1}, {160, 205}),
-        house("house2", {220, 300}, {160, 395}),
-        spike("spike2", {3, 10}, {240, 210}),
-        spike("spike3", {3, 10}, {220, 240}),
-        spike("spike4", {3, 10}, {200, 210}),
-        spike("spike5", {3, 10}, {180, 240}),
-        spike("spike7", {3, 10}, {160, 210}),
-        spike("spike8", {3, 10}, {140, 240}),
-        spike("spike9", {3, 10}, {120, 210}),
-        spike("spike10", {3, 10}, {100, 240}),
-        spike("spike11", {3, 10}, {80, 210}),
-        spike("spike12", {10, 3}, {300, 320}),
-        spike("spike13", {10, 3}, {45, 250}),
-        spike("spike14", {10, 3}, {45, 80}),
-        spike("spike15", {10, 3}, {300, 170}),
-        spike("spike16", {10, 3}, {45, 200}),
-        spike("spike17", {10, 3}, {275, 200}),
-        spike("spike18", {10, 3}, {275, 250}),
-        spike("spike6", {3, 10}, {220, 230}),
-        platform("platform1", {250, 10}, {220, 50}),
-        strip("platform1U", {250, 1}, {220, 56}),
-        gatePart("gate", {10, 40}, {275, 25}),
-        gatePart("gate2", {10, 40}, {255, 25}),
-        gatePart("gate3", {40, 10}, {265, 15}),
-    };
     r.gateCentre = {265, 25};
+    r.objects = join({
+        {
+            house("house", {220, 160}, {160, 125}),
+            houseStrip("houseU", {220, 1}, {160, 205}),
+            house("house2", {220, 300}, {160, 395}),
+            spike("spike2", {3, 10}, {240, 210}),
+            spike("spike3", {3, 10}, {220, 240}),
+            spike("spike4", {3, 10}, {200, 210}),
+            spike("spike5", {3, 10}, {180, 240}),
+            spike("spike7", {3, 10}, {160, 210}),
+            spike("spike8", {3, 10}, {140, 240}),
+            spike("spike9", {3, 10}, {120, 210}),
+            spike("spike10", {3, 10}, {100, 240}),
+            spike("spike11", {3, 10}, {80, 210}),
+            spike("spike12", {10, 3}, {300, 320}),
+            spike("spike13", {10, 3}, {45, 250}),
+            spike("spike14", {10, 3}, {45, 80}),
+            spike("spike15", {10, 3}, {300, 170}),
+            spike("spike16", {10, 3}, {45, 200}),
+            spike("spike17", {10, 3}, {275, 200}),
+            spike("spike18", {10, 3}, {275, 250}),
+            spike("spike6", {3, 10}, {220, 230}),
+            platform("platform1", {250, 10}, {220, 50}),
+            strip("platform1U", {250, 1}, {220, 56}),
+        },
+        gate(*r.gateCentre, FirstPost::Right),
+    });
     r.diamond = {290, 110};
     return r;
 }

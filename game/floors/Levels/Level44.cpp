@@ -12,6 +12,7 @@ LevelRecord Level44Record() {
     r.towerFrame = floor44.towerFrame;
     r.start = {30, 500};
     r.respawn = {30, 490};
+    r.gateCentre = {45, 25};
     r.objects = join({
         objectsOf(floor44, {"house", "houseU", "house2", "spike2", "spike3", "spike4", "spike5", "spike7", "spike8",
                             "spike9", "spike10", "spike11", "spike12", "spike13", "spike14", "spike15", "spike16",
@@ -21,12 +22,9 @@ LevelRecord Level44Record() {
         {
             platform("platform1", {250, 10}, {30, 50}),
             strip("platform1U", {250, 1}, {30, 56}),
-            gatePart("gate", {10, 40}, {35, 25}),
-            gatePart("gate2", {10, 40}, {55, 25}),
-            gatePart("gate3", {40, 10}, {45, 15}),
         },
+        gate(*r.gateCentre, FirstPost::Left),
     });
-    r.gateCentre = {45, 25};
     r.diamond = {290, 410};
     return r;
 }

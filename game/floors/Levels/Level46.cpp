@@ -13,6 +13,7 @@ LevelRecord Level46Record() {
     r.start = {30, 500};
     r.respawn = {30, 490};
     const WindowGrid grid{.columns = {160}, .rows = {{100, 420, 40}}, .dark = {{160, 100}}};
+    r.gateCentre = {265, 25};
     r.objects = join({
         {house("house2", {20, 440}, {160, 275})},
         windows(grid),
@@ -29,12 +30,9 @@ LevelRecord Level46Record() {
             spike("spike12", {10, 3}, {175, 80}),
             platform("platform1", {300, 10}, {380, 50}),
             strip("platform1U", {300, 1}, {380, 56}),
-            gatePart("gate", {10, 40}, {275, 25}),
-            gatePart("gate2", {10, 40}, {255, 25}),
-            gatePart("gate3", {40, 10}, {265, 15}),
         },
+        gate(*r.gateCentre, FirstPost::Right),
     });
-    r.gateCentre = {265, 25};
     r.diamond = {290, 60};
     return r;
 }

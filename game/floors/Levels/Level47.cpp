@@ -13,6 +13,7 @@ LevelRecord Level47Record() {
     r.respawn = {30, 490};
     const WindowGrid grid{
         .columns = {120, 200}, .rows = {{100, 420, 40}}, .dark = {{120, 100}, {200, 140}, {200, 220}}};
+    r.gateCentre = {160, 25};
     r.objects = join({
         {
             // Each crosses the right tower, so only its two ends show.
@@ -40,12 +41,9 @@ LevelRecord Level47Record() {
             spike("spike12", {10, 3}, {135, 80}),
             platform("platform1", {30, 10}, {160, 50}),
             strip("platform1U", {30, 1}, {160, 56}),
-            gatePart("gate", {10, 40}, {150, 25}),
-            gatePart("gate2", {10, 40}, {170, 25}),
-            gatePart("gate3", {40, 10}, {160, 15}),
         },
+        gate(*r.gateCentre, FirstPost::Left),
     });
-    r.gateCentre = {160, 25};
     r.diamond = {30, 60};
     return r;
 }

@@ -11,6 +11,7 @@ LevelRecord Level48Record() {
     LevelRecord r = climbLevel(48);
     r.start = floor42.start;
     r.respawn = floor42.respawn;
+    r.gateCentre = {75, 30};
     r.objects = join({
         objectsOf(floor42, {"house2"}),
         windowsOf(floor42),
@@ -25,15 +26,10 @@ LevelRecord Level48Record() {
             spike("spike12", {10, 3}, {80, 260}),
         },
         objectsOf(floor42, {"spike13", "spike14"}),
-        {
-            spike("spike6", {3, 10}, {80, 230}),
-            gatePart("gate", {10, 40}, {85, 30}),
-            gatePart("gate2", {10, 40}, {65, 30}),
-            gatePart("gate3", {40, 10}, {75, 20}),
-        },
+        {spike("spike6", {3, 10}, {80, 230})},
+        gate(*r.gateCentre, FirstPost::Right),
         objectsOf(floor42, {"Texten2"}),
     });
-    r.gateCentre = {75, 30};
     r.diamond = {283, 80};
     return r;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/floors/LevelRecord.h"
+#include "game/floors/Levels/FloorParts.h"
 #include "game/floors/Worlds.h"
 #include "tests/game/floors/floorFixture.h"
 #include "tests/game/floors/floorNames.h"
@@ -153,15 +154,13 @@ LevelRecord descendTestRecord() {
     LevelRecord r = game::descendLevel(5);  // "LevelDec.Level5Dec", "Floor -4"
     r.start = {160, 20};
     r.respawn = {160, 30};
-    r.objects = {
-        game::platform("platform1", {100, 20}, {160, 100}),
-        game::gatePart("gate", {10, 40}, {150, 470}),
-        game::gatePart("gate2", {10, 40}, {170, 470}),
-        game::gatePart("gate3", {40, 10}, {160, 460}),
-        game::spike("spike", {10, 3}, {300, 300}),
-    };
-    r.gateCentre = vx::Vec2{160, 470};
-    r.diamond = vx::Vec2{40, 300};
+    r.gateCentre = {160, 470};
+    r.objects = game::join({
+        {game::platform("platform1", {100, 20}, {160, 100})},
+        game::gate(*r.gateCentre, game::FirstPost::Left),
+        {game::spike("spike", {10, 3}, {300, 300})},
+    });
+    r.diamond = {40, 300};
     return r;
 }
 
@@ -242,9 +241,8 @@ TEST_F(FloorTest, DeadlySideWallsAreRedAndKill) {
     r.wallMode = game::WallMode::Deadly;
     r.start = {160, 500};
     r.respawn = {160, 490};
-    r.gateCentre = vx::Vec2{160, 55};
-    r.objects = {game::gatePart("gate", {10, 40}, {150, 55}), game::gatePart("gate2", {10, 40}, {170, 55}),
-                 game::gatePart("gate3", {40, 10}, {160, 45})};
+    r.gateCentre = {160, 55};
+    r.objects = game::gate(*r.gateCentre, game::FirstPost::Left);
     game::defineLevelScene(*game, r);
     enter("Levels.Level25");
     engine.advanceMs(2000);

@@ -65,22 +65,25 @@ TEST_F(EveryRecord, ObjectNamesAreUniqueKindedAndNotTheTemplates) {
     }
 }
 
-TEST_F(EveryRecord, GatePartsFollowTheGateCentre) {
+TEST_F(EveryRecord, GatePartsStandTogetherAroundTheGateCentre) {
+    const auto isGatePart = [](const LevelObject& o) { return o.kind == &kinds::gatePart; };
     for (const LevelRecord& r : records) {
         SCOPED_TRACE(r.sceneName);
-        std::vector<const LevelObject*> parts;
-        for (const LevelObject& o : r.objects)
-            if (o.kind == &kinds::gatePart) parts.push_back(&o);
+        const auto parts = std::find_if(r.objects.begin(), r.objects.end(), isGatePart);
+        const auto count = std::count_if(r.objects.begin(), r.objects.end(), isGatePart);
         if (!r.gateCentre) {
-            EXPECT_TRUE(parts.empty());
+            EXPECT_EQ(count, 0);
             continue;
         }
-        ASSERT_EQ(parts.size(), 3u);
+        ASSERT_EQ(count, 3);
+        ASSERT_TRUE(std::all_of(parts, parts + 3, isGatePart)) << "drawn one after another";
+        const LevelObject* postA = &parts[0];
+        const LevelObject* postB = &parts[1];
+        const LevelObject* lintel = &parts[2];
+        EXPECT_EQ(postA->name, "gate");
+        EXPECT_EQ(postB->name, "gate2");
+        EXPECT_EQ(lintel->name, "gate3");
         const vx::Vec2 c = *r.gateCentre;
-        const LevelObject* lintel = find(r, "gate3");
-        const LevelObject* postA = find(r, "gate");
-        const LevelObject* postB = find(r, "gate2");
-        ASSERT_TRUE(lintel && postA && postB);
         EXPECT_EQ(lintel->size.x, 40);
         EXPECT_EQ(lintel->size.y, 10);
         EXPECT_EQ(lintel->centre.x, c.x);

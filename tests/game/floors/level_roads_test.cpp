@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/floors/LevelRecord.h"
+#include "game/floors/Levels/FloorParts.h"
 #include "game/runtime/soundHandler.h"
 #include "tests/game/floors/floorFixture.h"
 
@@ -122,9 +123,8 @@ TEST_F(Roads, TheLastFloorOfAWorldFadesTheMusicAtItsGate) {
         SCOPED_TRACE(c.level);
         game::LevelRecord r = game::climbLevel(c.level);
         r.start = {160, 500};
-        r.objects = {game::gatePart("gate", {10, 40}, {150, 400}), game::gatePart("gate2", {10, 40}, {170, 400}),
-                     game::gatePart("gate3", {40, 10}, {160, 390})};
-        r.gateCentre = vx::Vec2{160, 400};
+        r.gateCentre = {160, 400};
+        r.objects = game::gate(*r.gateCentre, game::FirstPost::Left);
         game::defineLevelScene(*game, r);
         game->soundHandler().playThirdMusic();
         engine.advanceMs(20);

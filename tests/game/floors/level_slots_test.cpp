@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/floors/LevelMechanic.h"
+#include "game/floors/Levels/FloorParts.h"
 #include "tests/game/floors/floorFixture.h"
 
 namespace {
@@ -37,11 +38,10 @@ protected:
         game::LevelRecord r = game::climbLevel(6);
         r.start = {160, 500};
         r.respawn = {160, 490};
-        r.objects = {game::platform("platform1", {50, 10}, {250, 300}),
-                     game::spike("spike", {10, 3}, {100, 300}),
-                     game::gatePart("gate", {10, 40}, {150, 200}), game::gatePart("gate2", {10, 40}, {170, 200}),
-                     game::gatePart("gate3", {40, 10}, {160, 190})};
-        r.gateCentre = vx::Vec2{160, 200};
+        r.gateCentre = {160, 200};
+        r.objects = game::join({{game::platform("platform1", {50, 10}, {250, 300}),
+                                 game::spike("spike", {10, 3}, {100, 300})},
+                                game::gate(*r.gateCentre, game::FirstPost::Left)});
         r.mechanics = {[this] { return std::make_unique<Recorder>(calls); }};
         game::defineLevelScene(*game, r);
         engine.scenes.gotoScene("Levels.Level6");

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "game/floors/Levels/FloorParts.h"
 #include "game/floors/mechanics/Lava.h"
 #include "game/floors/mechanics/LavaShuttle.h"
 #include "tests/game/floors/floorFixture.h"
@@ -19,11 +20,10 @@ game::LevelRecord fixtureFloor(double periodMs) {
     game::LevelRecord r = game::climbLevel(33);
     r.start = {285, 500};
     r.respawn = {285, 490};
-    r.objects = {game::platform("platform3", {250, 10}, {160, 400}),
-                 game::lava("lava", {10, 10}, {165, 390}), game::lava("lava2", {10, 10}, {165, 390}),
-                 game::gatePart("gate", {10, 40}, {280, 25}), game::gatePart("gate2", {10, 40}, {260, 25}),
-                 game::gatePart("gate3", {40, 10}, {270, 15})};
-    r.gateCentre = vx::Vec2{270, 25};
+    r.gateCentre = {270, 25};
+    r.objects = game::join({{game::platform("platform3", {250, 10}, {160, 400}),
+                             game::lava("lava", {10, 10}, {165, 390}), game::lava("lava2", {10, 10}, {165, 390})},
+                            game::gate(*r.gateCentre, game::FirstPost::Right)});
     r.mechanics = {game::lavaShuttle({{"lava", game::Axis::X, 30, 200}, {"lava2", game::Axis::X, 280, 140}},
                                      periodMs)};
     return r;
