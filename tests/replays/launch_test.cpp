@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "backend/headless/runner.h"
+#include "tests/replays/scriptFile.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/savedValue.h"
 #include "tools/solver/floor_session.h"
@@ -18,16 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<vx::headless::ScriptCommand> commands(const fs::path& file) {
-    std::ifstream in(file);
-    auto parsed = vx::headless::parseScript(in);
-    if (auto* error = std::get_if<vx::headless::ScriptError>(&parsed)) {
-        ADD_FAILURE() << file << " line " << error->line << ": " << error->message;
-        return {};
-    }
-    return std::get<std::vector<vx::headless::ScriptCommand>>(parsed);
-}
 
 struct LaunchCase {
     game::LevelMode mode;
@@ -64,8 +54,9 @@ TEST_P(FromLaunch, TheMenusGateLeadsIntoARunThatWinsEveryFloorOfItsMode) {
     game.launch();
 
     std::ostringstream err;
-    ASSERT_EQ(vx::headless::runScript(engine, commands(replays / GetParam().launchScript), {}, err), 0) << err.str();
-    ASSERT_EQ(vx::headless::runScript(engine, commands(replays / solver::runFileName(mode)), {}, err), 0)
+    ASSERT_EQ(vx::headless::runScript(engine, replaytest::commandsOf(replays / GetParam().launchScript), {}, err), 0)
+        << err.str();
+    ASSERT_EQ(vx::headless::runScript(engine, replaytest::commandsOf(replays / solver::runFileName(mode)), {}, err), 0)
         << err.str();
     engine.advanceMs(last.gateDelayMs);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "backend/headless/runner.h"
+#include "tests/replays/scriptFile.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/scratch_dir.h"
@@ -27,16 +28,6 @@ constexpr int kComparedFrames = 600;
 constexpr int kMostFramesToAFloor = 60 * 20;
 
 fs::path replayOf(const game::LevelRecord& floor) { return kReplays / (floor.sceneName + ".script"); }
-
-std::vector<ScriptCommand> commandsOf(const fs::path& file) {
-    std::ifstream in(file);
-    auto parsed = vx::headless::parseScript(in);
-    if (auto* error = std::get_if<vx::headless::ScriptError>(&parsed)) {
-        ADD_FAILURE() << file << " line " << error->line << ": " << error->message;
-        return {};
-    }
-    return std::get<std::vector<ScriptCommand>>(parsed);
-}
 
 // The square's centre after each frame; (-1, -1) while it is gone.
 using Path = std::vector<std::pair<float, float>>;
@@ -99,12 +90,12 @@ protected:
 
     Path straight() {
         solver::FloorSession session(floor(), documents.path());
-        return pathOf(session, commandsOf(replayOf(floor())), kComparedFrames);
+        return pathOf(session, replaytest::commandsOf(replayOf(floor())), kComparedFrames);
     }
     Path fromTheMenu() {
         solver::FloorSession session(floor(), documents.path(), solver::Entry::Menu);
         EXPECT_TRUE(solver::reachFloor(session, floor(), kMostFramesToAFloor)) << "the menu's gate never led to the floor";
-        return pathOf(session, commandsOf(replayOf(floor())), kComparedFrames);
+        return pathOf(session, replaytest::commandsOf(replayOf(floor())), kComparedFrames);
     }
     // The floor before won by its own replay, then this floor's replay from the
     // frame the dispatcher shows it; the first floor from its dispatcher.
@@ -121,7 +112,7 @@ protected:
             if (toWin) vx::headless::runScript(session.engine, *toWin, {}, err);
         }
         EXPECT_TRUE(solver::reachFloor(session, floor(), kMostFramesToAFloor)) << "the dispatcher never showed the floor";
-        return pathOf(session, commandsOf(replayOf(floor())), kComparedFrames);
+        return pathOf(session, replaytest::commandsOf(replayOf(floor())), kComparedFrames);
     }
 
     const solver::ScratchDir documents;

@@ -13,9 +13,9 @@
 
 #include "engine/engine.h"
 #include "game/runtime/Game.h"
-#include "game/floors/LevelScene.h"
 #include "game/floors/LevelVisit.h"
 #include "game/runtime/savedValue.h"
+#include "tests/game/floors/shownVisit.h"
 #include "tests/game/runtime/gameFixture.h"
 
 namespace floortest {
@@ -57,11 +57,7 @@ protected:
         engine.scenes.gotoScene(scene);
         ASSERT_EQ(engine.scenes.current(), scene);
     }
-    game::LevelVisit& visit() {
-        auto scene = std::dynamic_pointer_cast<game::LevelScene>(engine.scenes.scene(engine.scenes.current()));
-        if (!scene || !scene->visit()) throw std::runtime_error("no level scene is shown");
-        return *scene->visit();
-    }
+    game::LevelVisit& visit() { return floortest::shownVisit(engine); }
 
     // The topmost object of that name, in the root content group or on the stage.
     vx::DisplayObject* named(const std::string& name) {

@@ -5,9 +5,8 @@
 
 #include <map>
 
-#include "game/floors/LevelScene.h"
-#include "game/floors/LevelVisit.h"
 #include "tests/engine/unprivileged_user.h"
+#include "tests/game/floors/shownVisit.h"
 #include "tests/game/runtime/gameFixture.h"
 
 namespace {
@@ -28,11 +27,7 @@ struct Launch {
         engine.advanceMs(1100);
         return engine.scenes.current();
     }
-    game::LevelVisit& visit() {
-        auto scene = std::dynamic_pointer_cast<game::LevelScene>(engine.scenes.scene(engine.scenes.current()));
-        if (!scene || !scene->visit()) throw std::runtime_error("no level scene is shown");
-        return *scene->visit();
-    }
+    game::LevelVisit& visit() { return floortest::shownVisit(engine); }
     const game::GameState& state() const { return game->state; }
 
     vx::Engine engine;
