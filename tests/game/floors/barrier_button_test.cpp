@@ -91,7 +91,7 @@ TEST_F(Barrier, APressSinksTheButtonAndLiftsTheBarrierIn500Ms) {
 TEST_F(Barrier, TheButtonGivesNoBounceOfItsOwn) {
     engine.advanceMs(300);
     press();
-    EXPECT_GT(engine.physics.linearVelocity(state().player).y, -100);
+    EXPECT_GT(squareVy(), -100);
 }
 
 TEST_F(Barrier, RaisedItLetsTheSquareOverTheSlabToTheLeftShaft) {

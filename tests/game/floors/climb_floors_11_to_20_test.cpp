@@ -41,7 +41,7 @@ TEST_F(FloorTest, FloorEighteensSpikeInsideThePlatformIsDrawnUnderItAndNeverReac
     teleport(20, 244);  // on the platform's left end, right above the spike it hides
     engine.advanceFrames(4);
     ASSERT_NE(square(), nullptr);
-    EXPECT_LT(engine.physics.linearVelocity(state().player).y, 0) << "an ordinary auto-bounce";
+    EXPECT_LT(squareVy(), 0) << "an ordinary auto-bounce";
     EXPECT_EQ(state().numberOfLifes, 5);
 }
 

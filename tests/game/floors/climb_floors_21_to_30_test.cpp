@@ -81,7 +81,7 @@ TEST_F(FloorTwentyEight, ThePillarsPostAndTheGroundRightOfThePostBounce) {
         for (int frame = 0; frame < 6; ++frame) {
             engine.advanceFrames(1);
             ASSERT_NE(square(), nullptr) << spot.x;
-            lowest = std::min(lowest, engine.physics.linearVelocity(state().player).y);
+            lowest = std::min(lowest, squareVy());
         }
         EXPECT_LT(lowest, -200) << "the auto-bounce at x " << spot.x;
     }

@@ -100,7 +100,7 @@ TEST_F(FloorThirtyTwo, APressDropsTheStepOutOfTheRoofAndSinksTheButtonForGood) {
     teleport(120, 85);  // onto the lowered step
     for (int frame = 0; frame < 10 && vy > -200; ++frame) {
         engine.advanceFrames(1);
-        vy = engine.physics.linearVelocity(state().player).y;
+        vy = squareVy();
     }
     EXPECT_LT(vy, -200) << "the lowered step bounces like a platform";
 }

@@ -191,7 +191,7 @@ TEST_P(Faces, AHouseFaceGivesTheAutoBounceAndNeverTheWalljump) {
     engine.advanceMs(300);
     std::vector<float> after;
     engine.physics.onCollision(visit().objects()[c.object], [&](const vx::CollisionEvent&) {
-        after.push_back(engine.physics.linearVelocity(state().player).y);
+        after.push_back(squareVy());
     });
     teleport(c.from.x, c.from.y);
     engine.input.queueKey(true, c.key);
@@ -227,10 +227,10 @@ TEST_F(Faces, ASquareRisingIntoAHouseStripStopsWithoutABounceAndThePassageFloorT
         highest = std::min(highest, square()->y);
     }
     EXPECT_GE(highest, 205 + 3.5f - 0.5f) << "stopped under houseU";
-    EXPECT_GT(engine.physics.linearVelocity(state().player).y, -100) << "no bounce off the strip";
+    EXPECT_GT(squareVy(), -100) << "no bounce off the strip";
     for (int frame = 0; frame < 60; ++frame) {
         engine.advanceFrames(1);
-        lowestVy = std::min(lowestVy, engine.physics.linearVelocity(state().player).y);
+        lowestVy = std::min(lowestVy, squareVy());
     }
     EXPECT_LE(lowestVy, -200) << "the lower block's top bounces it";
     EXPECT_NE(square(), nullptr);

@@ -83,7 +83,7 @@ TEST_P(DescentFloors, AfterADeathTheSquareComesBackOnTopOfItsSlabAndBouncesOn) {
             EXPECT_LE(square()->y + 3.5f, slabTop + 0.5f) << "frame " << frame;
         }
         highest = std::min(highest, square()->y);
-        lowestSpeed = std::min(lowestSpeed, engine.physics.linearVelocity(state().player).y);
+        lowestSpeed = std::min(lowestSpeed, squareVy());
     }
     EXPECT_LT(highest, record().start.y) << "up above where the floor started it";
     EXPECT_LT(lowestSpeed, -200) << "bouncing";

@@ -14,7 +14,7 @@ protected:
         float strongest = 0;
         for (int i = 0; i < frames; ++i) {
             engine.advanceFrames(1);
-            strongest = std::min(strongest, engine.physics.linearVelocity(state().player).y);
+            strongest = std::min(strongest, squareVy());
         }
         engine.input.queueKey(false, key);
         return strongest;
@@ -41,7 +41,7 @@ TEST_F(Bounce, TheUndersideStripKeepsASquareFromBelowOffThePlatform) {
     for (int i = 0; i < 30; ++i) {
         engine.advanceFrames(1);
         highest = std::min(highest, square()->y);
-        const float vy = engine.physics.linearVelocity(state().player).y;
+        const float vy = squareVy();
         EXPECT_GE(vy, previousVy) << "nothing throws it up again, frame " << i;
         previousVy = vy;
     }

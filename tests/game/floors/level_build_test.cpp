@@ -119,7 +119,7 @@ TEST_F(FloorTest, SquareCreatedInTheGroundRisesAndBounces) {
         ASSERT_NE(square(), nullptr);
         highest = std::min(highest, square()->y);
         if (frame > 30) lowest = std::max(lowest, square()->y);
-        const float vy = engine.physics.linearVelocity(state().player).y;
+        const float vy = squareVy();
         if (vy < -200 && previousVy >= -200) ++bounces;
         previousVy = vy;
     }

@@ -87,7 +87,7 @@ TEST_F(PushButton, ATouchWithdrawsTheSpikesAndSinksTheButtonUntilSixSecondsAfter
 TEST_F(PushButton, GivesNoBounce) {
     enterFloor();
     touchButton();
-    EXPECT_GT(engine.physics.linearVelocity(state().player).y, -100) << "no auto-bounce from the button";
+    EXPECT_GT(squareVy(), -100) << "no auto-bounce from the button";
 }
 
 TEST_F(PushButton, OpensTheFaceOfThePlatform) {

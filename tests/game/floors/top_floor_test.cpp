@@ -30,7 +30,7 @@ protected:
     void enterFloor() {
         enter(kTopFloor);
         engine.physics.onCollision(visit().objects()["Button22"], [this](const vx::CollisionEvent&) {
-            events.push_back({engine.timeMs(), engine.physics.linearVelocity(state().player).y, fileExists("Climbdone.json")});
+            events.push_back({engine.timeMs(), squareVy(), fileExists("Climbdone.json")});
         });
         watchTouches("Button22");
     }

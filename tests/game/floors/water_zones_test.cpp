@@ -43,7 +43,7 @@ TEST_F(WaterWorld, AZoneReversesGravityWhileTheSquareIsInsideAndASideExitRestore
     engine.advanceFrames(2);
     EXPECT_EQ(gravityY(), 20);
     engine.advanceFrames(10);
-    EXPECT_GT(engine.physics.linearVelocity(state().player).y, 0) << "falling at once";
+    EXPECT_GT(squareVy(), 0) << "falling at once";
 }
 
 TEST_F(WaterWorld, ASquareLeftAloneInAZoneBobsAboutItsUpperEdge) {

@@ -109,22 +109,21 @@ protected:
         game->player().createPlayer(x, y);
         game->player().createPhysicsObject();
     }
-    float vy() { return engine.physics.linearVelocity(state().player).y; }
     game::Colision colision{*game};
 };
 
 TEST_F(ColisionTest, GroundThrowsTheSquareUpAt240) {
     dropSquare(158, 480);
-    int frames = advanceUntil([&] { return vy() < 0; }, 60);
+    int frames = advanceUntil([&] { return squareVy() < 0; }, 60);
     ASSERT_GT(frames, 0);
     // The throw acts in the step of the contact; gravity then takes a step's worth.
-    EXPECT_NEAR(vy(), -240, 600.0 / 60 + 0.01);
+    EXPECT_NEAR(squareVy(), -240, 600.0 / 60 + 0.01);
 }
 
 TEST_F(ColisionTest, SideWallsGiveTheWalljumpOf200) {
     dropSquare(303, 300);  // 1.5 units into the right wall
     engine.advanceFrames(1);
-    EXPECT_NEAR(vy(), -200, 600.0 / 60 + 0.01);
+    EXPECT_NEAR(squareVy(), -200, 600.0 / 60 + 0.01);
 }
 
 TEST_F(ColisionTest, ListenersDoNothingWithoutTheSquare) {
@@ -139,7 +138,7 @@ TEST_F(ColisionTest, ListenersDoNothingWithoutTheSquare) {
 TEST_F(ColisionTest, RoofGetsNoListener) {
     dropSquare(158, 0);  // 1.5 units into the roof's lower face
     engine.advanceFrames(1);
-    EXPECT_GE(vy(), 0);
+    EXPECT_GE(squareVy(), 0);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ protected:
     // reaches a gate: the frames it took. A walk that starts high in a bounce
     // can carry the square over a gate, as a player soon finds out.
     int walkIntoGate(const std::string& key) {
-        advanceUntil([&] { return engine.physics.linearVelocity(state().player).y < 0 && named("player").y > 470; });
+        advanceUntil([&] { return squareVy() < 0 && named("player").y > 470; });
         pressKey(key);
         return advanceUntil([&] { return exists("exitWipe"); }, 60 * 10);
     }

@@ -11,7 +11,7 @@ protected:
     // From the menu's Climb gate into "Floor 1", the way a player gets there.
     void playFloorOne() {
         showMenu();
-        advanceUntil([&] { return engine.physics.linearVelocity(state().player).y < 0; });
+        advanceUntil([&] { return squareVy() < 0; });
         pressKey("right");
         ASSERT_GT(advanceUntil([&] { return engine.scenes.current() == "ClimbStart"; }), 0);
         releaseKey("right");

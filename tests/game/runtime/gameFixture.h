@@ -109,6 +109,9 @@ protected:
         return found;
     }
 
+    // The square's vertical speed in units per second; rising is negative.
+    float squareVy() { return engine.physics.linearVelocity(state().player).y; }
+
     vx::DisplayObject& object(vx::ObjectId id) {
         vx::DisplayObject* o = engine.display.get(id);
         if (!o) throw std::runtime_error("no such object");

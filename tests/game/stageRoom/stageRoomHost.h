@@ -65,7 +65,6 @@ protected:
         square().x = x, square().y = y;
         engine.physics.setLinearVelocity(state().player, 0, 0);
     }
-    float squareVy() { return engine.physics.linearVelocity(state().player).y; }
 
     static inline const std::vector<std::string> kRoomNames{"BackGround", "wallLeft", "roof",  "wallRight",
                                                             "wall44",     "wall33",   "ground"};

@@ -221,7 +221,7 @@ TEST_F(StageRoomTest, TheEnemyBounceAndTheDownwardNudgeActOnlyOnWhatExists) {
     host.start();
     const vx::CollisionEvent event{vx::CollisionPhase::Began, {}, {}, "player"};
     game::Colision::CollisionNegative(*game, event);
-    EXPECT_EQ(engine.physics.linearVelocity(state().player).y, 20);
+    EXPECT_EQ(squareVy(), 20);
 
     game::Colision::CollisionGroundEnemy(*game, event);  // no enemy: nothing
     state().enemy = engine.display.newRect(content(), 100, 100, 7, 7);
