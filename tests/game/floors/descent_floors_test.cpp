@@ -1,11 +1,14 @@
 // Every descent floor with an exit gate, from "Floor 0" to "Floor -21", as it
-// is built, uncovered, played and left early: drawing order and label, the
-// reveal with its world's palette, a death and the respawn on top of its
-// slab, the game over that sends the descent back to "Floor 0", and the quit.
+// is built, uncovered, played and left: drawing order and label, the reveal
+// with its world's palette, a death and the respawn on top of its slab, the
+// exit gate with its delay and the dispatcher's next floor, the game over
+// that sends the descent back to "Floor 0", and the quit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "game/floors/LevelDispatcher.h"
+#include "game/floors/levelChanger2.h"
 #include "tests/game/floors/descentFloorFixture.h"
 #include "tests/game/floors/floorNames.h"
 #include "tests/game/floors/sceneCaseName.h"
@@ -86,6 +89,20 @@ TEST_P(DescentFloors, AfterADeathTheSquareComesBackOnTopOfItsSlabAndBouncesOn) {
     EXPECT_LT(lowestSpeed, -200) << "bouncing";
     EXPECT_EQ(square()->x, record().respawn->x) << "nothing pushed it aside";
     EXPECT_EQ(state().numberOfLifes, 4);
+}
+
+TEST_P(DescentFloors, TheGateStoresItsNumberAndAfterItsDelayTheDispatcherOpensTheNextFloorAfterItsWait) {
+    touchTheGateAndWaitOutItsDelay();
+    engine.advanceMs(game::dispatchEntry(game::levelChanger2(), record().levelNumber)->waitMs);
+    EXPECT_EQ(engine.scenes.current(), "LevelDec.Level" + std::to_string(record().levelNumber + 1) + "Dec");
+}
+
+// With an empty scene for the dispatcher, every timer still pending once the
+// floor has handed over would be the floor's.
+TEST_P(DescentFloors, TheGateLeavesNoTimerBehindOnceTheFloorHandsOver) {
+    standIn("levelChanger2");
+    touchTheGateAndWaitOutItsDelay();
+    EXPECT_EQ(engine.timers.pendingCount(), 0u);
 }
 
 TEST_P(DescentFloors, AGameOverSendsTheDescentBackToFloorZeroAndLeavesNoTimer) {

@@ -1,6 +1,5 @@
-// "Floor 0" to "Floor -10" as they are played and left: the diamond once
-// taken, the exit gate with its delay and the dispatcher's next floor; the
-// first world's last exit and its music.
+// "Floor 0" to "Floor -10": no diamond once it is taken, and the first
+// world's last exit with its music.
 #include <gtest/gtest.h>
 
 #include "tests/game/floors/descentFloorFixture.h"
@@ -16,12 +15,6 @@ TEST_P(GreenDescent, WithTheDiamondTakenBuildsNoDiamond) {
     setSaved(game::savedFiles::coinCheck, state().coinCheck, 1);
     enter(record().sceneName);
     EXPECT_EQ(named("coin1"), nullptr);
-}
-
-TEST_P(GreenDescent, TheGateStoresItsNumberAndAfterItsDelayTheDispatcherOpensTheNextFloor) {
-    touchTheGateAndWaitOutItsDelay();
-    engine.advanceMs(300);
-    EXPECT_EQ(engine.scenes.current(), "LevelDec.Level" + std::to_string(record().levelNumber + 1) + "Dec");
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, GreenDescent, ::testing::ValuesIn(floortest::greenDescentFloors()),
