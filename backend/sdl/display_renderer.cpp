@@ -19,10 +19,13 @@ bool paints(const Paint& p) { return p.alpha > 0 && (p.top.a > 0 || p.bottom.a >
 }  // namespace
 
 DisplayRenderer::DisplayRenderer(const std::filesystem::path& assetsDir)
-    : atlas_([this] {
-          batch_.stopRecording();
-          batch_.flush();
-      }), fonts_(assetsDir), texts_(fonts_, atlas_), images_(assetsDir, atlas_) {
+    : atlas_(
+          [this] {
+              batch_.stopRecording();
+              batch_.flush();
+          },
+          [this] { batch_.setFlat(atlas_.texture(), atlas_.whiteU(), atlas_.whiteV()); }),
+      fonts_(assetsDir), texts_(fonts_, atlas_), images_(assetsDir, atlas_) {
     batch_.setFlat(atlas_.texture(), atlas_.whiteU(), atlas_.whiteV());
 }
 

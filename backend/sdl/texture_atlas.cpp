@@ -1,5 +1,6 @@
 #include "backend/sdl/texture_atlas.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vx::sdl {
@@ -32,19 +33,31 @@ void clearToTransparent(const GlTexture& texture) {
 
 }  // namespace
 
-TextureAtlas::TextureAtlas(std::function<void()> beforeRestart)
-    : beforeRestart_(std::move(beforeRestart)), texture_(kSize, kSize, nullptr) {
-    clearToTransparent(texture_);
+TextureAtlas::TextureAtlas(std::function<void()> beforeRestart, std::function<void()> afterGrowing)
+    : beforeRestart_(std::move(beforeRestart)), afterGrowing_(std::move(afterGrowing)) {
+    startOver(kFirstSize);
+}
+
+void TextureAtlas::startOver(int size) {
+    if (size != size_) {
+        size_ = size;
+        texture_ = GlTexture(size, size, nullptr);
+        clearToTransparent(texture_);
+    }
     reset();
 }
 
 std::optional<Sprite> TextureAtlas::place(int width, int height, const void* rgba) {
     if (width <= 0 || height <= 0) return std::nullopt;
     if (auto sprite = add(width, height, rgba)) return sprite;
-    if (width + kPadding > kSize || height + kPadding > kSize) return std::nullopt;
+    if (width + kPadding > kMaxSize || height + kPadding > kMaxSize) return std::nullopt;
     if (beforeRestart_) beforeRestart_();
-    reset();
-    return add(width, height, rgba);
+    // Full: a larger texture while there is room to grow, else the same one afresh.
+    const int size = size_;
+    startOver(std::min(kMaxSize, size_ * 2));
+    if (size_ != size && afterGrowing_) afterGrowing_();
+    if (auto sprite = add(width, height, rgba)) return sprite;
+    return size_ != size ? place(width, height, rgba) : std::nullopt;  // grown but still too small: again
 }
 
 void TextureAtlas::reset() {
@@ -59,12 +72,12 @@ void TextureAtlas::reset() {
 
 std::optional<Sprite> TextureAtlas::add(int width, int height, const void* rgba) {
     const int w = width + kPadding, h = height + kPadding;
-    if (width <= 0 || height <= 0 || w > kSize || h > kSize) return std::nullopt;
+    if (width <= 0 || height <= 0 || w > size_ || h > size_) return std::nullopt;
     Shelf* shelf = nullptr;
     for (Shelf& s : shelves_)
-        if (s.height >= h && s.used + w <= kSize && (!shelf || s.height < shelf->height)) shelf = &s;
+        if (s.height >= h && s.used + w <= size_ && (!shelf || s.height < shelf->height)) shelf = &s;
     if (!shelf) {
-        if (nextTop_ + h > kSize) return std::nullopt;
+        if (nextTop_ + h > size_) return std::nullopt;
         shelves_.push_back({nextTop_, h, 0});
         nextTop_ += h;
         shelf = &shelves_.back();
@@ -74,7 +87,7 @@ std::optional<Sprite> TextureAtlas::add(int width, int height, const void* rgba)
     glBindTexture(GL_TEXTURE_2D, texture_.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    const float k = 1.0f / kSize;
+    const float k = 1.0f / float(size_);
     return Sprite{texture_.id(), x * k, y * k, (x + width) * k, (y + height) * k, width, height};
 }
 

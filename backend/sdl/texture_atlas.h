@@ -1,6 +1,7 @@
 // One large texture that holds many small pictures (texts, images and a white
 // patch for plain shapes), so a whole scene draws with one texture and so in
-// one GL call. When it is full it starts over; pictures too big for it get a
+// one GL call. It starts small (a quicker start-up) and when full starts over,
+// twice as large until it reaches its largest; pictures too big for that get a
 // texture of their own.
 #pragma once
 #include <cstdint>
@@ -21,10 +22,12 @@ struct Sprite {
 
 class TextureAtlas {
 public:
-    static constexpr int kSize = 2048;
+    static constexpr int kFirstSize = 1024, kMaxSize = 2048;
 
-    // `beforeRestart` runs before the atlas starts over, while old sprites are still valid.
-    explicit TextureAtlas(std::function<void()> beforeRestart);
+    // `beforeRestart` runs before the atlas starts over, while old sprites are still valid;
+    // `afterGrowing` after it started over in a larger texture (texture() and the white
+    // patch have moved).
+    TextureAtlas(std::function<void()> beforeRestart, std::function<void()> afterGrowing);
 
     // Places a picture (`rgba` rows top-down), starting over when full; nullopt if it
     // can never fit. Sprites placed before a restart are stale (see generation()).
@@ -38,12 +41,14 @@ public:
 
 private:
     std::optional<Sprite> add(int width, int height, const void* rgba);
+    void startOver(int size);
     void reset();
 
     struct Shelf {
         int top, height, used;
     };
-    std::function<void()> beforeRestart_;
+    std::function<void()> beforeRestart_, afterGrowing_;
+    int size_ = 0;
     GlTexture texture_;
     std::vector<Shelf> shelves_;
     int nextTop_ = 0;
