@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/floors/LevelKinds.h"
@@ -40,7 +41,9 @@ struct Row {
 // Where a record's header puts things: the label, the square's start and
 // respawn points, and the gate's centre, on a floor with a gate.
 struct Places {
-    std::string label;
+    // A view of the table's literal: as a std::string, GCC 12's optimiser
+    // takes it for uninitialised in the case tables' initialiser lists.
+    std::string_view label;
     vx::Vec2 start, respawn;
     std::optional<vx::Vec2> gate;
     float labelSize = 35, labelX = 160;
