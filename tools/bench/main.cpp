@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "bare_box2d.h"
 #include "engine_frame.h"
 #include "our_world.h"
+#include "tools/no_options.h"
 
 namespace {
 
@@ -40,11 +40,7 @@ double timeFrames(World& world) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        const bool help = std::strcmp(argv[1], "--help") == 0;
-        std::fputs(kUsage, help ? stdout : stderr);
-        return help ? 0 : 2;
-    }
+    if (const std::optional<int> status = vx::tools::answerArguments(argc, argv, kUsage)) return *status;
     bench::BareBox2d bare;
     bench::OurPhysics ours;
     bench::EngineFrame full;

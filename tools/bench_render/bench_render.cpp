@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +25,7 @@
 #include "backend/sdl/text_bitmap.h"
 #include "engine/engine.h"
 #include "game/runtime/Game.h"
+#include "tools/no_options.h"
 
 namespace {
 
@@ -192,11 +192,7 @@ std::pair<Stats, Stats> timeInTurns(const std::function<void()>& a, const std::f
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        const bool help = std::strcmp(argv[1], "--help") == 0;
-        std::fputs(kUsage, help ? stdout : stderr);
-        return help ? 0 : 2;
-    }
+    if (const std::optional<int> status = vx::tools::answerArguments(argc, argv, kUsage)) return *status;
     const fs::path assets = VX_BENCH_ASSETS_DIR;
     bool allMet = reportMemory(assets, VX_BENCH_LONG_TRACK);
 
