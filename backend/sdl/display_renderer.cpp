@@ -24,10 +24,13 @@ DisplayRenderer::DisplayRenderer(const std::filesystem::path& assetsDir)
               batch_.stopRecording();
               batch_.flush();
           },
-          [this] { batch_.setFlat(atlas_.texture(), atlas_.whiteU(), atlas_.whiteV()); }),
+          [this] { drawFlatFromTheAtlas(); }),
       fonts_(assetsDir), texts_(fonts_, atlas_), images_(assetsDir, atlas_) {
-    batch_.setFlat(atlas_.texture(), atlas_.whiteU(), atlas_.whiteV());
+    drawFlatFromTheAtlas();
 }
+
+// Plain shapes read the atlas's white patch, so they batch with texts and images.
+void DisplayRenderer::drawFlatFromTheAtlas() { batch_.setFlat(atlas_.texture(), atlas_.whiteU(), atlas_.whiteV()); }
 
 int DisplayRenderer::contentDivisor(float outputPixelsPerUnit) {
     return std::max(1, int(outputPixelsPerUnit / kMinContentPixelsPerUnit));

@@ -42,6 +42,7 @@ public:
     FontChain& fonts() { return fonts_; }
 
 private:
+    void drawFlatFromTheAtlas();
     // A filter's content picture, and what was last drawn into it, to skip drawing it again.
     struct FilterTarget {
         RenderTarget picture;
