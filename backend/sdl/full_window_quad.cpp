@@ -31,6 +31,7 @@ void FullWindowQuad::draw() const {
     glEnableVertexAttribArray(0);
     glDisableVertexAttribArray(1);  // the batch's other attributes, left on by its draws
     glDisableVertexAttribArray(2);
+    glDisableVertexAttribArray(3);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

@@ -10,23 +10,36 @@ const char* kVertex = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
+attribute vec4 aShape;
 uniform vec2 uViewSize;
 varying vec2 vUv;
 varying vec4 vColor;
+varying vec4 vShape;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vShape = aShape;
     gl_Position = vec4(aPosition.x / uViewSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewSize.y * 2.0, 0.0, 1.0);
 }
 )";
 
+// A round fill's pixels further than one corner radius from the box its arcs' centres span
+// come out wholly transparent, which blending leaves as they were (cheaper on a software
+// rasteriser than discarding them). A long box with small corners runs to large shape
+// values, hence high precision where there is one.
 const char* kTexturedFragment = R"(
 precision mediump float;
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec4 vShape;
+#else
+varying vec4 vShape;
+#endif
 uniform sampler2D uTexture;
 varying vec2 vUv;
 varying vec4 vColor;
 void main() {
-    gl_FragColor = texture2D(uTexture, vUv) * vColor;
+    vec2 past = max(abs(vShape.xy) - vShape.zw, 0.0);
+    gl_FragColor = texture2D(uTexture, vUv) * vColor * step(dot(past, past), 1.0);
 }
 )";
 
@@ -35,7 +48,7 @@ const std::uint32_t kWhiteTexel = 0xffffffffu;
 }  // namespace
 
 GlBatch::GlBatch()
-    : program_(kVertex, kTexturedFragment, {"aPosition", "aUv", "aColor"}), white_(1, 1, &kWhiteTexel) {
+    : program_(kVertex, kTexturedFragment, {"aPosition", "aUv", "aColor", "aShape"}), white_(1, 1, &kWhiteTexel) {
     glGenBuffers(1, &buffer_);
     viewSize_ = program_.uniform("uViewSize");
     setFlat(white_.id(), 0.5f, 0.5f);
@@ -44,8 +57,6 @@ GlBatch::GlBatch()
 void GlBatch::setFlat(GLuint texture, float u, float v) {
     flush();
     flat_ = texture;
-    flatU_ = u;
-    flatV_ = v;
     mesh_.setFlatTexel(u, v);
 }
 
@@ -59,13 +70,6 @@ void GlBatch::begin(int width, int height) {
     height_ = height;
     texture_ = flat_;
     glViewport(0, 0, width, height);
-}
-
-bool GlBatch::opaqueFlat(GLuint texture, const Vertex* triangle) const {
-    if (texture != flat_) return false;
-    for (int i = 0; i < 3; ++i)
-        if (triangle[i].a < 1 || triangle[i].u != flatU_ || triangle[i].v != flatV_) return false;
-    return true;
 }
 
 ShapeMesh& GlBatch::shapes() { return meshFor(flat_); }
@@ -90,7 +94,7 @@ void GlBatch::flush() {
         kept_.vertices.insert(kept_.vertices.end(), vertices.begin(), vertices.end());
     } else {
         upload(vertices, width_, height_);
-        draw(texture_, vertices, 0, vertices.size());
+        draw(texture_, 0, vertices.size());
     }
     mesh_.clear();
 }
@@ -135,7 +139,7 @@ void GlBatch::send(const BatchRecording& recording) {
     if (recording.vertices.empty() || !program_.valid()) return;
     // One upload for the whole pass, then one draw per texture run.
     upload(recording.vertices, recording.width, recording.height);
-    for (const BatchRecording::Run& run : recording.runs) draw(run.texture, recording.vertices, run.first, run.count);
+    for (const BatchRecording::Run& run : recording.runs) draw(run.texture, run.first, run.count);
 }
 
 void GlBatch::send(const BatchRecording& recording, int x, int y, int w, int h) {
@@ -149,6 +153,9 @@ void GlBatch::upload(const std::vector<Vertex>& vertices, int width, int height)
     glUseProgram(program_.id());
     glUniform2f(viewSize_, float(width), float(height));
     glActiveTexture(GL_TEXTURE0);
+    // Everything blends: toggling it per run of opaque shapes cost a software rasteriser more
+    // than the blending it saved, now that a fill covering the whole target is a clear.
+    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
@@ -156,25 +163,16 @@ void GlBatch::upload(const std::vector<Vertex>& vertices, int width, int height)
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
+    glEnableVertexAttribArray(3);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, shapeX)));
 }
 
-void GlBatch::draw(GLuint texture, const std::vector<Vertex>& vertices, std::size_t first, std::size_t count) {
+void GlBatch::draw(GLuint texture, std::size_t first, std::size_t count) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    // Runs of opaque plain triangles skip blending, which saves reading back every pixel they cover.
-    const std::size_t end = (first + count) / 3;
-    std::size_t start = first / 3;
-    while (start < end) {
-        const bool opaque = opaqueFlat(texture, &vertices[start * 3]);
-        std::size_t stop = start + 1;
-        while (stop < end && opaqueFlat(texture, &vertices[stop * 3]) == opaque) ++stop;
-        if (opaque) glDisable(GL_BLEND);
-        else glEnable(GL_BLEND);
-        glDrawArrays(GL_TRIANGLES, GLint(start * 3), GLsizei((stop - start) * 3));
-        start = stop;
-    }
+    glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
 }
 
 }  // namespace vx::sdl

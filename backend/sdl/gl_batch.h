@@ -1,9 +1,9 @@
 // Draws triangles from ShapeMesh in as few GL calls as possible: vertices are
 // gathered until the texture changes. Plain shapes read a white texel of the
-// "flat" texture (the atlas), so they batch together with texts and images;
-// runs of opaque plain triangles are drawn without blending. A pass can be
-// recorded instead of sent, so that a picture that has not changed since it
-// was last drawn need not be drawn again, or only where it changed.
+// "flat" texture (the atlas), so they batch together with texts and images,
+// all blended alike. A pass can be recorded instead of sent, so that a picture
+// that has not changed since it was last drawn need not be drawn again, or
+// only where it changed.
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -60,16 +60,14 @@ public:
 
 private:
     ShapeMesh& meshFor(GLuint texture);
-    bool opaqueFlat(GLuint texture, const Vertex* triangle) const;
     void upload(const std::vector<Vertex>& vertices, int width, int height);
-    void draw(GLuint texture, const std::vector<Vertex>& vertices, std::size_t first, std::size_t count);
+    void draw(GLuint texture, std::size_t first, std::size_t count);
 
     GlProgram program_;
     GlTexture white_;
     GLuint buffer_ = 0;
     GLint viewSize_ = -1;
     GLuint flat_ = 0, texture_ = 0;
-    float flatU_ = 0, flatV_ = 0;
     int width_ = 1, height_ = 1;
     ShapeMesh mesh_;
     bool recording_ = false;

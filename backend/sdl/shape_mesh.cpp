@@ -66,13 +66,9 @@ void ShapeMesh::push(const Affine& m, Vec2 p, float u, float v, const Paint& pai
 void ShapeMesh::fillRoundedRect(const Affine& m, float halfW, float halfH, float radius,
                                 const Paint& paint) {
     if (halfW <= 0 || halfH <= 0) return;
-    outline(outer_, halfW, halfH, radius, radius > 0 ? cornerSegments(m, radius) : 0);
-    // A fan from the first point: the outline is convex, and colour varies linearly, so any fan is exact.
-    for (std::size_t i = 1; i + 1 < outer_.size(); ++i) {
-        push(m, outer_[0], flatU_, flatV_, paint, -halfH, 2 * halfH);
-        push(m, outer_[i], flatU_, flatV_, paint, -halfH, 2 * halfH);
-        push(m, outer_[i + 1], flatU_, flatV_, paint, -halfH, 2 * halfH);
-    }
+    // Two triangles whatever the radius: a software rasteriser pays far more for the many
+    // slivers of a tessellated arc than for testing each pixel against the true one.
+    quad(m, halfW, halfH, paint, flatU_, flatV_, flatU_, flatV_, std::clamp(radius, 0.0f, std::min(halfW, halfH)));
 }
 
 void ShapeMesh::strokeRoundedRect(const Affine& m, float halfW, float halfH, float radius,
@@ -105,13 +101,26 @@ void ShapeMesh::line(const Affine& m, float dx, float dy, float width, const Pai
 
 void ShapeMesh::texturedQuad(const Affine& m, float halfW, float halfH, const Paint& paint, float u0, float v0,
                              float u1, float v1) {
-    const Vec2 tl{-halfW, -halfH}, tr{halfW, -halfH}, bl{-halfW, halfH}, br{halfW, halfH};
-    push(m, tl, u0, v0, paint, 0, 0);
-    push(m, tr, u1, v0, paint, 0, 0);
-    push(m, bl, u0, v1, paint, 0, 0);
-    push(m, bl, u0, v1, paint, 0, 0);
-    push(m, tr, u1, v0, paint, 0, 0);
-    push(m, br, u1, v1, paint, 0, 0);
+    quad(m, halfW, halfH, paint, u0, v0, u1, v1, 0);
+}
+
+void ShapeMesh::quad(const Affine& m, float halfW, float halfH, const Paint& paint, float u0, float v0, float u1,
+                     float v1, float radius) {
+    struct Corner {
+        Vec2 at;
+        float u, v;
+    };
+    const Corner tl{{-halfW, -halfH}, u0, v0}, tr{{halfW, -halfH}, u1, v0}, bl{{-halfW, halfH}, u0, v1},
+        br{{halfW, halfH}, u1, v1};
+    for (const Corner& c : {tl, tr, bl, bl, tr, br}) {
+        push(m, c.at, c.u, c.v, paint, -halfH, 2 * halfH);
+        if (radius <= 0) continue;
+        Vertex& v = vertices_.back();
+        v.shapeX = c.at.x / radius;
+        v.shapeY = c.at.y / radius;
+        v.cornerX = (halfW - radius) / radius;
+        v.cornerY = (halfH - radius) / radius;
+    }
 }
 
 }  // namespace vx::sdl

@@ -14,6 +14,10 @@ struct Vertex {
     float x, y;  // window pixels
     float u, v;  // texture coordinates
     float r, g, b, a;
+    // Round fills are one quad cut to shape per pixel: where the vertex lies from the
+    // shape's centre and where its corner arcs' centres are, both in corner radii.
+    // All zero for everything else, which is never cut.
+    float shapeX = 0, shapeY = 0, cornerX = 0, cornerY = 0;
     bool operator==(const Vertex&) const = default;
 };
 
@@ -49,6 +53,9 @@ public:
 private:
     void outline(std::vector<Vec2>& out, float halfW, float halfH, float radius, int segments) const;
     int cornerSegments(const Affine& m, float radius) const;
+    // The local box as two triangles; `radius` > 0 rounds its corners per pixel.
+    void quad(const Affine& m, float halfW, float halfH, const Paint& paint, float u0, float v0, float u1, float v1,
+              float radius);
     void push(const Affine& m, Vec2 p, float u, float v, const Paint& paint, float top, float height);
 
     std::vector<Vertex> vertices_;

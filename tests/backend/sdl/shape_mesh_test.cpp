@@ -41,15 +41,47 @@ TEST(ShapeMesh, RectangleCoversItsBoxThroughTheTransform) {
     EXPECT_NEAR(area(mesh), 40 * 20, 1e-3);
 }
 
-TEST(ShapeMesh, CircleAndRoundedRectangleHaveTheirTrueAreas) {
+// A round fill is one quad whose pixels the fragment stage keeps where
+// max(|shape| - corner, 0) lies within the unit circle; this walks its pixels the same way.
+float keptArea(const ShapeMesh& mesh) {
+    const auto& v = mesh.vertices();
+    const Box b = bounds(mesh);
+    const Vertex *left = &v[0], *right = &v[0];
+    for (const Vertex& p : v) {
+        if (p.x < left->x || (p.x == left->x && p.y < left->y)) left = &p;
+        if (p.x > right->x || (p.x == right->x && p.y > right->y)) right = &p;
+    }
+    float kept = 0;
+    for (float y = b.top + 0.5f; y < b.bottom; ++y)
+        for (float x = b.left + 0.5f; x < b.right; ++x) {
+            const float sx = left->shapeX + (right->shapeX - left->shapeX) * (x - b.left) / (b.right - b.left);
+            const float sy = left->shapeY + (right->shapeY - left->shapeY) * (y - b.top) / (b.bottom - b.top);
+            const float px = std::max(std::fabs(sx) - left->cornerX, 0.0f), py = std::max(std::fabs(sy) - left->cornerY, 0.0f);
+            if (px * px + py * py <= 1) ++kept;
+        }
+    return kept;
+}
+
+TEST(ShapeMesh, CircleAndRoundedRectangleAreOneQuadKeepingTheirTrueAreas) {
     struct Case {
         float halfW, halfH, radius, area;
     };
-    for (const Case& c : {Case{50, 50, 50, float(M_PI) * 2500}, Case{60, 30, 16, 120 * 60 - (4 - float(M_PI)) * 256}}) {
+    for (const Case& c : {Case{50, 50, 50, float(M_PI) * 2500}, Case{60, 30, 16, 120 * 60 - (4 - float(M_PI)) * 256},
+                          Case{60, 30, 45, float(M_PI) * 900 + 60 * 60}}) {  // the radius held to the short side
         ShapeMesh mesh;
-        mesh.fillRoundedRect(Affine{}, c.halfW, c.halfH, c.radius, Paint::solid({}, 1));
-        EXPECT_NEAR(area(mesh), c.area, c.area * 0.01) << c.halfW << " " << c.radius;
+        mesh.fillRoundedRect(Affine::translate(200, 100), c.halfW, c.halfH, c.radius, Paint::solid({}, 1));
+        ASSERT_EQ(mesh.vertices().size(), 6u);
+        EXPECT_NEAR(area(mesh), 4 * c.halfW * c.halfH, 1e-2);
+        EXPECT_NEAR(keptArea(mesh), c.area, c.area * 0.01) << c.halfW << " " << c.radius;
     }
+}
+
+TEST(ShapeMesh, SquareCornersAndTexturedQuadsAreNeverCut) {
+    ShapeMesh mesh;
+    mesh.fillRoundedRect(Affine{}, 10, 5, 0, Paint::solid({}, 1));
+    mesh.texturedQuad(Affine{}, 10, 5, Paint::solid({}, 1), 0, 0, 1, 1);
+    for (const Vertex& v : mesh.vertices())
+        EXPECT_TRUE(v.shapeX == 0 && v.shapeY == 0 && v.cornerX == 0 && v.cornerY == 0);
 }
 
 TEST(ShapeMesh, ClockwiseRotationTurnsRightIntoDown) {
