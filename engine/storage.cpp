@@ -7,9 +7,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/quoted.h"
@@ -140,13 +147,140 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
+void reportSaveFailure(const fs::path& target, const std::string& why) {
+    LogStream("storage") << "storage: cannot save " << target << ": " << why;
+}
+
+// The temp file made durable, then renamed over the old value, and the rename
+// made durable. `stopBeforeRename`, the test hooks' way in, may end it after the
+// temp file, as a kill would. Returns whether the new value is in place; a
+// failure prints its line and leaves the old value whole.
+bool writeAtomically(const fs::path& dir, const std::string& fileName, const std::string& text,
+                     const std::function<bool()>& stopBeforeRename = {}) {
+    const fs::path target = dir / fileName, temp = dir / ("." + fileName + ".saving");
+    std::error_code ec;
+    if (int error = writeDurably(temp, text)) {
+        fs::remove(temp, ec);
+        reportSaveFailure(target, std::strerror(error));
+        return false;
+    }
+    if (stopBeforeRename && stopBeforeRename()) return false;
+    fs::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        reportSaveFailure(target, ec.message());
+        return false;
+    }
+    syncDirectory(dir);
+    return true;
+}
+
 }  // namespace
+
+// Writes the saves it is given in the order given, on its own thread, and
+// remembers the newest text of every file not yet written for the loads.
+class Storage::Writer {
+public:
+    explicit Writer(fs::path dir) : dir_(std::move(dir)), thread_([this] { run(); }) {}
+    ~Writer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();  // after the last write: the queue is drained first
+    }
+
+    void take(const std::string& fileName, std::string text) {
+        {
+            std::lock_guard lock(mutex_);
+            Pending& newest = newest_[fileName];
+            newest.text = text;
+            newest.number = ++taken_;
+            queue_.push_back({fileName, std::move(text), taken_});
+        }
+        wake_.notify_all();
+    }
+
+    std::optional<std::string> newestUnwritten(const std::string& fileName) const {
+        std::lock_guard lock(mutex_);
+        const auto it = newest_.find(fileName);
+        if (it == newest_.end()) return std::nullopt;
+        return it->second.text;
+    }
+
+    std::vector<std::string> unwrittenNames() const {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> names;
+        for (const auto& [name, pending] : newest_) names.push_back(name);
+        return names;
+    }
+
+    void flush() {
+        std::unique_lock lock(mutex_);
+        const std::uint64_t upTo = taken_;
+        done_.wait(lock, [&] { return written_ >= upTo; });
+    }
+
+private:
+    struct Pending {
+        std::string text;
+        std::uint64_t number = 0;
+    };
+    struct Save {
+        std::string fileName, text;
+        std::uint64_t number;
+    };
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopping, and everything written
+            const Save save = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            writeAtomically(dir_, save.fileName, save.text);
+            lock.lock();
+            // Written or failed, the file now holds what loads should see
+            // unless a newer save of it is still waiting.
+            if (const auto it = newest_.find(save.fileName); it != newest_.end() && it->second.number == save.number)
+                newest_.erase(it);
+            written_ = save.number;
+            done_.notify_all();
+        }
+    }
+
+    const fs::path dir_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<Save> queue_;
+    std::map<std::string, Pending> newest_;
+    std::uint64_t taken_ = 0, written_ = 0;
+    bool stopping_ = false;
+    std::thread thread_;  // last: it starts once everything it uses is made
+};
+
+Storage::Storage() = default;
+Storage::~Storage() = default;
+
+void Storage::writeBehind() {
+    if (!writer_) writer_ = std::make_unique<Writer>(dir_);
+}
+
+void Storage::flush() {
+    if (writer_) writer_->flush();
+}
 
 void Storage::setDocumentsDir(const std::filesystem::path& dir) {
     // A write past the file-size limit then fails like any other, instead of
     // ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    const bool behind = writer_ != nullptr;
+    writer_.reset();  // every save so far lands in the old directory
     dir_ = dir.empty() ? fs::path(".") : dir;
+    if (behind) writeBehind();
     const std::string problem = unusableBecause(dir_);
     inMemoryOnly_ = !problem.empty();
     if (inMemoryOnly_) {
@@ -159,6 +293,8 @@ void Storage::setDocumentsDir(const std::filesystem::path& dir) {
 
 std::optional<std::string> Storage::readText(const std::string& fileName, IfMissing ifMissing) const {
     if (inMemoryOnly_ || !checkName(fileName)) return std::nullopt;
+    if (writer_)
+        if (std::optional<std::string> unwritten = writer_->newestUnwritten(fileName)) return unwritten;
     const fs::path path = dir_ / fileName;
     FileRead read = readWhole(path, kMaxFileBytes);
     if (!read.text && (!read.missing || ifMissing == IfMissing::Report))
@@ -193,37 +329,29 @@ std::optional<nlohmann::json> Storage::load(const std::string& fileName, IfMissi
 bool Storage::save(const std::string& fileName, const nlohmann::json& value) {
     if (inMemoryOnly_ || died() || !checkName(fileName)) return false;
     const fs::path target = dir_ / fileName;
-    auto fail = [&](const std::string& why) {
-        LogStream("storage") << "storage: cannot save " << target << ": " << why;
+    if (!allFinite(value)) {
+        reportSaveFailure(target, "the value holds a number that is not finite");
         return false;
-    };
-    if (!allFinite(value)) return fail("the value holds a number that is not finite");
+    }
     std::string text;
     try {
         text = value.dump();
     } catch (const json::exception& e) {
-        return fail(e.what());
-    }
-
-    const fs::path temp = dir_ / ("." + fileName + ".saving");
-    std::error_code ec;
-    if (int error = writeDurably(temp, text)) {
-        fs::remove(temp, ec);
-        return fail(std::strerror(error));
-    }
-    if (savesBeforeDeath_ > 0 && --savesBeforeDeath_ == 0) return false;
-    if (interruptNext_) {
-        interruptNext_ = false;
+        reportSaveFailure(target, e.what());
         return false;
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return fail(ec.message());
+    if (writer_) {
+        writer_->take(fileName, std::move(text));
+        return true;
     }
-    syncDirectory(dir_);
-    return true;
+    return writeNow(fileName, text);
+}
+
+bool Storage::writeNow(const std::string& fileName, const std::string& text) {
+    return writeAtomically(dir_, fileName, text, [&] {
+        if (savesBeforeDeath_ > 0 && --savesBeforeDeath_ == 0) return true;
+        return std::exchange(interruptNext_, false);
+    });
 }
 
 std::vector<std::string> Storage::files() const {
@@ -236,7 +364,10 @@ std::vector<std::string> Storage::files() const {
         if (isPlainName(name) && it->is_regular_file(typeError)) names.push_back(std::move(name));
     }
     if (ec) LogStream("storage") << "storage: cannot list " << dir_ << ": " << ec.message();
+    if (writer_)
+        for (std::string& name : writer_->unwrittenNames()) names.push_back(std::move(name));
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ namespace vx {
 
 class Storage {
 public:
+    Storage();
+    ~Storage();  // waits for the saves still being written
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+
     // The game's values are bare numbers and small tables: a file bigger than
     // this, or nested deeper, was not written by the game and is refused
     // before it can cost time, memory or stack.
@@ -32,7 +38,17 @@ public:
     enum class IfMissing { Report, Quiet };
 
     std::optional<nlohmann::json> load(const std::string& fileName, IfMissing = IfMissing::Report) const;
+    // False, with a stderr line, when the value cannot be saved. Once writing
+    // behind, true means the value was taken: its file is written in order
+    // behind the caller, and a write that then fails prints its line there.
     bool save(const std::string& fileName, const nlohmann::json& value);
+
+    // From now on saves are made durable on a thread of their own, so a slow
+    // disk never holds up a frame. Loads and files() see every value saved,
+    // written yet or not, and the destructor waits for the last write.
+    void writeBehind();
+    // Waits until every save taken so far is written.
+    void flush();
     // Raw, for snapshots; the same limits as load.
     std::optional<std::string> readText(const std::string& fileName, IfMissing = IfMissing::Report) const;
     std::vector<std::string> files() const;  // sorted names of the directory's files
@@ -47,6 +63,10 @@ public:
     bool died() const { return savesBeforeDeath_ == 0; }
 
 private:
+    class Writer;
+    bool writeNow(const std::string& fileName, const std::string& text);
+
+    std::unique_ptr<Writer> writer_;
     std::filesystem::path dir_ = ".";
     bool inMemoryOnly_ = false;
     bool interruptNext_ = false;

@@ -115,6 +115,8 @@ int runWindow(Engine& engine, const std::function<void()>& startGame, std::futur
         reportNoDisplay(error.c_str());
         return 1;
     }
+    // A save made durable on the spot can take a busy disk hundreds of milliseconds: frames must not wait.
+    engine.storage.writeBehind();
     {
         Session session(engine, *window, std::move(sounds));
         startGame();

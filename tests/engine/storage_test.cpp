@@ -208,6 +208,48 @@ TEST_F(StorageTest, StartUpRemovesTheTempFilesOfSavesAKillCutShort) {
     EXPECT_EQ(nextLaunch.load("lives.json"), 5);
 }
 
+std::string onDisk(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(StorageTest, WritingBehindLoadsSeeEverySaveAtOnceAndTheFilesEndWithTheLast) {
+    storage.writeBehind();
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(storage.save(i % 2 ? "b.json" : "a.json", i));
+        EXPECT_EQ(storage.load(i % 2 ? "b.json" : "a.json"), i);
+    }
+    EXPECT_EQ(storage.files(), (std::vector<std::string>{"a.json", "b.json"}));
+    storage.flush();
+    EXPECT_EQ(onDisk(root / "docs" / "a.json"), "38");
+    EXPECT_EQ(onDisk(root / "docs" / "b.json"), "39");
+    EXPECT_EQ(entriesOnDisk(), 2u) << "no temp file left behind";
+
+    {  // quitting waits for what is still being written
+        Storage other;
+        other.setDocumentsDir(root / "other");
+        other.writeBehind();
+        for (int i = 0; i <= 20; ++i) other.save("lives.json", i);
+    }
+    EXPECT_EQ(onDisk(root / "other" / "lives.json"), "20");
+}
+
+TEST_F(StorageTest, AWriteBehindThatFailsIsReportedAndLeavesTheOldValue) {
+    ASSERT_TRUE(storage.save("lives.json", 5));
+    fs::create_directory(root / "docs" / ".lives.json.saving");  // the temp file cannot be made
+    storage.writeBehind();
+    std::string text;
+    EXPECT_EQ(stderrLines(
+                  [&] {
+                      EXPECT_TRUE(storage.save("lives.json", 4)) << "taken; the failure comes from the writer";
+                      storage.flush();
+                  },
+                  &text),
+              1);
+    EXPECT_NE(text.find("cannot save"), std::string::npos) << text;
+    EXPECT_EQ(storage.load("lives.json"), 5);
+}
+
 TEST_F(StorageTest, RefusesNamesThatAreNotPlainFileNames) {
     for (const std::string& name : std::vector<std::string>{"", ".", "..", "../escape.json", "sub/x.json", "/tmp/x.json", ".hidden", std::string("a\0b", 3)}) {
         SCOPED_TRACE(name);
