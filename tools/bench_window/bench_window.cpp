@@ -1,12 +1,18 @@
 // bench_window: starts the windowed game under SDL's offscreen video driver
-// and, in the same run, a minimal SDL2 + GLES program drawing one shader quad
-// paced the same way, and reports for each: time from exec to the first
-// presented frame, presents per second, repeated and dropped frames, CPU use
-// while idle in the menu, and peak memory. Run by hand, never by ctest.
+// and, in the same run, a minimal SDL2 + GLES program paced the same way,
+// once drawing one shader quad and once one textured quad of the window's
+// size, and reports for each: time from exec to the first presented frame,
+// presents per second, repeated and dropped frames, CPU use while idle in the
+// menu, and peak memory. The game's start is set against the shader quad's,
+// both the median of several starts taken in turns, and its idle CPU against
+// the textured quad, the least a frame showing a picture costs. Run by hand,
+// never by ctest.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,10 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kSplashMs = 6000;  // the game is idle in the menu from here on
+constexpr double kStartRunMs = 1500;  // long enough for any first frame, even on a loaded machine
 
 const char* const kUsage =
-    "usage: bench_window [--seconds N]\n"
-    "  runs the windowed game and a minimal GLES program for N seconds each (default 30)\n";
+    "usage: bench_window [--seconds N] [--starts N]\n"
+    "  runs the windowed game and a minimal GLES program (a shader quad, then a textured quad)\n"
+    "  for N seconds each (default 30), after timing the first frame of the game and the shader\n"
+    "  quad over --starts starts each, in turns (default 7)\n";
 
 struct Figures {
     double firstFrameMs = -1;
@@ -57,8 +66,11 @@ double peakMegabytes(pid_t pid) {
 
 void sleepFor(double ms) { vx::sdl::sleepUntilMs(vx::sdl::steadyMs() + ms); }
 
-Figures measure(const std::vector<std::string>& command, const fs::path& scratch, double seconds) {
-    const fs::path log = scratch / "presents.txt";
+// One run of `command`, logging its presents to `log`: `whileRunning(pid)` is called
+// once it has started, and the run ends (SIGTERM, which SDL turns into a quit) when
+// that returns. Returns when the run started.
+template <class WhileRunning>
+double run(const std::vector<std::string>& command, const fs::path& log, WhileRunning&& whileRunning) {
     fs::remove(log);
     const double startMs = vx::sdl::steadyMs();
     const pid_t child = fork();
@@ -66,22 +78,22 @@ Figures measure(const std::vector<std::string>& command, const fs::path& scratch
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("VX_PRESENT_LOG", log.c_str(), 1);
+        // What the game tells its console is not the bench's report; diagnostics still show.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDOUT_FILENO);
         std::vector<char*> argv;
         for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
     }
-    Figures f;
-    sleepFor(kSplashMs);
-    const double idleStartMs = vx::sdl::steadyMs(), idleStartCpu = cpuSeconds(child);
-    sleepFor(seconds * 1000 - kSplashMs);
-    const double idleMs = vx::sdl::steadyMs() - idleStartMs;
-    f.idleCores = (cpuSeconds(child) - idleStartCpu) / (idleMs / 1000);
-    f.peakMb = peakMegabytes(child);
+    whileRunning(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
+    return startMs;
+}
 
+// The present log's lines: when each frame was presented, and which frame it showed.
+void readPresents(const fs::path& log, double startMs, Figures& f) {
     std::ifstream presents(log);
     double at = 0, firstAt = -1, lastAt = 0;
     long long frame = 0, previous = -1;
@@ -99,7 +111,33 @@ Figures measure(const std::vector<std::string>& command, const fs::path& scratch
         ++count;
     }
     if (count > 1) f.presentsPerSecond = (count - 1) / ((lastAt - firstAt) / 1000);
+}
+
+Figures measure(const std::vector<std::string>& command, const fs::path& scratch, double seconds) {
+    const fs::path log = scratch / "presents.txt";
+    Figures f;
+    const double startMs = run(command, log, [&](pid_t child) {
+        sleepFor(kSplashMs);
+        const double idleStartMs = vx::sdl::steadyMs(), idleStartCpu = cpuSeconds(child);
+        sleepFor(seconds * 1000 - kSplashMs);
+        const double idleMs = vx::sdl::steadyMs() - idleStartMs;
+        f.idleCores = (cpuSeconds(child) - idleStartCpu) / (idleMs / 1000);
+        f.peakMb = peakMegabytes(child);
+    });
+    readPresents(log, startMs, f);
     return f;
+}
+
+double firstFrameMs(const std::vector<std::string>& command, const fs::path& scratch) {
+    const fs::path log = scratch / "presents.txt";
+    Figures f;
+    readPresents(log, run(command, log, [](pid_t) { sleepFor(kStartRunMs); }), f);
+    return f.firstFrameMs;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
 }
 
 void print(const char* name, const Figures& f) {
@@ -111,37 +149,64 @@ void verdict(const char* what, double ratio, double goal) {
     std::printf("  %-34s %5.2f (goal <= %.2f) %s\n", what, ratio, goal, ratio <= goal ? "ok" : "MISSED");
 }
 
+// A positive number for an option, else nothing.
+bool readNumber(int argc, char** argv, int& i, double& into, double least) {
+    if (i + 1 >= argc) return false;
+    const double value = std::atof(argv[i + 1]);
+    if (!(value >= least)) return false;
+    into = value;
+    ++i;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 30;
+    double seconds = 30, starts = 7;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (a == "--seconds" && i + 1 < argc && std::atof(argv[i + 1]) * 1000 > kSplashMs + 1000) {
-            seconds = std::atof(argv[++i]);
-        } else {
+        const bool read = (a == "--seconds" && readNumber(argc, argv, i, seconds, (kSplashMs + 1000) / 1000)) ||
+                          (a == "--starts" && readNumber(argc, argv, i, starts, 1));
+        if (!read) {
             std::fputs(kUsage, stderr);
             return 2;
         }
     }
     const fs::path scratch = fs::temp_directory_path() / ("vx-bench-window-" + std::to_string(getpid()));
     fs::create_directories(scratch / "docs");
-    const Figures game = measure({VX_GAME_BINARY, "--docs", (scratch / "docs").string()}, scratch, seconds);
-    const Figures minimal = measure({VX_MINIMAL_BINARY}, scratch, seconds);
+    const std::vector<std::string> game = {VX_GAME_BINARY, "--docs", (scratch / "docs").string()};
+    const std::vector<std::string> shaderQuad = {VX_MINIMAL_BINARY}, texturedQuad = {VX_MINIMAL_BINARY, "--textured"};
+
+    std::vector<double> gameStarts, quadStarts;
+    for (int i = 0; i < int(starts); ++i) {
+        gameStarts.push_back(firstFrameMs(game, scratch));
+        quadStarts.push_back(firstFrameMs(shaderQuad, scratch));
+    }
+    fs::remove_all(scratch / "docs");  // the long run starts from a fresh documents folder, as a first launch
+    fs::create_directories(scratch / "docs");
+    const Figures gameRun = measure(game, scratch, seconds);
+    const Figures shaderRun = measure(shaderQuad, scratch, seconds);
+    const Figures texturedRun = measure(texturedQuad, scratch, seconds);
     fs::remove_all(scratch);
+
+    const double gameStart = median(gameStarts), quadStart = median(quadStarts);
+    std::printf("first frame, median of %d starts in turns: game %.1f ms, shader quad %.1f ms\n", int(starts),
+                gameStart, quadStart);
     std::printf("over %.0f s under SDL's offscreen driver:\n", seconds);
-    print("game", game);
-    print("minimal GLES", minimal);
-    verdict("first frame, game / minimal:", game.firstFrameMs / minimal.firstFrameMs, 1.3);
-    verdict("idle CPU, game / minimal:", game.idleCores / minimal.idleCores, 2.0);
-    std::printf("  game presents/s %.2f with %d repeated, %d dropped (goal 60, none) %s\n", game.presentsPerSecond,
-                game.repeated, game.dropped,
-                game.presentsPerSecond > 59.5 && game.presentsPerSecond < 60.5 && game.repeated == 0 &&
-                        game.dropped == 0
+    print("game", gameRun);
+    print("shader quad", shaderRun);
+    print("textured quad", texturedRun);
+    verdict("first frame, game / shader quad:", gameStart / quadStart, 1.3);
+    verdict("idle CPU, game / textured quad:", gameRun.idleCores / texturedRun.idleCores, 2.0);
+    std::printf("  %-34s %5.2f (no goal)\n", "idle CPU, game / shader quad:", gameRun.idleCores / shaderRun.idleCores);
+    std::printf("  game presents/s %.2f with %d repeated, %d dropped (goal 60, none) %s\n", gameRun.presentsPerSecond,
+                gameRun.repeated, gameRun.dropped,
+                gameRun.presentsPerSecond > 59.5 && gameRun.presentsPerSecond < 60.5 && gameRun.repeated == 0 &&
+                        gameRun.dropped == 0
                     ? "ok"
                     : "MISSED");
     return 0;
