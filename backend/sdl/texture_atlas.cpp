@@ -5,30 +5,20 @@
 
 namespace vx::sdl {
 namespace {
-constexpr int kPadding = 1;  // keeps linear reads from picking up a neighbour
+// Every picture goes in with a transparent border of its own, so linear reads at its edge
+// never pick up a neighbour, nor what an earlier fill left before the atlas started over;
+// the texture itself is never cleared, which spares start-up and growth a pass over it.
+constexpr int kBorder = 1;
 constexpr int kWhiteSize = 4;
 
-// Clears a texture to transparent by drawing into it, which spares start-up a zeroed copy
-// of the whole atlas to fill and upload; a GL that cannot draw into it gets the copy.
-void clearToTransparent(const GlTexture& texture) {
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
-    const bool drawable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (drawable) {
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-    glDeleteFramebuffers(1, &framebuffer);
-    if (drawable) return;
-    const std::vector<std::uint32_t> zeros(std::size_t(texture.width()) * std::size_t(texture.height()), 0);
-    glBindTexture(GL_TEXTURE_2D, texture.id());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
+std::vector<std::uint32_t> withBorder(int width, int height, const void* rgba) {
+    const int w = width + 2 * kBorder;
+    std::vector<std::uint32_t> out(std::size_t(w) * std::size_t(height + 2 * kBorder), 0);
+    const auto* rows = static_cast<const std::uint32_t*>(rgba);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows + std::size_t(y) * std::size_t(width), width,
+                    out.begin() + std::ptrdiff_t(std::size_t(y + kBorder) * std::size_t(w) + kBorder));
+    return out;
 }
 
 }  // namespace
@@ -42,7 +32,6 @@ void TextureAtlas::startOver(int size) {
     if (size != size_) {
         size_ = size;
         texture_ = GlTexture(size, size, nullptr);
-        clearToTransparent(texture_);
     }
     reset();
 }
@@ -50,7 +39,7 @@ void TextureAtlas::startOver(int size) {
 std::optional<Sprite> TextureAtlas::place(int width, int height, const void* rgba) {
     if (width <= 0 || height <= 0) return std::nullopt;
     if (auto sprite = add(width, height, rgba)) return sprite;
-    if (width + kPadding > kMaxSize || height + kPadding > kMaxSize) return std::nullopt;
+    if (width + 2 * kBorder > kMaxSize || height + 2 * kBorder > kMaxSize) return std::nullopt;
     if (beforeRestart_) beforeRestart_();
     // Full: a larger texture while there is room to grow, else the same one afresh.
     const int size = size_;
@@ -71,7 +60,7 @@ void TextureAtlas::reset() {
 }
 
 std::optional<Sprite> TextureAtlas::add(int width, int height, const void* rgba) {
-    const int w = width + kPadding, h = height + kPadding;
+    const int w = width + 2 * kBorder, h = height + 2 * kBorder;
     if (width <= 0 || height <= 0 || w > size_ || h > size_) return std::nullopt;
     Shelf* shelf = nullptr;
     for (Shelf& s : shelves_)
@@ -82,11 +71,12 @@ std::optional<Sprite> TextureAtlas::add(int width, int height, const void* rgba)
         nextTop_ += h;
         shelf = &shelves_.back();
     }
-    const int x = shelf->used, y = shelf->top;
+    const int x = shelf->used + kBorder, y = shelf->top + kBorder;
     shelf->used += w;
+    const std::vector<std::uint32_t> framed = withBorder(width, height, rgba);
     glBindTexture(GL_TEXTURE_2D, texture_.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x - kBorder, y - kBorder, w, h, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
     const float k = 1.0f / float(size_);
     return Sprite{texture_.id(), x * k, y * k, (x + width) * k, (y + height) * k, width, height};
 }

@@ -2,6 +2,7 @@
 // only what could never fit.
 #include "backend/sdl/texture_atlas.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,9 +24,22 @@ protected:
         atlas_.emplace([this] { ++restarts_; }, [this] { ++growths_; });
     }
 
-    std::optional<sdl::Sprite> place(int width, int height) {
-        const std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height), 0xff00ff00u);
+    std::optional<sdl::Sprite> place(int width, int height, std::uint32_t rgba = 0xff00ff00u) {
+        const std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height), rgba);
         return atlas_->place(width, height, pixels.data());
+    }
+
+    // The atlas's pixels in the box from (x, y), w x h, rows as placed.
+    std::vector<std::uint32_t> read(int x, int y, int w, int h) const {
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, atlas_->texture(), 0);
+        std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
+        glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        return pixels;
     }
 
     test::GlDriverAllocations driver_;
@@ -68,11 +82,39 @@ TEST_F(Atlas, AtItsLargestStartsOverInTheSameTexture) {
     EXPECT_EQ(atlas_->texture(), largest);
 }
 
+// Linear reads at a picture's edge take in the ring of pixels around it: that ring is
+// transparent, also where an earlier fill of the same texture had drawn.
+TEST_F(Atlas, EveryPictureHasATransparentRingEvenAfterStartingOver) {
+    ASSERT_TRUE(place(kLarge, kLarge));
+    ASSERT_TRUE(place(kLarge, kLarge));  // grown to the largest
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(place(kLarge, kLarge));  // full: started over in the same texture
+    ASSERT_EQ(restarts_, 2);
+    const std::optional<sdl::Sprite> fresh = place(kLarge, kLarge - 20, 0xff0000ffu);  // over the old pictures
+    ASSERT_TRUE(fresh);
+    const int size = TextureAtlas::kMaxSize;
+    const int x0 = int(std::lround(fresh->u0 * size)), y0 = int(std::lround(fresh->v0 * size));
+    const int x1 = int(std::lround(fresh->u1 * size)), y1 = int(std::lround(fresh->v1 * size));
+    ASSERT_GE(x0, 1);
+    ASSERT_GE(y0, 1);
+    const std::vector<std::uint32_t> box = read(x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2);
+    const int w = x1 - x0 + 2, h = y1 - y0 + 2;
+    int ringNotClear = 0, insideNotRed = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool ring = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            const std::uint32_t p = box[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+            if (ring && p != 0) ++ringNotClear;
+            if (!ring && p != 0xff0000ffu) ++insideNotRed;
+        }
+    EXPECT_EQ(ringNotClear, 0);
+    EXPECT_EQ(insideNotRed, 0);
+}
+
 TEST_F(Atlas, RefusesWhatCanNeverFitAfterAtMostOneFreshStart) {
     EXPECT_FALSE(place(TextureAtlas::kMaxSize, 10));
     EXPECT_EQ(restarts_, 0);
-    // As tall as the largest texture: the white patch above it leaves no room.
-    EXPECT_FALSE(place(10, TextureAtlas::kMaxSize - 1));
+    // With its border as tall as the largest texture: the white patch above it leaves no room.
+    EXPECT_FALSE(place(10, TextureAtlas::kMaxSize - 2));
     EXPECT_EQ(growths_, 1);
     EXPECT_LE(restarts_, 2);
     EXPECT_TRUE(place(10, 10));
