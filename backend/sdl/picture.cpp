@@ -1,45 +1,51 @@
 #include "backend/sdl/picture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdio>
-#include <cstring>
+#include <png.h>
 
 #include "engine/log.h"
 
 namespace vx::sdl {
+namespace {
+
+// The game's pictures are a few hundred pixels a side; a file claiming far more is
+// broken or hostile, and is refused before its pixels are given memory.
+constexpr png_uint_32 kMaxSide = 8192;
+
+}  // namespace
 
 bool savePng(const Picture& picture, const std::string& path) {
     if (picture.empty()) {
         vx::logf("video", "picture %s not written: the picture is empty", path.c_str());
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32, picture.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) vx::logf("video", "picture %s not written: %s", path.c_str(), SDL_GetError());
-    if (surface) SDL_FreeSurface(surface);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(picture.width);
+    image.height = png_uint_32(picture.height);
+    image.format = PNG_FORMAT_RGBA;
+    const bool ok = png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), 0, nullptr) != 0;
+    if (!ok) vx::logf("video", "picture %s not written: %s", path.c_str(), image.message);
+    png_image_free(&image);
     return ok;
 }
 
 Picture loadPng(const std::string& path) {
     Picture picture;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (rgba) {
-        picture.width = rgba->w;
-        picture.height = rgba->h;
-        picture.rgba.resize(std::size_t(rgba->w) * std::size_t(rgba->h) * 4);
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(&picture.rgba[std::size_t(y) * std::size_t(rgba->w) * 4],
-                        static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, std::size_t(rgba->w) * 4);
-    } else {
-        vx::logf("video", "picture %s not read: %s", path.c_str(), IMG_GetError());
-    }
-    if (rgba) SDL_FreeSurface(rgba);
-    if (loaded) SDL_FreeSurface(loaded);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    auto fail = [&](const char* why) {
+        vx::logf("video", "picture %s not read: %s", path.c_str(), why);
+        png_image_free(&image);
+        return Picture{};
+    };
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return fail(image.message);
+    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide)
+        return fail("larger than the game's pictures can be");
+    image.format = PNG_FORMAT_RGBA;
+    picture.width = int(image.width);
+    picture.height = int(image.height);
+    picture.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr)) return fail(image.message);
     return picture;
 }
 

@@ -1,7 +1,6 @@
 // vx-badge FONT.ttf OUT.png: draws the store badge the info screen shows
 // (646 x 250: a black rounded plate, a four-colour play sign, two lines of text).
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -9,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <vector>
+
+#include "backend/sdl/picture.h"
 
 namespace {
 
@@ -60,13 +61,7 @@ public:
         if (s) SDL_FreeSurface(s);
     }
 
-    bool save(const char* path) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), kWidth, kHeight, 32, kWidth * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
-        const bool ok = s && IMG_SavePNG(s, path) == 0;
-        if (s) SDL_FreeSurface(s);
-        return ok;
-    }
+    bool save(const char* path) const { return vx::sdl::savePng({kWidth, kHeight, pixels_}, path); }
 
 private:
     std::vector<std::uint8_t> pixels_;
@@ -122,9 +117,5 @@ int main(int argc, char** argv) {
     canvas.text(font, "Google Play", kTextLeft, 100);
     TTF_CloseFont(font);
     TTF_Quit();
-    if (!canvas.save(argv[2])) {
-        std::fprintf(stderr, "vx-badge: cannot write %s: %s\n", argv[2], SDL_GetError());
-        return 1;
-    }
-    return 0;
+    return canvas.save(argv[2]) ? 0 : 1;  // a failure has said why
 }

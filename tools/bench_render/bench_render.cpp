@@ -5,7 +5,6 @@
 // resident memory after loading every asset, once with the game's tracks and
 // once with one track ten times longer.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@
 #include "backend/sdl/audio_assets.h"
 #include "backend/sdl/full_window_quad.h"
 #include "backend/sdl/gl_program.h"
+#include "backend/sdl/picture.h"
 #include "backend/sdl/picture_taker.h"
 #include "backend/sdl/text_bitmap.h"
 #include "engine/engine.h"
@@ -55,7 +55,7 @@ long residentAfterLoading(const fs::path& assets) {
         vx::sdl::FontChain fonts(assets);
         for (const char* font : {"vornelfont.ttf", "gameFont.ttf"})
             vx::sdl::renderText(fonts, "Floor 1 \xF0\x9F\x96\xA4 : 5 \xE5\xA4\xA2", font, 44);
-        SDL_FreeSurface(IMG_Load((assets / "google-play-badge.png").string().c_str()));
+        vx::sdl::loadPng((assets / "google-play-badge.png").string());
         std::vector<float> buffer(4096 * 2);
         if (auto it = loaded.tracks.find("MenuSong.mp3"); it != loaded.tracks.end())
             while (it->second->read(buffer.data(), 4096) > 0) {
