@@ -22,7 +22,7 @@ struct Sprite {
 
 class TextureAtlas {
 public:
-    static constexpr int kFirstSize = 1024, kMaxSize = 2048;
+    static constexpr int kFirstSize = 512, kMaxSize = 2048;
 
     // `beforeRestart` runs before the atlas starts over, while old sprites are still valid;
     // `afterGrowing` after it started over in a larger texture (texture() and the white

@@ -18,6 +18,13 @@ using sdl::TextureAtlas;
 
 class Atlas : public ::testing::Test {
 protected:
+    // How many times the atlas doubles from its first size to its largest.
+    static constexpr int kGrowthsToTheLargest = [] {
+        int n = 0;
+        for (int size = TextureAtlas::kFirstSize; size < TextureAtlas::kMaxSize; size *= 2) ++n;
+        return n;
+    }();
+
     void SetUp() override {
         taker_ = test::makeTaker(reason_);
         if (!taker_) GTEST_SKIP() << reason_;
@@ -51,6 +58,8 @@ protected:
 
 // Nearly the whole first texture: one fits, white patch included; a second does not.
 constexpr int kLarge = TextureAtlas::kFirstSize - 10;
+// Nearly half the largest texture: four of them fill it.
+constexpr int kQuarter = TextureAtlas::kMaxSize / 2 - 10;
 
 TEST_F(Atlas, GrowsWhenFullAndMovesItsWhitePatchWithIt) {
     ASSERT_TRUE(place(kLarge, kLarge));
@@ -66,30 +75,29 @@ TEST_F(Atlas, GrowsWhenFullAndMovesItsWhitePatchWithIt) {
     EXPECT_EQ(atlas_->generation(), firstGeneration + 1);
     EXPECT_NE(atlas_->texture(), firstTexture);
     EXPECT_EQ(second->texture, atlas_->texture());
-    EXPECT_FLOAT_EQ(second->u1 - second->u0, float(kLarge) / TextureAtlas::kMaxSize);
-    EXPECT_FLOAT_EQ(atlas_->whiteU(), firstWhiteU * TextureAtlas::kFirstSize / TextureAtlas::kMaxSize);
+    EXPECT_FLOAT_EQ(second->u1 - second->u0, float(kLarge) / (2 * TextureAtlas::kFirstSize));
+    EXPECT_FLOAT_EQ(atlas_->whiteU(), firstWhiteU / 2);
 }
 
 TEST_F(Atlas, AtItsLargestStartsOverInTheSameTexture) {
-    ASSERT_TRUE(place(kLarge, kLarge));
-    ASSERT_TRUE(place(kLarge, kLarge));  // grown to the largest
+    while (growths_ < kGrowthsToTheLargest) ASSERT_TRUE(place(kQuarter, kQuarter));
     const GLuint largest = atlas_->texture();
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(place(kLarge, kLarge));  // four in all fill it
-    EXPECT_EQ(restarts_, 1);
-    ASSERT_TRUE(place(kLarge, kLarge));
-    EXPECT_EQ(restarts_, 2);
-    EXPECT_EQ(growths_, 1);
+    const int restartsThen = restarts_;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(place(kQuarter, kQuarter));  // four in all fill it
+    EXPECT_EQ(restarts_, restartsThen);
+    ASSERT_TRUE(place(kQuarter, kQuarter));
+    EXPECT_EQ(restarts_, restartsThen + 1);
+    EXPECT_EQ(growths_, kGrowthsToTheLargest);
     EXPECT_EQ(atlas_->texture(), largest);
 }
 
 // Linear reads at a picture's edge take in the ring of pixels around it: that ring is
 // transparent, also where an earlier fill of the same texture had drawn.
 TEST_F(Atlas, EveryPictureHasATransparentRingEvenAfterStartingOver) {
-    ASSERT_TRUE(place(kLarge, kLarge));
-    ASSERT_TRUE(place(kLarge, kLarge));  // grown to the largest
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(place(kLarge, kLarge));  // full: started over in the same texture
-    ASSERT_EQ(restarts_, 2);
-    const std::optional<sdl::Sprite> fresh = place(kLarge, kLarge - 20, 0xff0000ffu);  // over the old pictures
+    while (growths_ < kGrowthsToTheLargest) ASSERT_TRUE(place(kQuarter, kQuarter));
+    const int restartsThen = restarts_;
+    while (restarts_ == restartsThen) ASSERT_TRUE(place(kQuarter, kQuarter));  // full: started over in the same texture
+    const std::optional<sdl::Sprite> fresh = place(kQuarter, kQuarter - 20, 0xff0000ffu);  // over the old pictures
     ASSERT_TRUE(fresh);
     const int size = TextureAtlas::kMaxSize;
     const int x0 = int(std::lround(fresh->u0 * size)), y0 = int(std::lround(fresh->v0 * size));
@@ -115,8 +123,8 @@ TEST_F(Atlas, RefusesWhatCanNeverFitAfterAtMostOneFreshStart) {
     EXPECT_EQ(restarts_, 0);
     // With its border as tall as the largest texture: the white patch above it leaves no room.
     EXPECT_FALSE(place(10, TextureAtlas::kMaxSize - 2));
-    EXPECT_EQ(growths_, 1);
-    EXPECT_LE(restarts_, 2);
+    EXPECT_EQ(growths_, kGrowthsToTheLargest);
+    EXPECT_LE(restarts_, kGrowthsToTheLargest + 1);  // one fresh start at the largest at most
     EXPECT_TRUE(place(10, 10));
 }
 
