@@ -53,6 +53,7 @@ public:
     std::optional<std::string> readText(const std::string& fileName, IfMissing = IfMissing::Report) const;
     std::vector<std::string> files() const;  // sorted names of the directory's files
 
+    // The test hooks act on saves written at once, never on a writer thread.
     // Test hook: the next save stops after writing the temp file, as if the app died.
     void interruptNextSaveBeforeRename() { interruptNext_ = true; }
     // Test hook: the app dies during the n-th save from now (1: the next one):
