@@ -17,6 +17,7 @@ void main() {
 )";
 
 FullWindowQuad::FullWindowQuad() {
+    glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &attributes_);
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
@@ -29,9 +30,8 @@ FullWindowQuad::~FullWindowQuad() {
 void FullWindowQuad::draw() const {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glEnableVertexAttribArray(0);
-    glDisableVertexAttribArray(1);  // the batch's other attributes, left on by its draws
-    glDisableVertexAttribArray(2);
-    glDisableVertexAttribArray(3);
+    // Arrays another program left on (the batch's) would be read past this buffer's end.
+    for (GLint i = 1; i < attributes_; ++i) glDisableVertexAttribArray(GLuint(i));
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

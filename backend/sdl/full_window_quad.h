@@ -21,6 +21,7 @@ public:
 
 private:
     GLuint buffer_ = 0;
+    GLint attributes_ = 0;  // vertex attribute arrays the GL has
 };
 
 }  // namespace vx::sdl
