@@ -1,7 +1,5 @@
 #include "backend/sdl/picture.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/expected_log.h"
+#include "tests/support/temp_dir.h"
 
 namespace vx::sdl {
 namespace {
@@ -19,17 +18,12 @@ namespace fs = std::filesystem;
 
 class PictureFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vx-picture-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string path(const char* name) const { return (dir_ / name).string(); }
+    std::string path(const char* name) const { return (dir_.path / name).string(); }
     void write(const char* name, const std::string& bytes) const {
         std::ofstream(path(name), std::ios::binary) << bytes;
     }
 
-    fs::path dir_;
+    testsupport::TempDir dir_;
 };
 
 TEST_F(PictureFile, RoundTripsEveryChannelIncludingAlpha) {

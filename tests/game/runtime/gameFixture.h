@@ -17,17 +17,11 @@
 #include "game/runtime/Game.h"
 #include "game/runtime/insertInto.h"
 #include "tests/support/expected_log.h"
+#include "tests/support/temp_dir.h"
 
 namespace gametest {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vx-game-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-};
+using testsupport::TempDir;
 
 // A parameterised test's name from any text: letters and digits kept, the rest '_'.
 inline std::string testName(std::string text, std::size_t index) {
