@@ -38,7 +38,9 @@ LevelDispatcher::LevelDispatcher(Game& game, std::shared_ptr<const DispatcherFor
     : game_(game), form_(std::move(form)) {}
 
 // The file decides, unless the value in memory is ahead of it: then the last
-// exit's save failed, and the floor just won must not be played again.
+// exit's save failed, or the game keeps its values in memory only, and the
+// floor just won must not be played again. A quit during a gate's delay puts
+// back what the gate stored, so it never counts as a passed gate here.
 std::optional<int> LevelDispatcher::readProgress() {
     std::optional<int>& progress = game_.state.*form_->progress;
     const std::optional<int> inMemory = progress;

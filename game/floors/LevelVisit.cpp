@@ -332,13 +332,18 @@ void LevelVisit::CollisionGate2() {
     gateDelay_ = engine.timers.subscribeAfter(record_->gateDelayMs, [this] { endGateDelay(); });
 }
 
+std::optional<int>& LevelVisit::progress() {
+    return record_->mode == LevelMode::Climb ? game_.state.UnlockedLevels : game_.state.UnlockedLevelsDec;
+}
+
 void LevelVisit::storeUnlockNumber() {
     if (!record_->unlockNumber) return;
-    (record_->mode == LevelMode::Climb ? game_.state.UnlockedLevels : game_.state.UnlockedLevelsDec) =
-        *record_->unlockNumber;
+    progressBeforeGate_ = std::exchange(progress(), *record_->unlockNumber);
+    unlockUnsaved_ = true;
 }
 
 void LevelVisit::saveProgress() {
+    unlockUnsaved_ = false;
     if (record_->mode == LevelMode::Climb)
         game_.data().saveUnlockedLevel();
     else
@@ -370,6 +375,9 @@ void LevelVisit::quit() {
     game_.engine.display.remove(exitWipe_);
     exitWipe_ = {};
     for (vx::Subscription* timer : {&respawnTimer_, &gateDelay_, &gameOverWait_}) timer->reset();
+    // A gate whose delay has not run is not passed: the dispatchers keep
+    // progress in memory ahead of its file, for a save that failed.
+    if (std::exchange(unlockUnsaved_, false)) progress() = progressBeforeGate_;
     removeListenersLevelN();
     destroyAll();
     game_.player().removeEventListeners();

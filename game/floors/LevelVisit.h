@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,7 @@ private:
     void endGameOver();
     void endGateDelay();
     void quit();
+    std::optional<int>& progress();
     void storeUnlockNumber();
     void saveProgress();
     const char* dispatcherScene() const;
@@ -88,6 +90,10 @@ private:
     std::array<vx::ObjectId, 3> debris_{};
     vx::Subscription quitTap_, respawnTimer_, gameOverWait_, gateDelay_;
     bool finaleReached_ = false;
+    // From the gate's touch to its save: the progress the unlock number
+    // replaced, which a quit in between puts back.
+    bool unlockUnsaved_ = false;
+    std::optional<int> progressBeforeGate_;
 };
 
 }  // namespace game
