@@ -11,8 +11,9 @@ LevelRecord Level47Record() {
     LevelRecord r = climbLevel(47);
     r.start = {30, 500};
     r.respawn = {30, 490};
-    const WindowGrid grid{
-        .columns = {120, 200}, .rows = {{100, 420, 40}}, .dark = {{120, 100}, {200, 140}, {200, 220}}};
+    // Up the left block, then down the right one.
+    const WindowGrid grid{.runs = {{120, {420, 100, 40}}, {200, {100, 420, 40}}},
+                          .dark = {{120, 100}, {200, 140}, {200, 220}}};
     r.gateCentre = {160, 25};
     r.objects = join({
         {

@@ -12,9 +12,23 @@ LevelRecord Level48Record() {
     r.start = floor42.start;
     r.respawn = floor42.respawn;
     r.gateCentre = {75, 30};
+    // The cells of "Floor 42", numbered in the order this floor makes them.
+    const WindowGrid grid{.runs = {{100, {270, 270, 20}},
+                                   {100, {230, 250, 20}},
+                                   {100, {210, 210, 20}},
+                                   {80, {270, 190, 20}},
+                                   {100, {190, 190, 20}},
+                                   {60, {270, 190, 20}},
+                                   {60, {290, 450, 20}},
+                                   {80, {290, 450, 20}},
+                                   {100, {290, 450, 20}},
+                                   {100, {170, 110, 20}},
+                                   {80, {170, 110, 20}},
+                                   {60, {170, 110, 20}}},
+                          .dark = {{80, 190}, {60, 210}, {60, 330}, {80, 350}, {80, 410}}};
     r.objects = join({
         objectsOf(floor42, {"house2"}),
-        windowsOf(floor42),
+        windows(grid),
         objectsOf(floor42, {"spike2", "spike3", "spike4", "spike5"}),
         {
             spike("spike7", {10, 3}, {130, 135}),

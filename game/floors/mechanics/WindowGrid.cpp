@@ -1,6 +1,7 @@
 #include "game/floors/mechanics/WindowGrid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/floors/mechanics/HouseBlocks.h"
 
@@ -10,11 +11,21 @@ namespace {
 constexpr int kFirstWindow = 12;
 constexpr vx::Vec2 kWindowSize{10, 10};
 
-std::vector<float> rowsOf(const std::vector<RowRun>& runs) {
-    std::vector<float> rows;
-    for (const RowRun& run : runs)
-        for (float y = run.first; y <= run.last; y += run.step) rows.push_back(y);
-    return rows;
+std::vector<vx::Vec2> cellsOf(const ColumnRun& run) {
+    const RowRun& rows = run.rows;
+    const float way = rows.last < rows.first ? -rows.step : rows.step;
+    const int count = int(std::lround(std::abs(rows.last - rows.first) / rows.step)) + 1;
+    std::vector<vx::Vec2> cells;
+    for (int i = 0; i < count; ++i) cells.push_back({run.x, rows.first + way * float(i)});
+    return cells;
+}
+
+std::vector<ColumnRun> runsOf(const WindowGrid& grid) {
+    if (!grid.runs.empty()) return grid.runs;
+    std::vector<ColumnRun> runs;
+    for (float x : grid.columns)
+        for (const RowRun& rows : grid.rows) runs.push_back({x, rows});
+    return runs;
 }
 
 }  // namespace
@@ -25,10 +36,8 @@ std::vector<LevelObject> windows(const WindowGrid& grid) {
         const KindRule* kind = fill == WindowFill::Dark ? &kinds::darkWindow : &kinds::litWindow;
         made.push_back({"window" + std::to_string(kFirstWindow + int(made.size())), kind, kWindowSize, at});
     };
-    const std::vector<float> rows = rowsOf(grid.rows);
-    for (float x : grid.columns)
-        for (float y : rows) {
-            const vx::Vec2 cell{x, y};
+    for (const ColumnRun& run : runsOf(grid))
+        for (const vx::Vec2 cell : cellsOf(run)) {
             auto stacked = std::find_if(grid.stacked.begin(), grid.stacked.end(),
                                         [cell](const StackedCell& s) { return s.cell == cell; });
             if (stacked != grid.stacked.end()) {
@@ -39,13 +48,6 @@ std::vector<LevelObject> windows(const WindowGrid& grid) {
             add(cell, dark ? WindowFill::Dark : WindowFill::Lit);
         }
     return made;
-}
-
-std::vector<LevelObject> windowsOf(const LevelRecord& record) {
-    std::vector<LevelObject> taken;
-    for (const LevelObject& object : record.objects)
-        if (object.kind == &kinds::litWindow || object.kind == &kinds::darkWindow) taken.push_back(object);
-    return taken;
 }
 
 }  // namespace game

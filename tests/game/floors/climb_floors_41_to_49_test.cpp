@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -160,6 +161,61 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{"Levels.Level47", 18, 18, {{120, 100}, {200, 140}, {200, 220}}},
                       GridCase{"Levels.Level48", 54, 54, kTallBuildingDark}),
     floortest::NamedByScene{});
+
+// A floor that numbers its windows itself: window12 upward, in drawing order,
+// each in the cell the floor gives its number, dark where it says so.
+struct NumberedWindow {
+    int number;
+    float x, y;
+    bool dark;
+};
+
+class NumberedWindows : public FloorTest {
+protected:
+    void expectWindows(const std::string& scene, std::vector<NumberedWindow> expected) {
+        enter(scene);
+        std::sort(expected.begin(), expected.end(),
+                  [](const NumberedWindow& a, const NumberedWindow& b) { return a.number < b.number; });
+        std::vector<const vx::DisplayObject*> shown;  // drawing order
+        for (vx::ObjectId id : engine.display.children(content()))
+            if (engine.display.get(id)->name.rfind("window", 0) == 0) shown.push_back(engine.display.get(id));
+        ASSERT_EQ(shown.size(), expected.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const NumberedWindow& e = expected[i];
+            SCOPED_TRACE("window" + std::to_string(e.number));
+            EXPECT_EQ(e.number, int(12 + i)) << "the numbers run on without a gap";
+            EXPECT_EQ(shown[i]->name, "window" + std::to_string(e.number));
+            EXPECT_EQ(shown[i]->x, e.x);
+            EXPECT_EQ(shown[i]->y, e.y);
+            EXPECT_EQ(shown[i]->fill, e.dark ? game::kDarkGrey : game::kLitWindow);
+        }
+    }
+};
+
+TEST_F(NumberedWindows, Floor48RunsUpTheLeftBlockThenDownTheRightOne) {
+    expectWindows("Levels.Level47", {{12, 120, 420, false}, {13, 120, 380, false}, {14, 120, 340, false},
+                                     {15, 120, 300, false}, {16, 120, 260, false}, {17, 120, 220, false},
+                                     {18, 120, 180, false}, {19, 120, 140, false}, {20, 120, 100, true},
+                                     {21, 200, 100, false}, {22, 200, 140, true},  {23, 200, 180, false},
+                                     {24, 200, 220, true},  {25, 200, 260, false}, {26, 200, 300, false},
+                                     {27, 200, 340, false}, {28, 200, 380, false}, {29, 200, 420, false}});
+}
+
+TEST_F(NumberedWindows, Floor49NumbersItsGridRowByRowAsItsTableDoes) {
+    // Row y, then the numbers at x 60, 80 and 100.
+    const std::vector<std::pair<float, std::array<int, 3>>> rows = {
+        {110, {65, 61, 57}}, {130, {64, 60, 56}}, {150, {63, 59, 55}}, {170, {62, 58, 54}},
+        {190, {26, 20, 21}}, {210, {25, 19, 15}}, {230, {24, 18, 13}}, {250, {23, 17, 14}},
+        {270, {22, 16, 12}}, {290, {27, 36, 45}}, {310, {28, 37, 46}}, {330, {29, 38, 47}},
+        {350, {30, 39, 48}}, {370, {31, 40, 49}}, {390, {32, 41, 50}}, {410, {33, 42, 51}},
+        {430, {34, 43, 52}}, {450, {35, 44, 53}}};
+    const std::set<int> dark = {20, 25, 29, 39, 42};
+    std::vector<NumberedWindow> expected;
+    for (const auto& [y, numbers] : rows)
+        for (std::size_t column = 0; column < 3; ++column)
+            expected.push_back({numbers[column], 60 + 20 * float(column), y, dark.count(numbers[column]) > 0});
+    expectWindows("Levels.Level48", expected);
+}
 
 TEST_F(WindowGrids, StackedWindowsAndTheSignFadeToWhiteWithTheRestAtAGameOver) {
     setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
