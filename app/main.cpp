@@ -5,6 +5,7 @@
 
 #include "app/documents_dir.h"
 #include "app/game_view.h"
+#include "app/launch_seed.h"
 #include "app/options.h"
 #include "backend/headless/runner.h"
 #include "backend/sdl/asset_dir.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
 
     vx::Engine engine;
     engine.storage.setDocumentsDir(documents.path());
-    if (options.seed) engine.platform.seed(*options.seed);
+    if (const std::optional<std::uint64_t> seed = app::launchSeed(options)) engine.platform.seed(*seed);
     // Sounds last as long as their files in both modes, so channels free up alike.
     if (options.headless) vx::sdl::registerAudioDurations(vx::sdl::findAssetsDir(), engine.audio);
     game::Game game(engine, game::Settings::load(engine.storage));

@@ -18,7 +18,9 @@ const char* const kUsage =
     "                 into a fresh temporary directory, removed at exit\n"
     "  --script FILE  the script the headless runner replays\n"
     "  --docs DIR     the documents directory the game saves into\n"
-    "  --seed N       seeds the game's random numbers\n"
+    "  --seed N       seeds the game's random numbers; without it the window game\n"
+    "                 draws a fresh seed at each launch, and the headless runner\n"
+    "                 keeps one fixed seed, so a script replays the same way\n"
     "  --help         print this and exit\n";
 
 std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>& args) {
