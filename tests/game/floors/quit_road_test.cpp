@@ -75,15 +75,37 @@ TEST_P(QuitRoad, ASaveThatFailsAtTheGateCostsNoProgress) {
     EXPECT_EQ(readFile(c.progressFile), std::to_string(c.progress)) << "the save did fail";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ClimbAndDescent, QuitRoad,
-    testing::Values(GateCase{"Floor 2", "UnlockedLevels.json", 1, "right", "Levels.Level1", "Levels.Level2"},
-                    GateCase{"Floor 0", "UnlockedLevelsDec.json", 0, "left", "LevelDec.Level1Dec",
-                             "LevelDec.Level2Dec"},
-                    GateCase{"Floor -12", "UnlockedLevelsDec.json", 12, "left", "LevelDec.Level13Dec",
-                             "LevelDec.Level14Dec"},
-                    GateCase{"Floor -20", "UnlockedLevelsDec.json", 20, "left", "LevelDec.Level21Dec",
-                             "LevelDec.Level22Dec"}),
-    gametest::NamedAsPrinted{});
+// A documents directory the game cannot use: the values live in memory only,
+// and a quit there must not count as a passed gate either. (In memory the
+// menu starts a new climb at every visit, so only the descent keeps a floor.)
+class QuitRoadInMemoryOnly : public QuitRoad {};
+
+TEST_P(QuitRoadInMemoryOnly, AQuitDuringTheGatesDelayOpensTheSameFloorAgain) {
+    const GateCase& c = GetParam();
+    expectLogLine("in memory only");
+    engine.storage.setDocumentsDir(documents.path / std::string(300, 'd'));
+    ASSERT_TRUE(engine.storage.inMemoryOnly());
+    game->startRuntime();
+    state().Climbdone = 1;
+    state().UnlockedLevelsDec = c.progress;
+    showMenu();
+    ASSERT_EQ(throughTheMenusGate(), c.scene);
+    touchTheGate();
+    engine.advanceMs(200);
+    tap(300, -20);
+    EXPECT_EQ(throughTheMenusGate(), c.scene);
+}
+
+const GateCase kFloor2{"Floor 2", "UnlockedLevels.json", 1, "right", "Levels.Level1", "Levels.Level2"};
+const GateCase kFloor0{"Floor 0", "UnlockedLevelsDec.json", 0, "left", "LevelDec.Level1Dec", "LevelDec.Level2Dec"};
+const GateCase kFloorMinus12{"Floor -12", "UnlockedLevelsDec.json", 12, "left", "LevelDec.Level13Dec",
+                             "LevelDec.Level14Dec"};
+const GateCase kFloorMinus20{"Floor -20", "UnlockedLevelsDec.json", 20, "left", "LevelDec.Level21Dec",
+                             "LevelDec.Level22Dec"};
+
+INSTANTIATE_TEST_SUITE_P(ClimbAndDescent, QuitRoad, testing::Values(kFloor2, kFloor0, kFloorMinus12, kFloorMinus20),
+                         gametest::NamedAsPrinted{});
+INSTANTIATE_TEST_SUITE_P(Descent, QuitRoadInMemoryOnly, testing::Values(kFloor0, kFloorMinus12, kFloorMinus20),
+                         gametest::NamedAsPrinted{});
 
 }  // namespace
