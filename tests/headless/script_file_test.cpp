@@ -42,6 +42,8 @@ TEST(ScriptFile, RefusesWhatIsNotARegularFileInOneLineWithoutWaitingOnIt) {
     testsupport::TempDir dir;
     const std::string fifo = (dir.path / "no-writer").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = write(dir.path / "huge.script", "frames 1\n");
+    std::filesystem::resize_file(huge, ScriptFile::kMaxBytes + 1);  // sparse: it costs the disk nothing
     const struct {
         std::string path;
         const char* why;
@@ -51,6 +53,7 @@ TEST(ScriptFile, RefusesWhatIsNotARegularFileInOneLineWithoutWaitingOnIt) {
         {"/dev/zero", "is a character device, not a file"},  // reading it would never end
         {"/proc/self/mem", "cannot read script /proc/self/mem"},  // a regular file nothing can be read from
         {(dir.path / "missing").string(), "No such file or directory"},
+        {huge, "is larger than the runner takes (1 GiB)"},
     };
     for (const auto& c : cases) {
         const Outcome result = runFile(c.path);
