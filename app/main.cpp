@@ -1,5 +1,4 @@
 // vexabit-climb: opens the game window, or with --headless replays a script.
-#include <fstream>
 #include <future>
 #include <iostream>
 
@@ -17,22 +16,10 @@
 namespace {
 
 int runHeadless(vx::Engine& engine, game::Game& game, const app::Options& options) {
-    std::ifstream file(options.script);
-    if (!file) {
-        std::cerr << "cannot read script " << options.script << '\n';
-        return 2;
-    }
-    auto parsed = vx::headless::parseScript(file);
-    if (auto* error = std::get_if<vx::headless::ScriptError>(&parsed)) {
-        std::cerr << "line " << error->line << ": " << error->message << '\n';
-        return 2;
-    }
     vx::headless::RunHooks hooks;
     hooks.view = app::gameView(engine, game);
     hooks.picture = vx::sdl::writePicture;
-    game.launch();
-    return vx::headless::runScript(engine, std::get<std::vector<vx::headless::ScriptCommand>>(parsed), hooks,
-                                   std::cerr);
+    return vx::headless::runScriptFile(engine, options.script, hooks, std::cerr, [&] { game.launch(); });
 }
 
 }  // namespace

@@ -24,4 +24,10 @@ struct RunHooks {
 int runScript(Engine& engine, const std::vector<ScriptCommand>& script, const RunHooks& hooks,
               std::ostream& err);
 
+// Runs the script file at `path` as the command does: checks every line first, so that a bad line stops
+// the run before anything happens, then calls `start` and runs the file line by line. Returns as
+// `runScript` does; a path that is not a regular file, or cannot be read, is named on `err`.
+int runScriptFile(Engine& engine, const std::string& path, const RunHooks& hooks, std::ostream& err,
+                  const std::function<void()>& start);
+
 }  // namespace vx::headless

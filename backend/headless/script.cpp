@@ -4,14 +4,41 @@
 #include <cctype>
 #include <cmath>
 #include <iterator>
-#include <sstream>
+
+#include "engine/engine.h"
 
 namespace vx::headless {
 namespace {
 
-bool readNumber(std::istringstream& in, double& out) {
-    std::string token;
-    if (!(in >> token)) return false;
+// A longer wait would outlast any run; a frame counter kept in a double would stop growing long before.
+constexpr double kMaxWaitMs = kMaxFrames * 1000.0 / Engine::kFramesPerSecond;
+std::string upToTheCap() {
+    return " (0 to " + std::to_string(static_cast<long long>(kMaxWaitMs)) + ", the time of " +
+           std::to_string(kMaxFrames) + " frames)";
+}
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The words of a line one at a time, split at white space as a stream splits them.
+class Words {
+public:
+    explicit Words(std::string_view text) : rest_(text) {}
+    std::string_view next() {
+        const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+        const auto start = std::find_if_not(rest_.begin(), rest_.end(), space);
+        const auto end = std::find_if(start, rest_.end(), space);
+        const std::string_view word(start, end);
+        rest_.remove_prefix(static_cast<std::size_t>(end - rest_.begin()));
+        return word;
+    }
+    bool atEnd() { return next().empty(); }
+
+private:
+    std::string_view rest_;
+};
+
+bool readNumber(Words& in, double& out) {
+    const std::string token(in.next());
+    if (token.empty()) return false;
     std::size_t used = 0;
     try {
         out = std::stod(token, &used);
@@ -21,11 +48,10 @@ bool readNumber(std::istringstream& in, double& out) {
     return used == token.size() && std::isfinite(out);
 }
 
-bool readPhase(std::istringstream& in, TouchPhase& phase) {
-    std::string word;
-    in >> word;
+bool readPhase(Words& in, TouchPhase& phase) {
+    const std::string_view word = in.next();
     static constexpr struct {
-        const char* name;
+        std::string_view name;
         TouchPhase phase;
     } kPhases[] = {{"began", TouchPhase::Began},
                    {"moved", TouchPhase::Moved},
@@ -47,24 +73,17 @@ bool isKeyName(const std::string& name) {
     return std::find(std::begin(kNamed), std::end(kNamed), name) != std::end(kNamed);
 }
 
-bool atEnd(std::istringstream& in) {
-    std::string rest;
-    return !(in >> rest);
-}
-
-// Parses one non-empty line; returns an error message or "".
-std::string parseLine(const std::string& text, ScriptCommand& cmd) {
-    std::istringstream in(text);
-    std::string word;
-    in >> word;
+// Parses the words of one non-empty line after its first, `word`; returns an error message or "".
+std::string parseCommand(const std::string& word, Words& in, ScriptCommand& cmd) {
     double a = 0, b = 0, c = 0;
     using T = ScriptCommand::Type;
     if (word == "wait") {
-        if (!readNumber(in, a) || a < 0) return "wait needs a time in ms (0 or more)";
+        if (!readNumber(in, a) || a < 0 || a > kMaxWaitMs) return "wait needs a time in ms" + upToTheCap();
         cmd.type = T::Wait;
         cmd.ms = a;
     } else if (word == "frames") {
-        if (!readNumber(in, a) || a < 0 || a != std::floor(a) || a > 1e8) return "frames needs a whole number (0 or more)";
+        if (!readNumber(in, a) || a < 0 || a != std::floor(a) || a > kMaxFrames)
+            return "frames needs a whole number (0 to " + std::to_string(kMaxFrames) + ")";
         cmd.type = T::Frames;
         cmd.frames = int(a);
     } else if (word == "touch") {
@@ -81,8 +100,8 @@ std::string parseLine(const std::string& text, ScriptCommand& cmd) {
         cmd.x = float(a);
         cmd.y = float(b);
     } else if (word == "key") {
-        std::string dir;
-        in >> dir >> cmd.text;
+        const std::string_view dir = in.next();
+        cmd.text = in.next();
         if ((dir != "down" && dir != "up") || cmd.text.empty()) return "key needs down|up and a key name";
         if (!isKeyName(cmd.text))
             return "unknown key '" + cmd.text + "' (keys: left, right, up, down, escape, back, space, return, tab, "
@@ -90,33 +109,42 @@ std::string parseLine(const std::string& text, ScriptCommand& cmd) {
         cmd.type = T::Key;
         cmd.down = dir == "down";
     } else if (word == "await") {
-        in >> cmd.text;
-        if (cmd.text.empty() || !readNumber(in, a) || a < 0) return "await needs a scene name and a time in ms";
+        cmd.text = in.next();
+        if (cmd.text.empty() || !readNumber(in, a) || a < 0 || a > kMaxWaitMs)
+            return "await needs a scene name and a time in ms" + upToTheCap();
         cmd.type = T::Await;
         cmd.ms = a;
     } else if (word == "snapshot" || word == "picture") {
-        in >> cmd.text;
+        cmd.text = in.next();
         if (cmd.text.empty()) return word + " needs a file name";
         cmd.type = word == "snapshot" ? T::Snapshot : T::Picture;
     } else {
         return "unknown command '" + word + "'";
     }
-    if (!atEnd(in)) return "unexpected text after " + word;
+    if (!in.atEnd()) return "unexpected text after " + word;
     return "";
 }
 
 }  // namespace
 
+ScriptLine parseScriptLine(std::string_view text, int number) {
+    if (number == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    Words in(text.substr(0, text.find('#')));
+    const std::string word(in.next());
+    if (word.empty()) return std::monostate{};
+    ScriptCommand cmd{};
+    cmd.line = number;
+    if (std::string error = parseCommand(word, in, cmd); !error.empty()) return ScriptError{number, error};
+    return cmd;
+}
+
 ParsedScript parseScript(std::istream& in) {
     std::vector<ScriptCommand> commands;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        ScriptCommand cmd{};
-        cmd.line = number;
-        if (std::string error = parseLine(line, cmd); !error.empty()) return ScriptError{number, error};
-        commands.push_back(cmd);
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        ScriptLine line = parseScriptLine(text, number);
+        if (auto* error = std::get_if<ScriptError>(&line)) return std::move(*error);
+        if (auto* cmd = std::get_if<ScriptCommand>(&line)) commands.push_back(std::move(*cmd));
     }
     return commands;
 }

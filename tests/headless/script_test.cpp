@@ -71,12 +71,40 @@ TEST(Script, ReportsTheFirstBadLineWithItsNumber) {
         {"await menu", 1},
         {"await 5000", 1},
         {"frames 1\n\n# ok\nwait 5x", 4},
+        // Past the frames cap's time a wait would never end.
+        {"wait 1e300", 1},
+        {"wait 1e12", 1},
+        {"wait 1.7976931348623157e308", 1},
+        {"wait 1666666667", 1},
+        {"frames 100000001", 1},
+        {"frames 1\nawait Levels.Level1 1e300", 2},
+        {"await menu -1", 1},
+        {"wait nan", 1},
+        {"wait inf", 1},
+        {"await menu -inf", 1},
+        {"wait 10\n\xEF\xBB\xBFwait 10", 2},  // a byte-order mark only opens a script
     };
     for (const auto& c : cases) {
         auto parsed = parse(c.text);
         ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << c.text;
         EXPECT_EQ(std::get<ScriptError>(parsed).line, c.line) << c.text;
         EXPECT_FALSE(std::get<ScriptError>(parsed).message.empty());
+    }
+}
+
+TEST(Script, TakesWaitsUpToTheFramesCapsTime) {
+    auto parsed = parse("frames 100000000\nwait 1666666666.6\nawait menu 1666666666");
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
+    EXPECT_EQ(std::get<std::vector<ScriptCommand>>(parsed).size(), 3u);
+}
+
+TEST(Script, SkipsAByteOrderMarkOpeningTheScript) {
+    for (const char* text : {"\xEF\xBB\xBFwait 10\nframes 1", "\xEF\xBB\xBF# notes\nwait 10\nframes 1"}) {
+        auto parsed = parse(text);
+        ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed)) << std::get<ScriptError>(parsed).message;
+        const auto& cmds = std::get<std::vector<ScriptCommand>>(parsed);
+        ASSERT_EQ(cmds.size(), 2u);
+        EXPECT_EQ(cmds[0].type, ScriptCommand::Type::Wait);
     }
 }
 
