@@ -1,6 +1,27 @@
 #include "game/floors/Worlds.h"
 
+#include <array>
+
+#include "engine/log.h"
+
 namespace game {
+
+namespace {
+
+constexpr std::array<WorldPalette, kCyclingPalettes> kCycling{
+    palettes::blue, palettes::orange, palettes::red, palettes::redOrange, palettes::green};
+constexpr int kOrange = 2;
+
+}  // namespace
+
+const WorldPalette& cyclingPalette(int k) {
+    if (k < 1 || k > kCyclingPalettes) {
+        vx::LogStream("MenuLevel") << "cyclingPalette: no palette " << k << "; using orange";
+        k = kOrange;
+    }
+    return kCycling[k - 1];
+}
+
 World climbWorld(int levelNumber) {
     if (levelNumber < 10) return {palettes::green, 1, WorldTrack::Third};
     if (levelNumber < 20) return {palettes::yellow, 2, WorldTrack::Second};

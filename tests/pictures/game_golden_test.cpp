@@ -25,7 +25,7 @@ protected:
         if (!taker_) GTEST_SKIP() << reason_;
         engine_.storage.setDocumentsDir(docs_.path);
         engine_.viewport.setWindowSize(180, 320);
-        game_ = std::make_unique<game::Game>(engine_, game::Settings{});
+        game_ = gametest::wiredGame(engine_, game::Settings{});
         game_->launch();
     }
     void TearDown() override { game_.reset(); }

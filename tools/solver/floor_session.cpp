@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "game/define_scenes.h"
 #include "game/floors/LevelCatalog.h"
 #include "game/floors/LevelDispatcher.h"
 #include "game/floors/LevelNames.h"
@@ -78,6 +79,7 @@ FloorSession::FloorSession(const game::LevelRecord& record, const std::filesyste
     engine.storage.setDocumentsDir(documents);
     saveStartValues();
     game = std::make_unique<game::Game>(engine, game::Settings{});
+    game::defineScenes(*game);
     if (!engine.scenes.isDefined(record_.sceneName)) game::defineLevelScene(*game, record_);
     standInForMissingScenes();
     // The runtime modules exist by the time a floor starts; started later, they

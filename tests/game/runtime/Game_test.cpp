@@ -62,6 +62,7 @@ TEST_F(GameLaunch, AValidAppKeyReachesTheAdvertisingService) {
     game::Settings settings;
     settings.adAppKey = std::string(48, 'a');
     game::Game keyed(other, settings);
+    game::defineScenes(keyed);
     testing::internal::CaptureStdout();
     captureStderr();
     keyed.launch();
