@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "game/floors/LevelScene.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/insertInto.h"
 #include "tests/game/runtime/gameFixture.h"

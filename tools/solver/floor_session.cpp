@@ -50,9 +50,9 @@ std::optional<game::LevelRecord> catalogueFloor(const std::string& sceneName) {
 std::vector<game::LevelRecord> runFloors(LevelMode mode) {
     const std::vector<std::string> reachable = game::reachableLevelSceneNames();
     std::vector<game::LevelRecord> floors;
-    for (game::LevelRecord& r : game::levelRecords())
+    for (const game::LevelRecord& r : game::levelRecords())
         if (r.mode == mode && std::find(reachable.begin(), reachable.end(), r.sceneName) != reachable.end())
-            floors.push_back(std::move(r));
+            floors.push_back(r);
     std::stable_sort(floors.begin(), floors.end(),
                      [](const auto& a, const auto& b) { return a.levelNumber < b.levelNumber; });
     // A run cannot pass a floor that is not built yet.

@@ -1,8 +1,8 @@
 // "Floor -9": "Floor -8" turned the other way: down from a pocket at the top
 // left, right along the middle corridor, down the right shaft and left along
 // the bottom corridor to the gate.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 

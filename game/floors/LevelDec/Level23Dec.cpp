@@ -2,9 +2,8 @@
 // square swinging on each of the middle seven, three spikes on the lowest
 // (the spikes and the lava shuttle of "Floor 34"), and on the ground the
 // finale button, which raises the closing words.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/FinaleButton.h"
 #include "game/floors/mechanics/PaletteCycling.h"
 

@@ -1,6 +1,6 @@
 // "Bottom": a copy of the Bottom floor under its own label, which no road
 // leads to.
-#include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 

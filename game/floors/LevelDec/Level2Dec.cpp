@@ -1,7 +1,7 @@
 // "Floor -1": the block, shaft and gate of "Floor 0", with the spikes moved
 // out of the shaft into the corridor, standing and hanging in turn.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 

@@ -1,8 +1,7 @@
 // "Floor -2": the shelves, spikes and diamond of "Floor 4" played from the
 // top down, to a gate on the ground.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // "Floor 4": three wide platforms reaching alternately from the right and the
 // left wall, each with its underside strip.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 

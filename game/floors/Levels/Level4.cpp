@@ -1,6 +1,6 @@
 // "Floor 5": two tall platforms leave a shaft in the middle.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 

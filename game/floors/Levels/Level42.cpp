@@ -2,7 +2,7 @@
 // two runs with a few stacked where the blocks were joined; the square waits
 // twice as long at the gate.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/HouseBlocks.h"
 #include "game/floors/mechanics/WindowGrid.h"
 

@@ -1,7 +1,7 @@
 // The "Top Floor": a tall central platform between two spiked shafts, and in
 // the right one the finale button that completes the climb, while the room
 // cycles through the palettes.
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/FinaleButton.h"
 #include "game/floors/mechanics/PaletteCycling.h"
 

@@ -1,7 +1,7 @@
 // "Floor 7": the platforms, spikes, gate, diamond and points of "Floor 4",
 // with two upright spikes, each hidden under a darkness zone.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/DarknessZones.h"
 
 namespace game {

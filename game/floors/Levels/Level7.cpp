@@ -1,5 +1,5 @@
 // "Floor 8": the shaft of "Floor 5", where two of the four spikes move.
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/MovingSpikes.h"
 
 namespace game {

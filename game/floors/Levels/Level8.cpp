@@ -1,7 +1,7 @@
 // "Floor 9": one tall platform in the middle carries the gate; spikes stick
 // out of its faces and the side walls, and two of them move.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/MovingSpikes.h"
 
 namespace game {

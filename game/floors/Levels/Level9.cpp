@@ -2,7 +2,7 @@
 // platforms zigzagging up to the gap, and spikes lining both side walls. The
 // last floor of the first world: its gate fades the music.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
