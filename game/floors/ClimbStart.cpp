@@ -8,6 +8,8 @@ namespace game {
 
 LevelRecord ClimbStartRecord() {
     LevelRecord r = climbLevel(0);
+    r.dispatchWaitMs = 300;
+    r.gateDelayMs = 2000;
     r.revealTowardY.reset();  // collapses in place
     r.start = {65, 390};
     r.gateCentre = {270, 55};

@@ -9,6 +9,7 @@ namespace game {
 LevelRecord Level10DecRecord() {
     const LevelRecord floorMinus8 = Level9DecRecord();
     LevelRecord r = descendLevel(10);
+    r.dispatchWaitMs = 300;
     r.start = {25, 50};
     r.respawn = {25, 55};
     r.gateCentre = {40, 470};

@@ -7,6 +7,7 @@ namespace game {
 
 LevelRecord Level12DecRecord() {
     LevelRecord r = descendLevel(12);
+    r.dispatchWaitMs = 300;
     r.start = {275, 30};
     r.respawn = {275, 30};
     r.gateCentre = {270, 470};

@@ -9,6 +9,7 @@ namespace game {
 LevelRecord Level13DecRecord() {
     const LevelRecord floorMinus11 = Level12DecRecord();
     LevelRecord r = descendLevel(13);
+    r.dispatchWaitMs = 300;
     r.start = floorMinus11.start;
     r.respawn = floorMinus11.respawn;
     r.objects = join({

@@ -8,6 +8,7 @@ namespace game {
 
 LevelRecord Level1DecRecord() {
     LevelRecord r = descendLevel(1);
+    r.dispatchWaitMs = 300;
     r.start = {275, 50};
     r.respawn = {275, 70};
     r.gateCentre = {270, 470};

@@ -9,6 +9,7 @@ namespace game {
 LevelRecord Level20DecRecord() {
     const LevelRecord floorMinus18 = Level19DecRecord();
     LevelRecord r = descendLevel(20);
+    r.gateDelayMs = 2000;
     r.start = {25, 30};
     r.respawn = {25, 30};
     r.gateCentre = {70, 470};

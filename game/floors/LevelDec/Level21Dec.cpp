@@ -10,6 +10,7 @@ namespace game {
 LevelRecord Level21DecRecord() {
     const LevelRecord floorMinus19 = Level20DecRecord();
     LevelRecord r = descendLevel(21);
+    r.gateDelayMs = 2000;
     r.start = {205, 30};
     r.respawn = {205, 30};
     r.objects = join({

@@ -12,6 +12,9 @@ namespace game {
 LevelRecord Level22DecRecord() {
     const LevelRecord floorMinus16 = Level17DecRecord();
     LevelRecord r = descendLevel(22);
+    r.gateDelayMs = 2000;
+    r.label.size = 33;
+    r.revealTowardY = 500;
     r.start = {45, 30};
     r.respawn = {45, 34};
     r.gateCentre = {70, 470};

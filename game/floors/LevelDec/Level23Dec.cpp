@@ -12,6 +12,8 @@ namespace game {
 LevelRecord Level23DecRecord() {
     const LevelRecord floor34 = Level33Record();
     LevelRecord r = descendLevel(23);
+    r.label = {.text = "Bottom floor", .size = 30, .x = 162};
+    r.revealTowardY = 500;
     r.start = {265, 30};
     r.respawn = {265, 40};
     r.objects = join({

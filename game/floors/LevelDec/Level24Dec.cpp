@@ -9,7 +9,7 @@ LevelRecord Level24DecRecord() {
     const LevelRecord copy = descendLevel(24);
     r.sceneName = copy.sceneName;
     r.levelNumber = copy.levelNumber;
-    r.label = copy.label;
+    r.label = {.text = "Bottom"};
     return r;
 }
 

@@ -8,6 +8,7 @@ namespace game {
 LevelRecord Level2DecRecord() {
     const LevelRecord floor0 = Level1DecRecord();
     LevelRecord r = descendLevel(2);
+    r.dispatchWaitMs = 300;
     r.start = floor0.start;
     r.respawn = floor0.respawn;
     r.objects = join({

@@ -8,6 +8,7 @@ namespace game {
 LevelRecord Level3DecRecord() {
     const LevelRecord floor4 = Level3Record();
     LevelRecord r = descendLevel(3);
+    r.dispatchWaitMs = 300;
     r.start = {285, 70};
     r.respawn = {265, 72};
     r.gateCentre = {270, 470};

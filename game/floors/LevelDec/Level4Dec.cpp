@@ -7,6 +7,7 @@ namespace game {
 
 LevelRecord Level4DecRecord() {
     LevelRecord r = descendLevel(4);
+    r.dispatchWaitMs = 300;
     r.start = {25, 50};
     r.respawn = {25, 70};
     r.gateCentre = {60, 470};

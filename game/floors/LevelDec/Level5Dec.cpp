@@ -8,6 +8,7 @@ namespace game {
 
 LevelRecord Level5DecRecord() {
     LevelRecord r = descendLevel(5);
+    r.dispatchWaitMs = 300;
     r.start = {25, 50};
     r.respawn = {25, 60};
     r.gateCentre = {60, 470};

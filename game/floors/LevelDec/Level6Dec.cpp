@@ -9,6 +9,7 @@ namespace game {
 LevelRecord Level6DecRecord() {
     const LevelRecord floorMinus4 = Level5DecRecord();
     LevelRecord r = descendLevel(6);
+    r.dispatchWaitMs = 300;
     r.start = floorMinus4.start;
     r.respawn = floorMinus4.respawn;
     r.objects = join({

@@ -15,6 +15,7 @@ constexpr double kMoveMs = 500;
 LevelRecord Level7DecRecord() {
     const LevelRecord floorMinus5 = Level6DecRecord();
     LevelRecord r = descendLevel(7);
+    r.dispatchWaitMs = 300;
     r.start = {145, 50};
     r.respawn = {145, 55};
     r.objects = join({

@@ -8,6 +8,7 @@ namespace game {
 LevelRecord Level8DecRecord() {
     const LevelRecord floor0 = Level1DecRecord();
     LevelRecord r = descendLevel(8);
+    r.dispatchWaitMs = 300;
     r.start = {275, 50};
     r.respawn = {275, 55};
     r.objects = join({

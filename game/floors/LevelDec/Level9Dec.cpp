@@ -9,6 +9,7 @@ namespace game {
 LevelRecord Level9DecRecord() {
     const LevelRecord floorMinus7 = Level8DecRecord();
     LevelRecord r = descendLevel(9);
+    r.dispatchWaitMs = 300;
     r.start = {265, 50};
     r.respawn = {275, 55};
     r.objects = join({

@@ -7,6 +7,7 @@ namespace game {
 
 LevelRecord Level10Record() {
     LevelRecord r = climbLevel(10);
+    r.dispatchWaitMs = 300;
     r.start = {65, 500};
     r.respawn = {65, 490};
     r.gateCentre = {270, 55};

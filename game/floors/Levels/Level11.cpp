@@ -8,6 +8,7 @@ namespace game {
 LevelRecord Level11Record() {
     const LevelRecord floor11 = Level10Record();
     LevelRecord r = climbLevel(11);
+    r.dispatchWaitMs = 300;
     r.start = {35, 500};
     r.respawn = {35, 490};
     r.objects = join({

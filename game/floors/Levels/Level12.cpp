@@ -8,6 +8,7 @@ namespace game {
 LevelRecord Level12Record() {
     const LevelRecord floor12 = Level11Record();
     LevelRecord r = climbLevel(12);
+    r.dispatchWaitMs = 300;
     r.start = {35, 500};
     r.respawn = {35, 490};
     r.gateCentre = {275, 55};

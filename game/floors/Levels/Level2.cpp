@@ -6,6 +6,7 @@ namespace game {
 
 LevelRecord Level2Record() {
     LevelRecord r = climbLevel(2);
+    r.dispatchWaitMs = 300;
     r.start = {285, 500};
     r.respawn = {265, 490};
     r.gateCentre = {40, 55};

@@ -7,6 +7,7 @@ namespace game {
 
 LevelRecord Level3Record() {
     LevelRecord r = climbLevel(3);
+    r.dispatchWaitMs = 300;
     r.start = {285, 500};
     r.respawn = {265, 490};
     r.gateCentre = {270, 55};

@@ -6,6 +6,7 @@ namespace game {
 
 LevelRecord Level4Record() {
     LevelRecord r = climbLevel(4);
+    r.dispatchWaitMs = 300;
     r.start = {165, 500};
     r.respawn = {165, 490};
     r.gateCentre = {270, 70};

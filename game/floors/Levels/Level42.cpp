@@ -11,6 +11,7 @@ namespace game {
 LevelRecord Level42Record() {
     const LevelRecord floor42 = Level41Record();
     LevelRecord r = climbLevel(42);
+    r.gateDelayMs = 2000;
     r.towerFrame = floor42.towerFrame;
     r.start = floor42.start;
     r.respawn = floor42.respawn;

@@ -14,6 +14,7 @@ constexpr vx::Vec2 kTextsStart{160, 600};  // below the play field, to rise into
 
 LevelRecord Level49Record() {
     LevelRecord r = climbLevel(49);
+    r.label.text = "Top Floor";
     r.start = {65, 500};
     r.respawn = {55, 490};
     r.labelAfter = "spike9";

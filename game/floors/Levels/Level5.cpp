@@ -7,6 +7,7 @@ namespace game {
 
 LevelRecord Level5Record() {
     LevelRecord r = climbLevel(5);
+    r.dispatchWaitMs = 300;
     r.start = {45, 500};
     r.respawn = {45, 490};
     r.gateCentre = {270, 70};

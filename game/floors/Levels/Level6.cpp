@@ -9,6 +9,7 @@ namespace game {
 LevelRecord Level6Record() {
     const LevelRecord floor4 = Level3Record();
     LevelRecord r = climbLevel(6);
+    r.dispatchWaitMs = 300;
     r.start = floor4.start;
     r.respawn = floor4.respawn;
     r.objects = join({floor4.objects,

@@ -7,6 +7,7 @@ namespace game {
 LevelRecord Level7Record() {
     const LevelRecord floor5 = Level4Record();
     LevelRecord r = climbLevel(7);
+    r.dispatchWaitMs = 300;
     r.start = floor5.start;
     r.respawn = floor5.respawn;
     r.objects = floor5.objects;

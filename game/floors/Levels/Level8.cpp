@@ -8,6 +8,7 @@ namespace game {
 
 LevelRecord Level8Record() {
     LevelRecord r = climbLevel(8);
+    r.dispatchWaitMs = 300;
     r.start = {160, 500};
     r.respawn = {160, 490};
     r.gateCentre = {160, 65};

@@ -9,6 +9,7 @@ namespace game {
 LevelRecord Level9Record() {
     const LevelRecord floor6 = Level5Record();
     LevelRecord r = climbLevel(9);
+    r.dispatchWaitMs = 300;
     r.start = {60, 500};
     r.respawn = floor6.respawn;
     r.objects = join({
