@@ -11,6 +11,7 @@
 #include "backend/sdl/audio_assets.h"
 #include "backend/sdl/picture_taker.h"
 #include "backend/sdl/window_app.h"
+#include "game/define_scenes.h"
 #include "game/runtime/Game.h"
 
 namespace {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     // Sounds last as long as their files in both modes, so channels free up alike.
     if (options.headless) vx::sdl::registerAudioDurations(vx::sdl::findAssetsDir(), engine.audio);
     game::Game game(engine, game::Settings::load(engine.storage));
+    game::defineScenes(game);
 
     if (options.headless) return runHeadless(engine, game, options);
     return vx::sdl::runWindow(engine, [&] { game.launch(); }, std::move(sounds));

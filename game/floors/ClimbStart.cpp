@@ -1,12 +1,15 @@
-#include "game/floors/ClimbStart.h"
-
+// "Floor 1" (scene "ClimbStart"): the first climb floor, without deadly
+// objects, with the tap-to-play card that teaches the controls.
 #include "game/floors/Levels/FloorParts.h"
 #include "game/floors/TapToPlayCard.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord ClimbStartRecord() {
     LevelRecord r = climbLevel(0);
+    r.dispatchWaitMs = 300;
+    r.gateDelayMs = 2000;
     r.revealTowardY.reset();  // collapses in place
     r.start = {65, 390};
     r.gateCentre = {270, 55};

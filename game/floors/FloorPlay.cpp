@@ -10,7 +10,7 @@ namespace game {
 void defineFloorPlayScenes(Game& game) {
     defineLevelDispatcher(game, levelChanger());
     defineLevelDispatcher(game, levelChanger2());
-    for (LevelRecord& record : levelRecords()) defineLevelScene(game, std::move(record));
+    for (const LevelRecord& record : levelRecords()) defineLevelScene(game, record);
 }
 
 }  // namespace game

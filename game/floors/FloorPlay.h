@@ -1,4 +1,4 @@
-// Floor play's scenes: both level dispatchers and every level scene built so far.
+// Floor play's scenes: both level dispatchers and a level scene for every floor of the table.
 #pragma once
 
 namespace game {

@@ -1,4 +1,4 @@
-// Every level record built so far, and lookup by scene name.
+// Every floor's record, built once from the floor table, and lookup by scene name.
 #pragma once
 #include <optional>
 #include <string>
@@ -8,7 +8,8 @@
 
 namespace game {
 
-std::vector<LevelRecord> levelRecords();
+// In the floor table's order: the climb from "Floor 1" up, then the descent.
+const std::vector<LevelRecord>& levelRecords();
 std::optional<LevelRecord> levelRecord(const std::string& sceneName);
 
 }  // namespace game

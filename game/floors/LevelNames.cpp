@@ -10,15 +10,6 @@ std::string descendSceneName(int levelNumber) {
     return "LevelDec.Level" + std::to_string(levelNumber) + "Dec";
 }
 
-std::string climbFloorLabel(int levelNumber) {
-    return levelNumber == kClimbLevels - 1 ? "Top Floor" : "Floor " + std::to_string(levelNumber + 1);
-}
-
-std::string descendFloorLabel(int levelNumber) {
-    if (levelNumber == kBottomFloor + 1) return "Bottom";
-    return levelNumber == kBottomFloor ? "Bottom floor" : "Floor " + std::to_string(1 - levelNumber);
-}
-
 std::vector<std::string> reachableLevelSceneNames() {
     std::vector<std::string> names;
     for (int n = 0; n < kClimbLevels; ++n) names.push_back(climbSceneName(n));

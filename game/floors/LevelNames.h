@@ -1,4 +1,4 @@
-// The names of the level scenes, climb and descend, built or not yet.
+// The names of the level scenes, climb and descend.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,8 +10,6 @@ inline constexpr int kBottomFloor = 23;   // "LevelDec.Level23Dec"; "LevelDec.Le
 
 std::string climbSceneName(int levelNumber);    // 0: "ClimbStart", n: "Levels.Leveln"
 std::string descendSceneName(int levelNumber);  // n: "LevelDec.LevelnDec"
-std::string climbFloorLabel(int levelNumber);   // "Floor 1" ... "Floor 49", "Top Floor"
-std::string descendFloorLabel(int levelNumber); // "Floor 0" ... "Floor -21", "Bottom floor", "Bottom"
 
 // Every level scene a road can reach, in the order "menuLoad" unloads them:
 // "ClimbStart", the climb levels, the descend levels down to the Bottom floor.

@@ -23,11 +23,10 @@ LevelRecord climbLevel(int n) {
     record.sceneName = climbSceneName(n);
     record.mode = LevelMode::Climb;
     record.levelNumber = n;
-    record.label.text = climbFloorLabel(n);
+    record.label.text = "Floor " + std::to_string(n + 1);
     const bool topFloor = n == kClimbLevels - 1;
     if (!topFloor) record.unlockNumber = n + 1;
-    record.gateDelayMs = (n == 0 || n == 42) ? 2000 : 1000;
-    record.musicFadeAtExit = n == 9 || n == 19 || n == 29 || n == 39 || n == 48;
+    record.musicFadeAtExit = !topFloor && climbWorld(n + 1).track != climbWorld(n).track;
     record.revealTowardY = 500;
     return record;
 }
@@ -37,14 +36,11 @@ LevelRecord descendLevel(int n) {
     record.sceneName = descendSceneName(n);
     record.mode = LevelMode::Descend;
     record.levelNumber = n;
-    record.label.text = descendFloorLabel(n);
+    record.label.text = "Floor " + std::to_string(1 - n);
     const bool bottomFloor = n >= kBottomFloor;  // and its unused copy
-    if (n == 22) record.label.size = 33;
-    if (n == kBottomFloor) record.label = {record.label.text, 30, 162};
     if (!bottomFloor) record.unlockNumber = n;
-    record.gateDelayMs = (n >= 20 && n <= 22) ? 2000 : 1000;
-    record.musicFadeAtExit = n == 11;
-    record.revealTowardY = n >= kBottomFloor - 1 ? 500 : 0;  // "Floor -21" on
+    record.musicFadeAtExit = !bottomFloor && descendWorld(n + 1).track != descendWorld(n).track;
+    record.revealTowardY = 0;
     record.unloadsLevelChanger2 = !bottomFloor;
     return record;
 }

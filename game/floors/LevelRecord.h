@@ -1,5 +1,6 @@
 // A floor as data: everything the level scene template needs to build one
-// level scene and run its roads out. One record per level scene.
+// level scene and run its roads out, and what its dispatcher needs to open it.
+// One record per level scene, written in the floor's own file.
 #pragma once
 #include <functional>
 #include <memory>
@@ -49,8 +50,9 @@ struct LevelRecord {
     int levelNumber = 0;
     FloorLabel label;
     std::optional<int> unlockNumber;  // none on a finale level
-    double gateDelayMs = 1000;
-    bool musicFadeAtExit = false;
+    double gateDelayMs = 1000;        // from the gate's touch to the change to the dispatcher
+    bool musicFadeAtExit = false;     // the exit fades all music: the next floor's world plays another track
+    double dispatchWaitMs = 1000;     // the dispatcher's wait behind its white cover before it opens the floor
     int paletteIndex = 1;
     WorldPalette palette;
     WallMode wallMode = WallMode::Normal;
@@ -67,7 +69,8 @@ struct LevelRecord {
     std::vector<MechanicFactory> mechanics;
 };
 
-// The defaults of a record for its scene; a floor file fills in the rest.
+// The defaults of a record for its scene, and what follows from its number
+// and its world; a floor file fills in the rest.
 LevelRecord climbLevel(int levelNumber);    // "Levels.LevelN"
 LevelRecord descendLevel(int levelNumber);  // "LevelDec.LevelNDec"
 

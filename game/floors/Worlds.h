@@ -24,6 +24,11 @@ inline constexpr WorldPalette red{{0.83f, 0.24f, 0.26f, 1}, {0.7f, 0.24f, 0.26f,
 inline constexpr WorldPalette redOrange{{0.9f, 0.3f, 0.086f, 1}, {0.74f, 0.25f, 0.07f, 1}};
 }  // namespace palettes
 
+// The five palettes the menu's room and the stage room cycle over, drawn as k
+// from 1 to 5: blue, orange, red, red-orange, green.
+inline constexpr int kCyclingPalettes = 5;
+const WorldPalette& cyclingPalette(int k);
+
 struct World {
     WorldPalette palette;
     int paletteIndex;  // 1 to 6: the toast colour

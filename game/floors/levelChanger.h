@@ -1,5 +1,6 @@
 // "levelChanger", the climb level dispatcher: climb progress K opens
-// "ClimbStart" for 0 and "Levels.LevelK" otherwise.
+// "ClimbStart" for 0 and "Levels.LevelK" otherwise. Each row comes from that
+// floor's record: its scene, its label and the wait before it opens.
 #pragma once
 #include "game/floors/LevelDispatcher.h"
 

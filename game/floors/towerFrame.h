@@ -1,8 +1,18 @@
-// The tower frame's geometry, the same in the menu's room and on every floor:
-// the wall faces lie at x 15 and 305, the roof's lower face at y -5 and the
-// ground's top at y 490.
+// The tower frame, the same in the menu's room, the stage room and on every
+// floor: its geometry (the wall faces lie at x 15 and 305, the roof's lower
+// face at y -5 and the ground's top at y 490) and the handles of a built frame.
 #pragma once
+#include "engine/handle.h"
 #include "engine/vec2.h"
+
+namespace game {
+
+// The parts of a built frame that the rooms' bounce listeners hang on.
+struct TowerFrame {
+    vx::ObjectId BackGround, wallLeft, roof, wallRight, ground;
+};
+
+}  // namespace game
 
 namespace game::towerFrame {
 

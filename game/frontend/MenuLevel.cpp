@@ -1,17 +1,14 @@
 #include "game/frontend/MenuLevel.h"
 
-#include "engine/log.h"
-#include "game/runtime/Game.h"
-#include "game/frontend/menuParts.h"
-#include "game/runtime/player.h"
 #include "game/floors/towerFrame.h"
+#include "game/rooms/menuParts.h"
+#include "game/runtime/Game.h"
+#include "game/runtime/player.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::array<WorldPalette, kCyclingPalettes> kPalettes{
-    palettes::blue, palettes::orange, palettes::red, palettes::redOrange, palettes::green};
 constexpr int kOrange = 2;
 constexpr double kCycleTweenMs = 2000;
 constexpr float kSquareX = 158, kSquareY = 390;
@@ -41,14 +38,6 @@ const vx::Color& colourOf(const WorldPalette& palette, Tint tint) {
 }
 
 }  // namespace
-
-const WorldPalette& cyclingPalette(int k) {
-    if (k < 1 || k > kCyclingPalettes) {
-        vx::LogStream("MenuLevel") << "cyclingPalette: no palette " << k << "; using orange";
-        k = kOrange;
-    }
-    return kPalettes[k - 1];
-}
 
 void MenuLevel::CreateLevelBase() {
     const WorldPalette& orange = cyclingPalette(kOrange);

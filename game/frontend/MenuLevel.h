@@ -1,23 +1,16 @@
 // The menu's room: the tower frame (a background and four static walls around
-// the play field), built orange, and palette cycling over the five palettes
-// that every cycling room draws from.
+// the play field), built orange, and palette cycling over the five cycling
+// palettes (Worlds.h).
 #pragma once
 #include <array>
 
 #include "engine/engine.h"
 #include "game/floors/Worlds.h"
+#include "game/floors/towerFrame.h"
 
 namespace game {
 
 class Game;
-
-// Palette cycling draws k from 1 to 5: blue, orange, red, red-orange, green.
-inline constexpr int kCyclingPalettes = 5;
-const WorldPalette& cyclingPalette(int k);
-
-struct TowerFrame {
-    vx::ObjectId BackGround, wallLeft, roof, wallRight, ground;
-};
 
 class MenuLevel {
 public:

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/log.h"
+#include "game/floors/towerFrame.h"
+#include "game/rooms/StageRoom.h"
+#include "game/rooms/stages.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/feel.h"
-#include "game/frontend/MenuLevel.h"
 #include "game/runtime/player.h"
 #include "game/runtime/soundHandler.h"
-#include "game/stageRoom/StageRoom.h"
-#include "game/stageRoom/stages.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/runtime/Game.h"
 #include "game/runtime/insertInto.h"
 #include "game/frontend/menuLeaveGuard.h"
-#include "game/frontend/menuParts.h"
+#include "game/rooms/menuParts.h"
 #include "game/frontend/menuTitle.h"
 #include "game/frontend/menuWhiteSheets.h"
 #include "game/runtime/soundHandler.h"

@@ -4,7 +4,7 @@
 #include "game/runtime/insertInto.h"
 #include "game/runtime/lifes.h"
 #include "game/runtime/savedValue.h"
-#include "game/frontend/menuParts.h"
+#include "game/rooms/menuParts.h"
 
 namespace game {
 

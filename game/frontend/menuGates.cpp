@@ -1,7 +1,7 @@
 #include "game/frontend/menuGates.h"
 
 #include "game/runtime/Game.h"
-#include "game/frontend/menuParts.h"
+#include "game/rooms/menuParts.h"
 #include "game/frontend/menuWhiteSheets.h"
 #include "game/runtime/player.h"
 #include "game/runtime/soundHandler.h"

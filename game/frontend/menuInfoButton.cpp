@@ -1,7 +1,7 @@
 #include "game/frontend/menuInfoButton.h"
 
 #include "game/runtime/Game.h"
-#include "game/frontend/menuParts.h"
+#include "game/rooms/menuParts.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/frontend/menuSoundToggle.h"
 
 #include "game/runtime/Game.h"
-#include "game/frontend/menuParts.h"
+#include "game/rooms/menuParts.h"
 #include "game/runtime/soundHandler.h"
 
 namespace game {

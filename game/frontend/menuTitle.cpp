@@ -1,7 +1,7 @@
 #include "game/frontend/menuTitle.h"
 
 #include "game/runtime/Game.h"
-#include "game/frontend/menuParts.h"
+#include "game/rooms/menuParts.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/runtime/Game.h"
 #include "game/runtime/data.h"
 #include "game/runtime/crtScreen.h"
-#include "game/frontend/menuParts.h"
+#include "game/rooms/menuParts.h"
 
 namespace game {
 

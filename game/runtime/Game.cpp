@@ -8,7 +8,6 @@
 #include "game/runtime/insertInto.h"
 #include "game/runtime/lifes.h"
 #include "game/runtime/player.h"
-#include "game/runtime/sceneList.h"
 #include "game/runtime/soundHandler.h"
 
 namespace game {
@@ -31,9 +30,7 @@ void logAdEvent(const vx::AdEvent& event) {
 }  // namespace
 
 Game::Game(vx::Engine& engine_, Settings settings_)
-    : engine(engine_), state(engine_.display), settings(std::move(settings_)) {
-    defineScenes(*this);
-}
+    : engine(engine_), state(engine_.display), settings(std::move(settings_)) {}
 
 Game::~Game() = default;
 

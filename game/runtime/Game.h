@@ -5,7 +5,8 @@
 // the run; starting it again does nothing. Starting a module resets the
 // values it owns to not set, then reads its files, if any. The order in which
 // modules start is recorded. Using a module that was never started is a
-// programming error. The engine must outlive the game.
+// programming error. The engine must outlive the game. A new game knows no
+// scene yet: its maker wires them with defineScenes (game/define_scenes.h).
 #pragma once
 #include <memory>
 #include <string>

@@ -4,9 +4,10 @@
 
 #include "engine/log.h"
 #include "game/floors/LevelKinds.h"
-#include "game/frontend/menuParts.h"
+#include "game/floors/Worlds.h"
+#include "game/rooms/menuParts.h"
+#include "game/rooms/stages.h"
 #include "game/runtime/Game.h"
-#include "game/stageRoom/stages.h"
 
 namespace game {
 

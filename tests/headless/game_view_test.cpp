@@ -9,6 +9,7 @@
 
 #include "backend/headless/runner.h"
 #include "backend/headless/scratch_dir.h"
+#include "game/define_scenes.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ protected:
         engine.storage.setDocumentsDir(docs.path());
         testing::internal::CaptureStderr();
         game::Game game(engine, game::Settings::load(engine.storage, [](const char*) { return std::nullopt; }));
+        game::defineScenes(game);
         game.launch();
         std::istringstream in(script);
         vx::headless::RunHooks hooks;

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "game/floors/LevelScene.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/insertInto.h"
 #include "tests/game/runtime/gameFixture.h"
@@ -25,7 +25,7 @@ protected:
         if (!taker_) GTEST_SKIP() << reason_;
         engine_.storage.setDocumentsDir(docs_.path);
         engine_.viewport.setWindowSize(180, 320);
-        game_ = std::make_unique<game::Game>(engine_, game::Settings{});
+        game_ = gametest::wiredGame(engine_, game::Settings{});
         game_->launch();
     }
     void TearDown() override { game_.reset(); }

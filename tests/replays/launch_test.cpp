@@ -10,6 +10,7 @@
 
 #include "backend/headless/runner.h"
 #include "tests/replays/scriptFile.h"
+#include "game/define_scenes.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/savedValue.h"
 #include "tools/solver/floor_session.h"
@@ -47,6 +48,7 @@ TEST_P(FromLaunch, TheMenusGateLeadsIntoARunThatWinsEveryFloorOfItsMode) {
         game::saveSavedValue(engine.storage, game::savedFiles::UnlockedLevelsDec, 0);
     }
     game::Game game(engine, game::Settings{});
+    game::defineScenes(game);
     std::vector<std::string> shown;
     engine.onFrame([&] {
         if (shown.empty() || shown.back() != engine.scenes.current()) shown.push_back(engine.scenes.current());

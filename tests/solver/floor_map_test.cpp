@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/floor_table.h"
 #include "tests/solver/tinyFloors.h"
 #include "tools/solver/scratch_dir.h"
 

@@ -24,6 +24,7 @@
 #include "backend/sdl/picture_taker.h"
 #include "backend/sdl/text_bitmap.h"
 #include "engine/engine.h"
+#include "game/define_scenes.h"
 #include "game/runtime/Game.h"
 #include "tools/no_options.h"
 
@@ -268,6 +269,7 @@ int main(int argc, char** argv) {
         fs::create_directories(docs);
         engine.storage.setDocumentsDir(docs);
         game::Game game(engine, game::Settings{});
+        game::defineScenes(game);
         game.launch();
         engine.advanceMs(9000);
         if (onAFloor) {

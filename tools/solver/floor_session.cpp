@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "game/define_scenes.h"
 #include "game/floors/LevelCatalog.h"
 #include "game/floors/LevelDispatcher.h"
 #include "game/floors/LevelNames.h"
@@ -49,9 +50,9 @@ std::optional<game::LevelRecord> catalogueFloor(const std::string& sceneName) {
 std::vector<game::LevelRecord> runFloors(LevelMode mode) {
     const std::vector<std::string> reachable = game::reachableLevelSceneNames();
     std::vector<game::LevelRecord> floors;
-    for (game::LevelRecord& r : game::levelRecords())
+    for (const game::LevelRecord& r : game::levelRecords())
         if (r.mode == mode && std::find(reachable.begin(), reachable.end(), r.sceneName) != reachable.end())
-            floors.push_back(std::move(r));
+            floors.push_back(r);
     std::stable_sort(floors.begin(), floors.end(),
                      [](const auto& a, const auto& b) { return a.levelNumber < b.levelNumber; });
     // A run cannot pass a floor that is not built yet.
@@ -78,6 +79,7 @@ FloorSession::FloorSession(const game::LevelRecord& record, const std::filesyste
     engine.storage.setDocumentsDir(documents);
     saveStartValues();
     game = std::make_unique<game::Game>(engine, game::Settings{});
+    game::defineScenes(*game);
     if (!engine.scenes.isDefined(record_.sceneName)) game::defineLevelScene(*game, record_);
     standInForMissingScenes();
     // The runtime modules exist by the time a floor starts; started later, they

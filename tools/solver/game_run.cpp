@@ -9,6 +9,7 @@
 
 #include "backend/headless/runner.h"
 #include "engine/engine.h"
+#include "game/define_scenes.h"
 #include "game/floors/LevelDispatcher.h"
 #include "game/floors/levelChanger.h"
 #include "game/floors/levelChanger2.h"
@@ -46,6 +47,7 @@ struct LaunchedGame {
     explicit LaunchedGame(const fs::path& documents) {
         engine.storage.setDocumentsDir(documents);
         game = std::make_unique<game::Game>(engine, game::Settings{});
+        game::defineScenes(*game);
         game->launch();
     }
     vx::Engine engine;

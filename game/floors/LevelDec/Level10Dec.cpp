@@ -1,14 +1,15 @@
 // "Floor -9": "Floor -8" turned the other way: down from a pocket at the top
 // left, right along the middle corridor, down the right shaft and left along
 // the bottom corridor to the gate.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level10DecRecord() {
     const LevelRecord floorMinus8 = Level9DecRecord();
     LevelRecord r = descendLevel(10);
+    r.dispatchWaitMs = 300;
     r.start = {25, 50};
     r.respawn = {25, 55};
     r.gateCentre = {40, 470};

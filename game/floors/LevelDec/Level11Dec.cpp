@@ -1,13 +1,14 @@
 // "Floor -10": two big blocks with a spiked shaft between them; the corridor
 // under them leads right to the gate, whose touch fades the music.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level11DecRecord() {
     const LevelRecord floor0 = Level1DecRecord();
     LevelRecord r = descendLevel(11);
+    r.dispatchWaitMs = 300;
     r.start = floor0.start;
     r.respawn = floor0.respawn;
     r.objects = join({

@@ -1,12 +1,13 @@
 // "Floor -11": the red world opens. One spiked post below the top platform;
 // the way to the gate is over the post's top, under the platform.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level12DecRecord() {
     LevelRecord r = descendLevel(12);
+    r.dispatchWaitMs = 300;
     r.start = {275, 30};
     r.respawn = {275, 30};
     r.gateCentre = {270, 470};

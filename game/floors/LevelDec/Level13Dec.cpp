@@ -1,14 +1,15 @@
 // "Floor -12": a zig-zag of platforms down from the top, rows of upright
 // spikes on five of them, and a short post standing out of the ground
 // beside the gate. Top platform, gate and diamond as on "Floor -11".
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level13DecRecord() {
     const LevelRecord floorMinus11 = Level12DecRecord();
     LevelRecord r = descendLevel(13);
+    r.dispatchWaitMs = 300;
     r.start = floorMinus11.start;
     r.respawn = floorMinus11.respawn;
     r.objects = join({

@@ -1,7 +1,7 @@
 // "Floor -13": three posts side by side make a staircase rising to the
 // right; over the top post and down its far side to the gate.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // "Floor -15": the zig-zag of "Floor -12" carried on down to nine platforms,
 // with a grid of 21 upright spikes on seven of them.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 

@@ -1,13 +1,14 @@
 // "Floor 0": the descent starts on top of one big block; the only way down is
 // the spiked shaft along the left wall, then right along the corridor under
 // the block to the gate.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level1DecRecord() {
     LevelRecord r = descendLevel(1);
+    r.dispatchWaitMs = 300;
     r.start = {275, 50};
     r.respawn = {275, 70};
     r.gateCentre = {270, 470};

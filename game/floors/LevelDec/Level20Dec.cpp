@@ -1,14 +1,15 @@
 // "Floor -19": the dividers of "Floor -18" with the top platform's gap moved
 // to the right wall, one more spike on the second divider, and the gate down
 // in the left part.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level20DecRecord() {
     const LevelRecord floorMinus18 = Level19DecRecord();
     LevelRecord r = descendLevel(20);
+    r.gateDelayMs = 2000;
     r.start = {25, 30};
     r.respawn = {25, 30};
     r.gateCentre = {70, 470};

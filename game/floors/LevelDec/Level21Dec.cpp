@@ -2,14 +2,15 @@
 // into the roof; the second divider now stands left of it, so the way runs
 // down the right, through the gap, up the middle corridor and over to the
 // gate on the left. Two spikes share one spot.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level21DecRecord() {
     const LevelRecord floorMinus19 = Level20DecRecord();
     LevelRecord r = descendLevel(21);
+    r.gateDelayMs = 2000;
     r.start = {205, 30};
     r.respawn = {205, 30};
     r.objects = join({

@@ -1,8 +1,8 @@
 // "Floor -21": the post, spikes and bridge of "Floor -16" with everything
 // else mirrored: the square drops in on the right, the button lies left of
 // the post, and its press slides the bridge to the left. No diamond.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/BridgeButton.h"
 #include "game/floors/mechanics/PaletteCycling.h"
 #include "game/floors/mechanics/PushButton.h"
@@ -12,6 +12,9 @@ namespace game {
 LevelRecord Level22DecRecord() {
     const LevelRecord floorMinus16 = Level17DecRecord();
     LevelRecord r = descendLevel(22);
+    r.gateDelayMs = 2000;
+    r.label.size = 33;
+    r.revealTowardY = 500;
     r.start = {45, 30};
     r.respawn = {45, 34};
     r.gateCentre = {70, 470};

@@ -2,9 +2,8 @@
 // square swinging on each of the middle seven, three spikes on the lowest
 // (the spikes and the lava shuttle of "Floor 34"), and on the ground the
 // finale button, which raises the closing words.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/FinaleButton.h"
 #include "game/floors/mechanics/PaletteCycling.h"
 
@@ -13,6 +12,8 @@ namespace game {
 LevelRecord Level23DecRecord() {
     const LevelRecord floor34 = Level33Record();
     LevelRecord r = descendLevel(23);
+    r.label = {.text = "Bottom floor", .size = 30, .x = 162};
+    r.revealTowardY = 500;
     r.start = {265, 30};
     r.respawn = {265, 40};
     r.objects = join({

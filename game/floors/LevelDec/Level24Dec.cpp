@@ -1,6 +1,6 @@
 // "Bottom": a copy of the Bottom floor under its own label, which no road
 // leads to.
-#include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ LevelRecord Level24DecRecord() {
     const LevelRecord copy = descendLevel(24);
     r.sceneName = copy.sceneName;
     r.levelNumber = copy.levelNumber;
-    r.label = copy.label;
+    r.label = {.text = "Bottom"};
     return r;
 }
 

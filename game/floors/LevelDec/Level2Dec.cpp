@@ -1,13 +1,14 @@
 // "Floor -1": the block, shaft and gate of "Floor 0", with the spikes moved
 // out of the shaft into the corridor, standing and hanging in turn.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level2DecRecord() {
     const LevelRecord floor0 = Level1DecRecord();
     LevelRecord r = descendLevel(2);
+    r.dispatchWaitMs = 300;
     r.start = floor0.start;
     r.respawn = floor0.respawn;
     r.objects = join({

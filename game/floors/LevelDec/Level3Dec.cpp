@@ -1,14 +1,14 @@
 // "Floor -2": the shelves, spikes and diamond of "Floor 4" played from the
 // top down, to a gate on the ground.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level3DecRecord() {
     const LevelRecord floor4 = Level3Record();
     LevelRecord r = descendLevel(3);
+    r.dispatchWaitMs = 300;
     r.start = {285, 70};
     r.respawn = {265, 72};
     r.gateCentre = {270, 470};

@@ -1,12 +1,13 @@
 // "Floor -3": two spiked posts to cross on top of the block, the shaft on the
 // right, then left along the corridor over a spiked post to the gate.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level4DecRecord() {
     LevelRecord r = descendLevel(4);
+    r.dispatchWaitMs = 300;
     r.start = {25, 50};
     r.respawn = {25, 70};
     r.gateCentre = {60, 470};

@@ -1,13 +1,14 @@
 // "Floor -4": a slab along the top with three posts under it; the way winds
 // down the right shaft, up between the posts, over the middle one and down
 // again to the gate in the lower left corner.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level5DecRecord() {
     LevelRecord r = descendLevel(5);
+    r.dispatchWaitMs = 300;
     r.start = {25, 50};
     r.respawn = {25, 60};
     r.gateCentre = {60, 470};

@@ -1,14 +1,15 @@
 // "Floor -5": the slab and right-hand post of "Floor -4" with one post from
 // the ground, further left; a column of spikes lines the wide gap between
 // the posts.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level6DecRecord() {
     const LevelRecord floorMinus4 = Level5DecRecord();
     LevelRecord r = descendLevel(6);
+    r.dispatchWaitMs = 300;
     r.start = floorMinus4.start;
     r.respawn = floorMinus4.respawn;
     r.objects = join({

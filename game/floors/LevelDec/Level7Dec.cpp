@@ -1,8 +1,8 @@
 // "Floor -6": the spike column of "Floor -5" beside a block on the right; a
 // barrier on the slab shuts the way to the left shaft until the button in the
 // pocket under the block lifts it, and every death lets it down again.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/PushButton.h"
 
 namespace game {
@@ -15,6 +15,7 @@ constexpr double kMoveMs = 500;
 LevelRecord Level7DecRecord() {
     const LevelRecord floorMinus5 = Level6DecRecord();
     LevelRecord r = descendLevel(7);
+    r.dispatchWaitMs = 300;
     r.start = {145, 50};
     r.respawn = {145, 55};
     r.objects = join({

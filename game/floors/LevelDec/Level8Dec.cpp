@@ -1,13 +1,14 @@
 // "Floor -7": one big block with the shaft on the left; under it a low
 // corridor of spikes, standing and hanging in turn, leads right to the gate.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level8DecRecord() {
     const LevelRecord floor0 = Level1DecRecord();
     LevelRecord r = descendLevel(8);
+    r.dispatchWaitMs = 300;
     r.start = {275, 50};
     r.respawn = {275, 55};
     r.objects = join({

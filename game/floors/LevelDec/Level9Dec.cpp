@@ -1,14 +1,15 @@
 // "Floor -8": down from a pocket at the top right through a middle shaft,
 // left along a spiked corridor, down the left shaft and right along the
 // corridor of "Floor -7" to the gate.
-#include "game/floors/LevelDec/LevelDec.h"
 #include "game/floors/Levels/FloorParts.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level9DecRecord() {
     const LevelRecord floorMinus7 = Level8DecRecord();
     LevelRecord r = descendLevel(9);
+    r.dispatchWaitMs = 300;
     r.start = {265, 50};
     r.respawn = {275, 55};
     r.objects = join({

@@ -1,12 +1,13 @@
 // "Floor 2": one block fills the right of the play field; the square climbs
 // the corridor along the left wall.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level1Record() {
     LevelRecord r = climbLevel(1);
+    r.dispatchWaitMs = 300;
     r.start = {65, 500};
     r.respawn = {65, 490};
     r.gateCentre = {270, 55};

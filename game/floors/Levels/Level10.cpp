@@ -1,12 +1,13 @@
 // "Floor 11": a block fills the right of the play field and carries the gate;
 // spikes line the left wall and the block's face across the open shaft.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level10Record() {
     LevelRecord r = climbLevel(10);
+    r.dispatchWaitMs = 300;
     r.start = {65, 500};
     r.respawn = {65, 490};
     r.gateCentre = {270, 55};

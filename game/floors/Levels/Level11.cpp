@@ -1,13 +1,14 @@
 // "Floor 12": the block of "Floor 11" moved left, leaving a narrow corridor
 // along the spiked left wall as the only way up.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level11Record() {
     const LevelRecord floor11 = Level10Record();
     LevelRecord r = climbLevel(11);
+    r.dispatchWaitMs = 300;
     r.start = {35, 500};
     r.respawn = {35, 490};
     r.objects = join({

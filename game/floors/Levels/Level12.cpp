@@ -1,13 +1,14 @@
 // "Floor 13": three pillars make three corridors, joined above the first and
 // below the second; spikes stick out of the pillars' faces.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level12Record() {
     const LevelRecord floor12 = Level11Record();
     LevelRecord r = climbLevel(12);
+    r.dispatchWaitMs = 300;
     r.start = {35, 500};
     r.respawn = {35, 490};
     r.gateCentre = {275, 55};

@@ -1,7 +1,7 @@
 // "Floor 14": spikes line the face of a wide block that carries the gate; a
 // button on the ground withdraws them into the block for a while.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/PushButton.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // "Floor 15": the spiked block of "Floor 14" without its button; a short
 // platform high on the left is the way across.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 

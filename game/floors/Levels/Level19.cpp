@@ -2,7 +2,7 @@
 // walls and back up without rest. The last floor of the yellow world: its
 // gate fades the music.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/MovingSpikes.h"
 
 namespace game {

@@ -1,11 +1,12 @@
 // "Floor 3": the block on the left, the corridor along the right wall.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level2Record() {
     LevelRecord r = climbLevel(2);
+    r.dispatchWaitMs = 300;
     r.start = {285, 500};
     r.respawn = {265, 490};
     r.gateCentre = {40, 55};

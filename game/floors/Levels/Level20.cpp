@@ -2,7 +2,7 @@
 // water that lifts the square from the ground towards the top; the gate
 // stands on the right block, the diamond above the left.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/WaterZones.h"
 
 namespace game {

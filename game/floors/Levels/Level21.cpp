@@ -1,7 +1,7 @@
 // "Floor 22": the shaft of "Floor 21" opens to the left over a lower block,
 // and a thin platform across the water stops a straight rise.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/WaterZones.h"
 
 namespace game {

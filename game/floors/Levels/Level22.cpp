@@ -1,7 +1,7 @@
 // "Floor 23": the first lava, on the ground between the start and the tall
 // block that carries the gate; small pools of water rise in steps over it.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/Lava.h"
 #include "game/floors/mechanics/WaterZones.h"

@@ -1,7 +1,7 @@
 // "Floor 24": the lava and the gate block of "Floor 23"; a standing and a
 // hanging block make three lanes of water, the outer ones under roof spikes.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/WaterZones.h"
 

@@ -1,7 +1,7 @@
 // "Floor 25": a block in the middle carries the gate, with lava beneath it
 // and a tall column of water on either side under the roof spikes.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/Lava.h"
 #include "game/floors/mechanics/WaterZones.h"

@@ -2,7 +2,7 @@
 // ground before it and one small pool hangs over the lava. Three more pools
 // lie out of reach inside the ground.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/Lava.h"
 #include "game/floors/mechanics/WaterZones.h"

@@ -2,7 +2,7 @@
 // right. A pool left of the post lifts the square; another floats off the tip
 // of the ledge that carries the gate.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/Lava.h"
 #include "game/floors/mechanics/WaterZones.h"

@@ -2,7 +2,7 @@
 // spiked pillar hanging from the roof. A button on the ground right of the
 // post lowers the pillar for the rest of the visit.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/PushButton.h"
 #include "game/floors/mechanics/WaterZones.h"

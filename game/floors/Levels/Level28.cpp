@@ -2,7 +2,7 @@
 // pools and two lava blocks lie between the start platform and the gate,
 // high in the tower.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/Lava.h"
 #include "game/floors/mechanics/WaterZones.h"

@@ -2,7 +2,7 @@
 // ceiling with a single gap that the water below it leads to. The last floor
 // of the water world: its gate fades the music.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/Lava.h"
 #include "game/floors/mechanics/WaterZones.h"

@@ -1,12 +1,13 @@
 // "Floor 4": three wide platforms reaching alternately from the right and the
 // left wall, each with its underside strip.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level3Record() {
     LevelRecord r = climbLevel(3);
+    r.dispatchWaitMs = 300;
     r.start = {285, 500};
     r.respawn = {265, 490};
     r.gateCentre = {270, 55};

@@ -2,7 +2,7 @@
 // left and the gate high on the right; the button in the right bay drops a
 // step out of the roof, and every death puts both back.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/PushButton.h"
 

@@ -1,7 +1,7 @@
 // "Floor 33": lava from wall to wall between deadly walls; a zigzag of small
 // blocks from the start platform up to the exit platform of "Floor 32".
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/GravityResetOnDeath.h"
 #include "game/floors/mechanics/Lava.h"
 

@@ -2,7 +2,7 @@
 // the lowest, and on each of the seven above a lava square of the shuttle
 // swinging away from the end where the square arrives.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/Lava.h"
 #include "game/floors/mechanics/LavaShuttle.h"
 

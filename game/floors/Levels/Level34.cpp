@@ -2,7 +2,7 @@
 // deadly walls, reached over three spiked blocks; two shuttle squares start
 // on one spot of the lowest platform and cross in the middle of every leg.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/Lava.h"
 #include "game/floors/mechanics/LavaShuttle.h"
 

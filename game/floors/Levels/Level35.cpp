@@ -1,7 +1,7 @@
 // "Floor 36": eight short posts in two columns between deadly walls, each
 // ending below in lava, up to the gate on a platform in the right wall.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/Lava.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // "Floor 37": a staircase of three tall posts rising to the right between
 // deadly walls, lava on every top and under the two upper ones.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/Lava.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // with lava hanging under the upper two and on top of the highest; the gate
 // on a platform in the left wall.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/Lava.h"
 
 namespace game {

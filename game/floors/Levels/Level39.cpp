@@ -2,7 +2,7 @@
 // "Floor 38", crossed by three rows of the lava sweep every 3700 ms. The last
 // floor of the fire world: its gate fades the music.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/Lava.h"
 #include "game/floors/mechanics/LavaShuttle.h"
 

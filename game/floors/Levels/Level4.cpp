@@ -1,11 +1,12 @@
 // "Floor 5": two tall platforms leave a shaft in the middle.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level4Record() {
     LevelRecord r = climbLevel(4);
+    r.dispatchWaitMs = 300;
     r.start = {165, 500};
     r.respawn = {165, 490};
     r.gateCentre = {270, 70};

@@ -1,7 +1,7 @@
 // "Floor 41": a tall house block with lit windows stands left of the room,
 // a narrow shaft behind it; two small steps lead up to the gate's ledge.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/HouseBlocks.h"
 #include "game/floors/mechanics/WindowGrid.h"
 

@@ -1,7 +1,7 @@
 // "Floor 42": the building rises to the roof with its sign near the top;
 // spikes crowd its right face, and a spiked step stands in the room.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/HouseBlocks.h"
 #include "game/floors/mechanics/WindowGrid.h"
 

@@ -2,7 +2,7 @@
 // two runs with a few stacked where the blocks were joined; the square waits
 // twice as long at the gate.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/HouseBlocks.h"
 #include "game/floors/mechanics/WindowGrid.h"
 
@@ -11,6 +11,7 @@ namespace game {
 LevelRecord Level42Record() {
     const LevelRecord floor42 = Level41Record();
     LevelRecord r = climbLevel(42);
+    r.gateDelayMs = 2000;
     r.towerFrame = floor42.towerFrame;
     r.start = floor42.start;
     r.respawn = floor42.respawn;

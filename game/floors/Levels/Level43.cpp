@@ -1,7 +1,7 @@
 // "Floor 44": two wide blocks with a spiked corridor between them join the
 // side shafts; up the right, through, and up the left to the gate.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/HouseBlocks.h"
 
 namespace game {

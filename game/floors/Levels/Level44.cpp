@@ -2,7 +2,7 @@
 // of the left shaft, through the corridor, up the right and back over the
 // top to the gate above the closed left shaft.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 

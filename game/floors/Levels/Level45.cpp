@@ -1,7 +1,7 @@
 // "Floor 46": the lower corridor of "Floor 44" and a second, upper one
 // between a lower block and the gate's platform; the way zigzags through both.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/HouseBlocks.h"
 
 namespace game {

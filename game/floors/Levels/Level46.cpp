@@ -1,7 +1,7 @@
 // "Floor 47": a thin tower with a column of windows in the middle of the
 // room, spiked on both faces; the gate's ledge sticks out of the right wall.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/HouseBlocks.h"
 #include "game/floors/mechanics/WindowGrid.h"
 

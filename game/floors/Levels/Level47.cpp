@@ -1,7 +1,7 @@
 // "Floor 48": two thin towers hang from the roof and split the room into
 // three shafts that meet only above the ground; the gate tops the middle one.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/HouseBlocks.h"
 #include "game/floors/mechanics/WindowGrid.h"
 

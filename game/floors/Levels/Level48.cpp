@@ -1,7 +1,7 @@
 // "Floor 49": the building of "Floor 42" with the gate on its roof and dark
 // marks over its middle windows; leaving it fades the world's music.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/WindowGrid.h"
 
 namespace game {

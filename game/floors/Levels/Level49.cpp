@@ -1,7 +1,7 @@
 // The "Top Floor": a tall central platform between two spiked shafts, and in
 // the right one the finale button that completes the climb, while the room
 // cycles through the palettes.
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/FinaleButton.h"
 #include "game/floors/mechanics/PaletteCycling.h"
 
@@ -14,6 +14,7 @@ constexpr vx::Vec2 kTextsStart{160, 600};  // below the play field, to rise into
 
 LevelRecord Level49Record() {
     LevelRecord r = climbLevel(49);
+    r.label.text = "Top Floor";
     r.start = {65, 500};
     r.respawn = {55, 490};
     r.labelAfter = "spike9";

@@ -1,12 +1,13 @@
 // "Floor 6": a column of small platforms leads up into a narrow gap between
 // two wide platforms, with a spike on each edge of the gap.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level5Record() {
     LevelRecord r = climbLevel(5);
+    r.dispatchWaitMs = 300;
     r.start = {45, 500};
     r.respawn = {45, 490};
     r.gateCentre = {270, 70};

@@ -1,7 +1,7 @@
 // "Floor 7": the platforms, spikes, gate, diamond and points of "Floor 4",
 // with two upright spikes, each hidden under a darkness zone.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/DarknessZones.h"
 
 namespace game {
@@ -9,6 +9,7 @@ namespace game {
 LevelRecord Level6Record() {
     const LevelRecord floor4 = Level3Record();
     LevelRecord r = climbLevel(6);
+    r.dispatchWaitMs = 300;
     r.start = floor4.start;
     r.respawn = floor4.respawn;
     r.objects = join({floor4.objects,

@@ -1,5 +1,5 @@
 // "Floor 8": the shaft of "Floor 5", where two of the four spikes move.
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/MovingSpikes.h"
 
 namespace game {
@@ -7,6 +7,7 @@ namespace game {
 LevelRecord Level7Record() {
     const LevelRecord floor5 = Level4Record();
     LevelRecord r = climbLevel(7);
+    r.dispatchWaitMs = 300;
     r.start = floor5.start;
     r.respawn = floor5.respawn;
     r.objects = floor5.objects;

@@ -1,13 +1,14 @@
 // "Floor 9": one tall platform in the middle carries the gate; spikes stick
 // out of its faces and the side walls, and two of them move.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "game/floors/mechanics/MovingSpikes.h"
 
 namespace game {
 
 LevelRecord Level8Record() {
     LevelRecord r = climbLevel(8);
+    r.dispatchWaitMs = 300;
     r.start = {160, 500};
     r.respawn = {160, 490};
     r.gateCentre = {160, 65};

@@ -2,13 +2,14 @@
 // platforms zigzagging up to the gap, and spikes lining both side walls. The
 // last floor of the first world: its gate fades the music.
 #include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level9Record() {
     const LevelRecord floor6 = Level5Record();
     LevelRecord r = climbLevel(9);
+    r.dispatchWaitMs = 300;
     r.start = {60, 500};
     r.respawn = floor6.respawn;
     r.objects = join({

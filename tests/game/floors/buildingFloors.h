@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 
 namespace floortest {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/floors/Levels/Levels.h"
+#include "game/floors/floor_table.h"
 #include "tests/game/floors/recordRows.h"
 #include "tests/game/floors/sceneCaseName.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/floor_table.h"
 #include "tests/game/floors/recordRows.h"
 
 namespace floortest {

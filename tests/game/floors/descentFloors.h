@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/floors/LevelDec/LevelDec.h"
+#include "game/floors/floor_table.h"
 
 namespace floortest {
 

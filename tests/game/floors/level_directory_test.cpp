@@ -1,7 +1,8 @@
-// What every level scene's record starts from, built or not yet: its name,
-// label, unlock number, gate delay, music fade, reveal, module head and world.
+// What the level scenes' records hold of their floors: name, label, unlock
+// number, gate delay, music fade, reveal, module head and world.
 #include <gtest/gtest.h>
 
+#include "game/floors/LevelCatalog.h"
 #include "game/floors/LevelNames.h"
 #include "game/floors/LevelRecord.h"
 #include "game/floors/LevelScene.h"
@@ -35,9 +36,9 @@ void expectRecord(const LevelRecord& r, const Expected& e) {
     EXPECT_EQ(r.paletteIndex, e.paletteIndex);
 }
 
-TEST(ClimbLevelDefaults, FollowTheScene) {
+TEST(ClimbLevelRecords, HoldTheirFloorsFacts) {
     const std::vector<std::pair<int, Expected>> cases{
-        {0, {"ClimbStart", "Floor 1", 35, 160, 1, 2000, false, 500, false, 1}},
+        {0, {"ClimbStart", "Floor 1", 35, 160, 1, 2000, false, std::nullopt, false, 1}},
         {1, {"Levels.Level1", "Floor 2", 35, 160, 2, 1000, false, 500, false, 1}},
         {9, {"Levels.Level9", "Floor 10", 35, 160, 10, 1000, true, 500, false, 1}},
         {10, {"Levels.Level10", "Floor 11", 35, 160, 11, 1000, false, 500, false, 2}},
@@ -51,10 +52,10 @@ TEST(ClimbLevelDefaults, FollowTheScene) {
         {48, {"Levels.Level48", "Floor 49", 35, 160, 49, 1000, true, 500, false, 5}},
         {49, {"Levels.Level49", "Top Floor", 35, 160, std::nullopt, 1000, false, 500, false, 5}},
     };
-    for (const auto& [n, e] : cases) expectRecord(game::climbLevel(n), e);
+    for (const auto& [n, e] : cases) expectRecord(game::levelRecord(game::climbSceneName(n)).value(), e);
 }
 
-TEST(DescendLevelDefaults, FollowTheScene) {
+TEST(DescendLevelRecords, HoldTheirFloorsFacts) {
     const std::vector<std::pair<int, Expected>> cases{
         {1, {"LevelDec.Level1Dec", "Floor 0", 35, 160, 1, 1000, false, 0, true, 1}},
         {11, {"LevelDec.Level11Dec", "Floor -10", 35, 160, 11, 1000, true, 0, true, 1}},
@@ -65,7 +66,7 @@ TEST(DescendLevelDefaults, FollowTheScene) {
         {23, {"LevelDec.Level23Dec", "Bottom floor", 30, 162, std::nullopt, 1000, false, 500, false, 6}},
         {24, {"LevelDec.Level24Dec", "Bottom", 35, 160, std::nullopt, 1000, false, 500, false, 6}},
     };
-    for (const auto& [n, e] : cases) expectRecord(game::descendLevel(n), e);
+    for (const auto& [n, e] : cases) expectRecord(game::levelRecord(game::descendSceneName(n)).value(), e);
 }
 
 TEST(LevelModuleHead, UnloadsTheScenesOfItsForm) {

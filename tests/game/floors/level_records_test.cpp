@@ -28,6 +28,15 @@ bool overlaps(vx::Vec2 square, const LevelObject& object) {
            std::abs(square.y - object.centre.y) < half + object.size.y / 2;
 }
 
+// The label the tower gives a floor: counted from "Floor 1" up and from
+// "Floor 0" down, with the top and the bottom named.
+std::string towerLabel(const LevelRecord& r) {
+    if (r.mode == LevelMode::Climb)
+        return r.levelNumber == 49 ? "Top Floor" : "Floor " + std::to_string(r.levelNumber + 1);
+    if (r.levelNumber == 24) return "Bottom";
+    return r.levelNumber == 23 ? "Bottom floor" : "Floor " + std::to_string(1 - r.levelNumber);
+}
+
 bool isDeadly(const LevelObject& object) { return object.kind->handler == KindHandler::Death; }
 
 class EveryRecord : public ::testing::Test {
@@ -161,7 +170,7 @@ TEST_F(EveryRecord, LabelsUnlocksAndWorldsFollowTheScene) {
     for (const LevelRecord& r : records) {
         SCOPED_TRACE(r.sceneName);
         const bool climb = r.mode == LevelMode::Climb;
-        EXPECT_EQ(r.label.text, climb ? climbFloorLabel(r.levelNumber) : descendFloorLabel(r.levelNumber));
+        EXPECT_EQ(r.label.text, towerLabel(r));
         if (r.unlockNumber) {
             EXPECT_EQ(*r.unlockNumber, climb ? r.levelNumber + 1 : r.levelNumber);
         }

@@ -186,6 +186,7 @@ TEST_F(TopFloor, DescendProgressIsSavedBeforeTheFlagAndACompletedClimbWithoutItS
     vx::Engine later;
     later.storage.setDocumentsDir(documents.path);
     game::Game relaunched(later, game::Settings{});
+    game::defineScenes(relaunched);
     if (!later.scenes.isDefined("LevelDec.Level1Dec"))
         later.scenes.define("LevelDec.Level1Dec", [] { return std::make_shared<vx::Scene>(); });
     expectLogLine("progress not set while a run is on; counted as 0");  // the flag without its progress

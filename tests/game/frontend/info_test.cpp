@@ -1,6 +1,6 @@
 #include "game/frontend/info.h"
 
-#include "game/frontend/menuParts.h"
+#include "game/rooms/menuParts.h"
 #include "tests/game/frontend/menuFixture.h"
 
 namespace {
@@ -115,7 +115,7 @@ TEST_F(Info, LinksOpenTheConfiguredAddressesWithTheButtonSound) {
     game::Settings settings;
     settings.privacyUrl = "https://example.org/privacy-test";
     settings.storeUrl = "https://example.org/store-test";
-    game = std::make_unique<game::Game>(engine, settings);
+    game = gametest::wiredGame(engine, settings);
     openInfo();
     int presses = static_cast<int>(plays("ButtonPress.wav").size());
     tap(160, 500);

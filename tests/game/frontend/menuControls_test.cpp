@@ -1,5 +1,5 @@
 // The menu's sound toggle and clapper button.
-#include "game/frontend/menuParts.h"
+#include "game/rooms/menuParts.h"
 #include "tests/game/frontend/menuFixture.h"
 
 namespace {

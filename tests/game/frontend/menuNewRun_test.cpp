@@ -18,7 +18,7 @@ using Files = std::map<std::string, std::string>;
 struct Launch {
     explicit Launch(const fs::path& documents) {
         engine.storage.setDocumentsDir(documents);
-        game = std::make_unique<game::Game>(engine, game::Settings{});
+        game = gametest::wiredGame(engine, game::Settings{});
     }
     // The scene the Climb gate leads to: the menu is shown, then its dispatcher.
     std::string climb() {

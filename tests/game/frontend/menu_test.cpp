@@ -1,7 +1,7 @@
 #include "game/frontend/menu.h"
 
 #include "game/frontend/MenuLevel.h"
-#include "game/frontend/menuParts.h"
+#include "game/rooms/menuParts.h"
 #include "tests/game/frontend/menuFixture.h"
 
 namespace {

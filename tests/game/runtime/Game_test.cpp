@@ -8,6 +8,16 @@ namespace {
 
 using GameLaunch = gametest::GameTest;
 
+// The runtime stands on its own: a game knows no scene until its maker wires them.
+TEST(GameWiring, AGameKnowsNoSceneUntilItsScenesAreDefined) {
+    vx::Engine engine;
+    game::Game bare(engine, game::Settings{});
+    const std::vector<std::string> scenes{"splashScreen", "menu", "levelChanger", "ClimbStart", "LevelDec.Level23Dec"};
+    for (const std::string& scene : scenes) EXPECT_FALSE(engine.scenes.isDefined(scene)) << scene;
+    game::defineScenes(bare);
+    for (const std::string& scene : scenes) EXPECT_TRUE(engine.scenes.isDefined(scene)) << scene;
+}
+
 TEST_F(GameLaunch, SetsThePlatformUpAndAsksForTheSplash) {
     testing::internal::CaptureStdout();
     captureStderr();
@@ -62,6 +72,7 @@ TEST_F(GameLaunch, AValidAppKeyReachesTheAdvertisingService) {
     game::Settings settings;
     settings.adAppKey = std::string(48, 'a');
     game::Game keyed(other, settings);
+    game::defineScenes(keyed);
     testing::internal::CaptureStdout();
     captureStderr();
     keyed.launch();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/define_scenes.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/insertInto.h"
 #include "tests/support/expected_log.h"
@@ -39,13 +40,20 @@ struct NamedAsPrinted {
     }
 };
 
+// A game as the app makes it: made, then wired with every scene.
+inline std::unique_ptr<game::Game> wiredGame(vx::Engine& engine, game::Settings settings) {
+    auto made = std::make_unique<game::Game>(engine, std::move(settings));
+    game::defineScenes(*made);
+    return made;
+}
+
 inline int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 class GameTest : public ::testing::Test {
 protected:
     GameTest() {
         engine.storage.setDocumentsDir(documents.path);
-        game = std::make_unique<game::Game>(engine, game::Settings{});
+        game = wiredGame(engine, game::Settings{});
     }
 
     // An empty scene in place of `scene`: a road that leads there ends there.

@@ -8,7 +8,7 @@
 
 #include "game/frontend/MenuLevel.h"
 #include "game/frontend/colision.h"
-#include "game/frontend/menuParts.h"
+#include "game/rooms/menuParts.h"
 #include "game/runtime/player.h"
 #include "game/stageRoom/levels.h"
 #include "tests/game/frontend/menuFixture.h"

@@ -1,4 +1,4 @@
-#include "game/frontend/menuParts.h"
+#include "game/rooms/menuParts.h"
 
 #include "game/runtime/Game.h"
 #include "game/runtime/insertInto.h"

@@ -1,12 +1,11 @@
-#include "game/runtime/sceneList.h"
+#include "game/define_scenes.h"
 
 #include "game/floors/FloorPlay.h"
-#include "game/runtime/Game.h"
 #include "game/frontend/menuScenes.h"
+#include "game/runtime/Game.h"
 
 namespace game {
 
-// The front end and the floors define theirs here as they come.
 void defineScenes(Game& game) {
     defineFrontEndScenes(game);
     defineFloorPlayScenes(game);

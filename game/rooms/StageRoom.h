@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/handle.h"
-#include "game/frontend/MenuLevel.h"
+#include "game/floors/towerFrame.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/stageRoom/stages.h"
+#include "game/rooms/stages.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/vec2.h"
-#include "game/stageRoom/StageRoom.h"
+#include "game/rooms/StageRoom.h"
 
 namespace game {
 

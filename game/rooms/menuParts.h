@@ -1,6 +1,6 @@
-// Small builders the front-end scenes share: named shapes and texts in the
-// root content group, and the invisible twins that take the taps on the
-// display stage.
+// Small builders the front end's scenes and the stage room share: named
+// shapes and texts in the root content group, and the invisible twins that
+// take the taps on the display stage.
 #pragma once
 #include <optional>
 #include <string>
