@@ -163,7 +163,8 @@ std::string saveFailure(const fs::path& target, const std::string& why) {
 // The temp file made durable, then renamed over the old value, and the rename
 // made durable. `stopBeforeRename`, the test hooks' way in, may end it after the
 // temp file, as a kill would. Returns whether the new value is in place; a
-// failure prints its line and leaves the old value whole.
+// failure names the file (once while it stays as it is) and leaves the old
+// value whole.
 bool writeAtomically(const fs::path& dir, const std::string& fileName, const std::string& text, BadFileNames& badFiles,
                      const std::function<bool()>& stopBeforeRename = {}) {
     const fs::path target = dir / fileName, temp = dir / ("." + fileName + ".saving");
