@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -147,21 +148,30 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-void reportSaveFailure(const fs::path& target, const std::string& why) {
-    LogStream("storage") << "storage: cannot save " << target << ": " << why;
+// One line of text from streamable parts, paths quoted as the log shows them.
+template <class... Parts>
+std::string joined(const Parts&... parts) {
+    std::ostringstream text;
+    (text << ... << parts);
+    return text.str();
+}
+
+std::string saveFailure(const fs::path& target, const std::string& why) {
+    return joined("storage: cannot save ", target, ": ", why);
 }
 
 // The temp file made durable, then renamed over the old value, and the rename
 // made durable. `stopBeforeRename`, the test hooks' way in, may end it after the
 // temp file, as a kill would. Returns whether the new value is in place; a
-// failure prints its line and leaves the old value whole.
-bool writeAtomically(const fs::path& dir, const std::string& fileName, const std::string& text,
+// failure names the file (once while it stays as it is) and leaves the old
+// value whole.
+bool writeAtomically(const fs::path& dir, const std::string& fileName, const std::string& text, BadFileNames& badFiles,
                      const std::function<bool()>& stopBeforeRename = {}) {
     const fs::path target = dir / fileName, temp = dir / ("." + fileName + ".saving");
     std::error_code ec;
     if (int error = writeDurably(temp, text)) {
         fs::remove(temp, ec);
-        reportSaveFailure(target, std::strerror(error));
+        badFiles.name(target, "storage", saveFailure(target, std::strerror(error)));
         return false;
     }
     if (stopBeforeRename && stopBeforeRename()) return false;
@@ -169,10 +179,11 @@ bool writeAtomically(const fs::path& dir, const std::string& fileName, const std
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        reportSaveFailure(target, ec.message());
+        badFiles.name(target, "storage", saveFailure(target, ec.message()));
         return false;
     }
     syncDirectory(dir);
+    badFiles.saved(target);
     return true;
 }
 
@@ -182,7 +193,8 @@ bool writeAtomically(const fs::path& dir, const std::string& fileName, const std
 // remembers the newest text of every file not yet written for the loads.
 class Storage::Writer {
 public:
-    explicit Writer(fs::path dir) : dir_(std::move(dir)), thread_([this] { run(); }) {}
+    Writer(fs::path dir, BadFileNames& badFiles)
+        : dir_(std::move(dir)), badFiles_(badFiles), thread_([this] { run(); }) {}
     ~Writer() {
         {
             std::lock_guard lock(mutex_);
@@ -241,7 +253,7 @@ private:
             const Save save = std::move(queue_.front());
             queue_.pop_front();
             lock.unlock();
-            writeAtomically(dir_, save.fileName, save.text);
+            writeAtomically(dir_, save.fileName, save.text, badFiles_);
             lock.lock();
             // Written or failed, the file now holds what loads should see
             // unless a newer save of it is still waiting.
@@ -253,6 +265,7 @@ private:
     }
 
     const fs::path dir_;
+    BadFileNames& badFiles_;
     mutable std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<Save> queue_;
@@ -266,7 +279,7 @@ Storage::Storage() = default;
 Storage::~Storage() = default;
 
 void Storage::writeBehind() {
-    if (!writer_) writer_ = std::make_unique<Writer>(dir_);
+    if (!writer_) writer_ = std::make_unique<Writer>(dir_, badFiles_);
 }
 
 void Storage::flush() {
@@ -298,7 +311,7 @@ std::optional<std::string> Storage::readText(const std::string& fileName, IfMiss
     const fs::path path = dir_ / fileName;
     FileRead read = readWhole(path, kMaxFileBytes);
     if (!read.text && (!read.missing || ifMissing == IfMissing::Report))
-        LogStream("storage") << "storage: cannot read " << path << ": " << read.problem;
+        reportBadFile(fileName, "storage", joined("storage: cannot read ", path, ": ", read.problem));
     return read.text;
 }
 
@@ -306,7 +319,7 @@ std::optional<nlohmann::json> Storage::load(const std::string& fileName, IfMissi
     std::optional<std::string> text = readText(fileName, ifMissing);
     if (!text) return std::nullopt;
     auto ignore = [&](const std::string& why) -> std::optional<nlohmann::json> {
-        LogStream("storage") << "storage: ignoring " << dir_ / fileName << ": " << why;
+        reportBadFile(fileName, "storage", joined("storage: ignoring ", dir_ / fileName, ": ", why));
         return std::nullopt;
     };
     // The parser takes a NUL byte for the end of its input, which would hide
@@ -329,15 +342,16 @@ std::optional<nlohmann::json> Storage::load(const std::string& fileName, IfMissi
 bool Storage::save(const std::string& fileName, const nlohmann::json& value) {
     if (inMemoryOnly_ || died() || !checkName(fileName)) return false;
     const fs::path target = dir_ / fileName;
+    // A value that cannot be written is the caller's fault, not the file's: named every time.
     if (!allFinite(value)) {
-        reportSaveFailure(target, "the value holds a number that is not finite");
+        log("storage", saveFailure(target, "the value holds a number that is not finite"));
         return false;
     }
     std::string text;
     try {
         text = value.dump();
     } catch (const json::exception& e) {
-        reportSaveFailure(target, e.what());
+        log("storage", saveFailure(target, e.what()));
         return false;
     }
     if (writer_) {
@@ -348,7 +362,7 @@ bool Storage::save(const std::string& fileName, const nlohmann::json& value) {
 }
 
 bool Storage::writeNow(const std::string& fileName, const std::string& text) {
-    return writeAtomically(dir_, fileName, text, [&] {
+    return writeAtomically(dir_, fileName, text, badFiles_, [&] {
         if (savesBeforeDeath_ > 0 && --savesBeforeDeath_ == 0) return true;
         return std::exchange(interruptNext_, false);
     });
@@ -371,13 +385,26 @@ std::vector<std::string> Storage::files() const {
     return names;
 }
 
+bool Storage::holds(const std::string& fileName) const {
+    if (inMemoryOnly_ || !isPlainName(fileName)) return false;
+    if (writer_ && writer_->newestUnwritten(fileName)) return true;
+    struct stat info {};
+    if (::lstat((dir_ / fileName).c_str(), &info) == 0) return true;
+    return errno != ENOENT && errno != ENOTDIR;
+}
+
+void Storage::reportBadFile(const std::string& fileName, std::string_view category, std::string_view line) const {
+    badFiles_.name(dir_ / fileName, category, line);
+}
+
 SavedNumber readSavedNumber(const Storage& storage, const std::string& fileName) {
     std::optional<json> value = storage.load(fileName);
     if (!value) return {};
     if (value->is_number()) return {SavedNumber::Status::Number, value->get<double>()};
     if (value->is_structured()) return {SavedNumber::Status::NotSet, 0};
-    LogStream("storage") << "storage: ignoring " << storage.documentsDir() / fileName << ": holds " << value->type_name()
-              << ", not a number or a table";
+    storage.reportBadFile(fileName, "storage",
+                          joined("storage: ignoring ", storage.documentsDir() / fileName, ": holds ", value->type_name(),
+                                 ", not a number or a table"));
     return {SavedNumber::Status::Invalid, 0};
 }
 

@@ -1,15 +1,19 @@
 // The documents directory and the values saved in it: one JSON value per file,
 // written atomically (temp file, flush, rename) and read with validation. A
-// missing, unreadable or invalid file reads as nothing and prints one stderr line.
+// missing, unreadable or invalid file reads as nothing and is named on stderr
+// once while it stays as it is, however often it is read.
 #pragma once
 #include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/bad_file_names.h"
 
 namespace vx {
 
@@ -52,6 +56,13 @@ public:
     // Raw, for snapshots; the same limits as load.
     std::optional<std::string> readText(const std::string& fileName, IfMissing = IfMissing::Report) const;
     std::vector<std::string> files() const;  // sorted names of the directory's files
+    // Whether the directory holds an entry of this name, readable or not (a
+    // save not yet written counts): false only when the system says there is none.
+    bool holds(const std::string& fileName) const;
+
+    // Names a file the game cannot use, once however many places read it (see
+    // BadFileNames). Every line about a bad saved file goes through here.
+    void reportBadFile(const std::string& fileName, std::string_view category, std::string_view line) const;
 
     // The test hooks act on saves written at once, never on a writer thread.
     // Test hook: the next save stops after writing the temp file, as if the app died.
@@ -67,6 +78,7 @@ private:
     class Writer;
     bool writeNow(const std::string& fileName, const std::string& text);
 
+    mutable BadFileNames badFiles_;  // before the writer, which names files until it ends
     std::unique_ptr<Writer> writer_;
     std::filesystem::path dir_ = ".";
     bool inMemoryOnly_ = false;

@@ -12,11 +12,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The system's temp folder; /tmp when TMPDIR names no directory.
+fs::path systemTemp() {
+    std::error_code ec;
+    fs::path temp = fs::temp_directory_path(ec);
+    return ec ? fs::path("/tmp") : temp;
+}
+
 fs::path scratchRoot() {
     const fs::path memory = "/dev/shm";
     std::error_code ec;
     if (fs::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0) return memory;
-    return fs::temp_directory_path();
+    return systemTemp();
 }
 
 }  // namespace
@@ -26,7 +33,7 @@ ScratchDir::ScratchDir() {
     if (mkdtemp(pattern.data())) {
         path_ = pattern;
     } else {
-        path_ = fs::temp_directory_path() / ("vx-docs-" + std::to_string(::getpid()));
+        path_ = systemTemp() / ("vx-docs-" + std::to_string(::getpid()));
         vx::LogStream("runner") << "cannot make a scratch directory; using " << path_;
         std::error_code ec;
         fs::create_directories(path_, ec);

@@ -10,7 +10,8 @@ namespace vx::sdl {
 AudioAssets loadAudioAssets(const std::filesystem::path& assetsDir) {
     AudioAssets assets;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(assetsDir, error)) {
+    for (std::filesystem::directory_iterator it(assetsDir, error), end; !error && it != end; it.increment(error)) {
+        const std::filesystem::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
         const std::string extension = entry.path().extension().string();
         if (extension == ".wav") {

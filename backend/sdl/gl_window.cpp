@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "backend/sdl/gl.h"
+#include "backend/sdl/gl_driver_residency.h"
 #include "backend/sdl/quiet_stderr.h"
 
 namespace vx::sdl {
@@ -35,6 +36,7 @@ std::unique_ptr<GlWindow> GlWindow::create(const GlWindowOptions& options, std::
         error = SDL_GetError();
         return nullptr;
     }
+    keepGlDriverLoaded();
     return w;
 }
 

@@ -1,9 +1,11 @@
 #include "game/runtime/Settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/log.h"
+#include "engine/quoted.h"
 
 namespace game {
 
@@ -21,6 +23,11 @@ void setAdAppKey(Settings& settings, const std::string& key, const std::string& 
 void setUrl(std::string& url, const std::string& value, const std::string& source, const char* what) {
     if (value.empty()) {
         vx::LogStream("Settings") << source << ": " << what << " is empty; keeping " << url;
+        return;
+    }
+    if (!isWebAddress(value)) {
+        vx::LogStream("Settings") << source << ": " << what << ' ' << vx::quotedPrefix(value)
+                                  << " is not an http or https address with a host; keeping " << url;
         return;
     }
     url = value;
@@ -58,6 +65,24 @@ void readEnvironment(Settings& settings, const Settings::Environment& environmen
 bool isValidAdAppKey(const std::string& key) {
     return key.size() == 48 &&
            std::all_of(key.begin(), key.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool isWebAddress(const std::string& url) {
+    if (std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; }))
+        return false;
+    const std::size_t colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    if ((scheme != "http" && scheme != "https") || url.compare(colon + 1, 2, "//") != 0) return false;
+    const std::size_t authorityStart = colon + 3;
+    std::string authority = url.substr(authorityStart, url.find_first_of("/?#", authorityStart) - authorityStart);
+    if (const std::size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    if (authority.starts_with('[')) {  // an IPv6 literal
+        const std::size_t close = authority.find(']');
+        return close != std::string::npos && close > 1;
+    }
+    return !authority.empty() && authority.front() != ':';
 }
 
 std::optional<std::string> Settings::processEnvironment(const char* name) {

@@ -26,5 +26,9 @@ struct Settings {
 };
 
 bool isValidAdAppKey(const std::string& key);
+// Whether the info screen may hand `url` to the system's opener: an http or
+// https address with a host, and no space or control character in it; any
+// other scheme (file:, a desktop's own handlers) could open anything.
+bool isWebAddress(const std::string& url);
 
 }  // namespace game

@@ -12,7 +12,9 @@ namespace game {
 
 inline constexpr const char* kMaskedAdAppKey = "(hidden)";
 
-// File name -> its text, or null when it cannot be read or shown; missing files are left out.
+// File name -> its text, or null when it cannot be read or shown (named once on
+// stderr by the storage); missing files are left out, and so is everything
+// when the storage keeps its values in memory only.
 nlohmann::json describeOwnFiles(const vx::Storage& storage);
 
 }  // namespace game

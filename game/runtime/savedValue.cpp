@@ -38,8 +38,10 @@ void loadSavedValue(const vx::Storage& storage, const SavedFile& file, std::opti
     }
     global = wholeNumberIn(*v, file);
     if (!global)
-        vx::LogStream("savedValue") << file.name << ": holds " << vx::quotedPrefix(v->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
-                  << ", not " << expected(file) << "; treated as not set";
+        storage.reportBadFile(file.name, "savedValue",
+                              std::string(file.name) + ": holds " +
+                                  vx::quotedPrefix(v->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) +
+                                  ", not " + expected(file) + "; treated as not set");
 }
 
 int changedWithin(const SavedFile& file, const std::optional<int>& count, int change) {

@@ -31,7 +31,8 @@ inline constexpr SavedFile all[] = {UnlockedLevels, UnlockedLevelsDec, numberOfC
 
 // A missing file, or one that cannot be read or decoded, leaves `global` as it
 // was; an empty table or a value out of the file's range makes it not set.
-// Every file that is there but wrong prints one stderr line; a missing one none.
+// Every file that is there but wrong is named once on stderr, however many
+// places load it (see vx::Storage); a missing one is not named.
 void loadSavedValue(const vx::Storage& storage, const SavedFile& file, std::optional<int>& global);
 
 // A count (not set counts as 0) changed by `change` and held to the file's

@@ -189,6 +189,34 @@ INSTANTIATE_TEST_SUITE_P(
                     "not a regular file"}),
     [](const testing::TestParamInfo<HostileFile>& info) { return std::string(info.param.name); });
 
+// However many places read a bad file or fail to save it, it is named once
+// while it stays as it is; once changed, or bad again after a save of it
+// succeeded, it is named again.
+TEST_F(StorageTest, ABadFileIsNamedOnceWhileItStaysAsItIs) {
+    writeRaw("v.json", "{ cut");
+    fs::create_directory(root / "docs" / "d.json");
+    std::string err;
+    EXPECT_EQ(stderrLines([&] {
+                  for (int i = 0; i < 3; ++i) {
+                      storage.load("v.json");
+                      storage.readText("v.json");
+                      readSavedNumber(storage, "v.json");
+                      storage.load("d.json", Storage::IfMissing::Quiet);
+                      storage.save("d.json", 1);
+                  }
+              }, &err),
+              2)
+        << err;
+    EXPECT_NE(err.find("v.json"), std::string::npos) << err;
+    EXPECT_NE(err.find("d.json"), std::string::npos) << err;
+
+    writeRaw("v.json", "\"a longer text\"");
+    EXPECT_EQ(stderrLines([&] { readSavedNumber(storage, "v.json"); }), 1) << "changed: a fresh fault";
+    ASSERT_TRUE(storage.save("v.json", 3));
+    writeRaw("v.json", "{ cut");
+    EXPECT_EQ(stderrLines([&] { storage.load("v.json"); }), 1) << "bad again after a good save";
+}
+
 TEST_F(StorageTest, NestingUpToTheLimitStillLoads) {
     writeRaw("v.json", "[[[[]]]]");
     EXPECT_EQ(storage.load("v.json"), json::parse("[[[[]]]]"));

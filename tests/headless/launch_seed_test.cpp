@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/define_scenes.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/insertInto.h"
 #include "tests/support/temp_dir.h"
@@ -43,6 +44,7 @@ std::vector<vx::Color> menuPalettesOfALaunch(const Options& options) {
     engine.storage.setDocumentsDir(documents.path);
     if (const std::optional<std::uint64_t> seed = launchSeed(options)) engine.platform.seed(*seed);
     game::Game game(engine, game::Settings{});
+    game::defineScenes(game);
     game.launch();
     for (int frame = 0; frame < 60 * 10 && engine.scenes.current() != "menu"; ++frame) engine.advanceFrames(1);
     EXPECT_EQ(engine.scenes.current(), "menu");

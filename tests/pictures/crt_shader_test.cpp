@@ -43,7 +43,6 @@ Rgba nearest(const std::vector<std::uint8_t>& rgba, float u, float v, float nudg
 class CrtShader : public ::testing::TestWithParam<double> {};
 
 TEST_P(CrtShader, FollowsTheReferenceAtEveryPixel) {
-    test::GlDriverAllocations driver;
     std::string reason;
     auto taker = test::makeTaker(reason);
     if (!taker) GTEST_SKIP() << reason;

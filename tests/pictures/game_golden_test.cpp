@@ -30,7 +30,6 @@ protected:
     }
     void TearDown() override { game_.reset(); }
 
-    test::GlDriverAllocations driver_;
     std::string reason_;
     std::unique_ptr<sdl::PictureTaker> taker_;
     gametest::TempDir docs_;

@@ -70,7 +70,6 @@ protected:
         taker_ = test::makeTaker(reason_);
         if (!taker_) GTEST_SKIP() << reason_;
     }
-    test::GlDriverAllocations driver_;
     std::string reason_;
     std::unique_ptr<sdl::PictureTaker> taker_;
 };

@@ -47,7 +47,6 @@ void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 class KeptFilterPicture : public ::testing::TestWithParam<Change> {};
 
 TEST_P(KeptFilterPicture, ShowsAChangeInTheNextFrame) {
-    test::GlDriverAllocations driver;
     std::string reason;
     // The changed scene from a renderer that has drawn nothing before.
     sdl::Picture expected;

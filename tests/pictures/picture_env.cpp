@@ -4,10 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace vx::test {
 
 std::string assetsDir() { return VX_TEST_ASSETS_DIR; }
@@ -15,18 +11,6 @@ std::string goldenPath(const std::string& name) { return std::string(VX_TEST_GOL
 std::string failurePath(const std::string& name) {
     std::filesystem::create_directories(VX_TEST_FAILURE_DIR);
     return std::string(VX_TEST_FAILURE_DIR) + "/" + name + "-actual-vs-expected.png";
-}
-
-GlDriverAllocations::GlDriverAllocations() {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();
-#endif
-}
-
-GlDriverAllocations::~GlDriverAllocations() {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
 }
 
 std::unique_ptr<sdl::PictureTaker> makeTaker(std::string& reason) {

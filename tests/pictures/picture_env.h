@@ -17,16 +17,6 @@ std::string assetsDir();
 std::string goldenPath(const std::string& name);
 std::string failurePath(const std::string& name);
 
-// While one lives, the leak checker ignores new allocations: Mesa keeps some of
-// its own for the life of the process (our non-GL code is leak-checked elsewhere).
-class GlDriverAllocations {
-public:
-    GlDriverAllocations();
-    ~GlDriverAllocations();
-    GlDriverAllocations(const GlDriverAllocations&) = delete;
-    GlDriverAllocations& operator=(const GlDriverAllocations&) = delete;
-};
-
 // nullptr when GL is unavailable; callers GTEST_SKIP with `reason`.
 std::unique_ptr<sdl::PictureTaker> makeTaker(std::string& reason);
 

@@ -49,7 +49,6 @@ protected:
         return pixels;
     }
 
-    test::GlDriverAllocations driver_;
     std::string reason_;
     std::unique_ptr<sdl::PictureTaker> taker_;
     std::optional<TextureAtlas> atlas_;

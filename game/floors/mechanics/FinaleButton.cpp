@@ -44,6 +44,7 @@ MechanicFactory finaleButton(FinaleInstance instance) {
 }
 
 void completeTheClimb(LevelVisit& visit) {
+    visit.game().data().loadUnlockedLevelDec();  // names a bad progress file before the 0 replaces it
     visit.game().data().loadUnlockedLevelFirstDec();
     visit.game().climbDone().done();
 }

@@ -63,8 +63,8 @@ private:
 
 MechanicFactory finaleButton(FinaleInstance instance);
 
-// The climb's finale: descend progress 0, saved, and only then the
-// climb-complete flag, so a flag on disk always has its progress beside it.
+// The climb's finale: descend progress loaded, then 0 saved, and only then
+// the climb-complete flag, so a flag on disk always has its progress beside it.
 void completeTheClimb(LevelVisit& visit);
 
 }  // namespace game

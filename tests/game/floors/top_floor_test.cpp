@@ -198,4 +198,20 @@ TEST_F(TopFloor, DescendProgressIsSavedBeforeTheFlagAndACompletedClimbWithoutItS
     EXPECT_EQ(later.scenes.current(), "LevelDec.Level1Dec");
 }
 
+// The finale reads descend progress before it writes 0 over it, so a bad
+// progress file is named, once, and not replaced without a word.
+TEST_F(TopFloor, TheFinaleNamesABadDescendProgressFileBeforeItSavesZero) {
+    writeFile("UnlockedLevelsDec.json", "{ damaged");
+    enterFloor();
+    engine.advanceMs(500);
+    expectLogLine("UnlockedLevelsDec.json");
+    pressButton();
+    EXPECT_EQ(readFile("UnlockedLevelsDec.json"), "0");
+    EXPECT_EQ(state().UnlockedLevelsDec, 0);
+    const auto& lines = log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const vx::LogLine& l) { return l.text.find("UnlockedLevelsDec.json") != std::string::npos; }),
+              1);
+}
+
 }  // namespace

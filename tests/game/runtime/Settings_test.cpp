@@ -84,6 +84,33 @@ TEST_F(SettingsTest, HostileSettingsFilesKeepTheDefaultsWithOneLineNamingTheFile
     }
 }
 
+// Only web addresses reach the system's opener: another scheme could make the
+// info screen open a local file or start a desktop's own handler.
+TEST_F(SettingsTest, AddressesOtherThanHttpOrHttpsWithAHostKeepTheDefaultWithOneLineNamingTheSetting) {
+    for (const char* bad :
+         {"file:///etc/passwd", "vexabit-launcher://run?x=1", "javascript:alert(1)", "mailto:a@b.example",
+          "https:/one-slash.example", "https://", "http://:8080/p", "https://user@", "https://a.example/a b",
+          "https://a.example/\n", "https://[::1", "//a.example/p", "a.example/p"}) {
+        SCOPED_TRACE(bad);
+        writeFile("settings.json", nlohmann::json{{"privacyUrl", bad}}.dump());
+        environment = {{"VX_STORE_URL", bad}};
+        game::Settings s = load();
+        EXPECT_EQ(s.privacyUrl, "https://vexabit.example/privacy");
+        EXPECT_EQ(s.storeUrl, "https://vexabit.example/climb");
+        EXPECT_EQ(lineCount(errors), 2) << errors;
+        EXPECT_NE(errors.find("settings.json: privacyUrl"), std::string::npos) << errors;
+        EXPECT_NE(errors.find("VX_STORE_URL"), std::string::npos) << errors;
+    }
+    for (const char* good : {"http://a.example", "HTTPS://a.example:8443/p?q=1#f", "https://user@a.example/",
+                                     "http://[::1]:8080/", "https://192.0.2.1/p"}) {
+        SCOPED_TRACE(good);
+        environment = {{"VX_PRIVACY_URL", good}};
+        std::filesystem::remove(documents.path / "settings.json");
+        EXPECT_EQ(load().privacyUrl, good);
+        EXPECT_EQ(errors, "");
+    }
+}
+
 TEST(AdAppKey, IsFortyEightLowerCaseHexDigits) {
     EXPECT_TRUE(game::isValidAdAppKey(kKey));
     EXPECT_FALSE(game::isValidAdAppKey(""));
