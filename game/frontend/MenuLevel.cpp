@@ -44,7 +44,7 @@ const vx::Color& colourOf(const WorldPalette& palette, Tint tint) {
 
 const WorldPalette& cyclingPalette(int k) {
     if (k < 1 || k > kCyclingPalettes) {
-        vx::LogStream("MenuLevel") << "cyclingPalette: no palette " << k << "; using orange";
+        vx::LogStream(vx::unprefixed("MenuLevel")) << "cyclingPalette: no palette " << k << "; using orange";
         k = kOrange;
     }
     return kPalettes[k - 1];

@@ -38,7 +38,7 @@ void loadSavedValue(const vx::Storage& storage, const SavedFile& file, std::opti
     }
     global = wholeNumberIn(*v, file);
     if (!global)
-        vx::LogStream("savedValue") << file.name << ": holds " << vx::quotedPrefix(v->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+        vx::LogStream(vx::unprefixed("savedValue")) << file.name << ": holds " << vx::quotedPrefix(v->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
                   << ", not " << expected(file) << "; treated as not set";
 }
 

@@ -17,12 +17,12 @@ public:
     ExpectedLog()
         : capture_([this](const vx::LogLine& line) {
               lines_.push_back(line);
-              std::fprintf(line.category == vx::kConsole ? stdout : stderr, "%s\n", line.text.c_str());
+              std::fprintf(line.category == vx::kConsole.name ? stdout : stderr, "%s\n", line.text.c_str());
           }) {}
     ~ExpectedLog() {
         if (checkedByTheTest_) return;
         for (const vx::LogLine& line : lines_)
-            if (line.category != vx::kConsole && !expected(line.text)) ADD_FAILURE() << "unexpected log line (" << line.category << "): " << line.text;
+            if (line.category != vx::kConsole.name && !expected(line.text)) ADD_FAILURE() << "unexpected log line (" << line.category << "): " << line.text;
     }
     ExpectedLog(const ExpectedLog&) = delete;
     ExpectedLog& operator=(const ExpectedLog&) = delete;
