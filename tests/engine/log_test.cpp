@@ -30,6 +30,7 @@ TEST(Log, ACaptureTakesEveryLinePrefixedWithItsCategoryAndGivesTheChannelBackAft
     EXPECT_EQ(inner[2].category, "savedValue");
     EXPECT_EQ(inner[2].text, "lifes.json: holds \"x\"") << "a message that names its own subject keeps it first";
 
+    const LogCapture none(nullptr);  // what the tests' own capture would take goes to the streams
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     log("storage", "to stderr");

@@ -9,6 +9,7 @@
 
 #include "backend/headless/runner.h"
 #include "backend/headless/scratch_dir.h"
+#include "tests/support/expected_log.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ protected:
     void run(const std::string& script) {
         vx::Engine engine;
         engine.storage.setDocumentsDir(docs.path());
-        testing::internal::CaptureStderr();
         game::Game game(engine, game::Settings::load(engine.storage, [](const char*) { return std::nullopt; }));
         game.launch();
         std::istringstream in(script);
@@ -40,7 +40,6 @@ protected:
         std::ostringstream err;
         const int status = vx::headless::runScript(
             engine, std::get<std::vector<vx::headless::ScriptCommand>>(vx::headless::parseScript(in)), hooks, err);
-        testing::internal::GetCapturedStderr();
         ASSERT_EQ(status, 0) << err.str();
     }
 
@@ -57,6 +56,7 @@ TEST_F(GameSnapshot, NeverCarriesTheAdvertisingAppKey) {
          "{\n \"adAppKey\": \"(hidden)\",\n \"privacyUrl\": \"https://a.example/p\"\n}"},
         {"a settings file that is not JSON", R"({"adAppKey": ")" + kKey + "\",", nullptr},
     };
+    testsupport::expectLogLine("settings.json\": not valid JSON");
     for (const auto& c : cases) {
         writeDoc("settings.json", c.settings);
         const fs::path out = docs.path() / "snapshot.json";
