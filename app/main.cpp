@@ -2,7 +2,10 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <sstream>
+#include <string>
 
+#include "app/app_log.h"
 #include "app/documents_dir.h"
 #include "app/game_view.h"
 #include "app/options.h"
@@ -15,23 +18,31 @@
 
 namespace {
 
+void logEachLine(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) vx::log(app::kAppLog, line);
+}
+
 int runHeadless(vx::Engine& engine, game::Game& game, const app::Options& options) {
     std::ifstream file(options.script);
     if (!file) {
-        std::cerr << "cannot read script " << options.script << '\n';
+        vx::LogStream(app::kAppLog) << "cannot read script " << options.script;
         return 2;
     }
     auto parsed = vx::headless::parseScript(file);
     if (auto* error = std::get_if<vx::headless::ScriptError>(&parsed)) {
-        std::cerr << "line " << error->line << ": " << error->message << '\n';
+        vx::LogStream(app::kAppLog) << "line " << error->line << ": " << error->message;
         return 2;
     }
     vx::headless::RunHooks hooks;
     hooks.view = app::gameView(engine, game);
     hooks.picture = vx::sdl::writePicture;
     game.launch();
-    return vx::headless::runScript(engine, std::get<std::vector<vx::headless::ScriptCommand>>(parsed), hooks,
-                                   std::cerr);
+    std::ostringstream failure;  // a failed command ends the run, so its line comes last anyway
+    const int status =
+        vx::headless::runScript(engine, std::get<std::vector<vx::headless::ScriptCommand>>(parsed), hooks, failure);
+    logEachLine(failure.str());
+    return status;
 }
 
 }  // namespace
@@ -39,7 +50,8 @@ int runHeadless(vx::Engine& engine, game::Game& game, const app::Options& option
 int main(int argc, char** argv) {
     auto parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* error = std::get_if<app::OptionsError>(&parsed)) {
-        std::cerr << error->message << '\n' << app::kUsage;
+        vx::log(app::kAppLog, error->message);
+        std::cerr << app::kUsage;
         return 2;
     }
     const app::Options& options = std::get<app::Options>(parsed);
@@ -48,7 +60,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const app::DocumentsDir documents(options, std::cerr);
+    const app::DocumentsDir documents(options);
     // The window takes the sounds up after its first frame; they load meanwhile.
     std::future<vx::sdl::AudioAssets> sounds;
     if (!options.headless) sounds = std::async(std::launch::async, vx::sdl::loadAudioAssets, vx::sdl::findAssetsDir());
