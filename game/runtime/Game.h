@@ -39,7 +39,7 @@ public:
     vx::Engine& engine;
     GameState state;
     const Settings settings;
-    vx::TimerId timerfullscreenNUN;
+    vx::Subscription timerfullscreenNUN;  // the immersive-mode timer, for the whole run
 
     SoundHandler& startSoundHandler();
     InsertInto& startGroupInserting();

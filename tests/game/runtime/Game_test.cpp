@@ -43,7 +43,12 @@ TEST_F(GameLaunch, ImmersiveModeIsReappliedEverySecondOnAndroid) {
     engine.platform.version = "4.4.2";
     engine.advanceMs(1000);
     EXPECT_EQ(engine.platform.systemUiRequests, (std::vector<std::string>{"lowProfile", "immersiveSticky"}));
-    EXPECT_TRUE(engine.timers.pending(game->timerfullscreenNUN));
+    engine.advanceMs(1000);
+    EXPECT_EQ(engine.platform.systemUiRequests.size(), 3u) << "every second for the whole run";
+
+    const std::size_t timers = engine.timers.pendingCount();
+    game.reset();
+    EXPECT_EQ(engine.timers.pendingCount(), timers - 1) << "the game's end ends its timer";
 }
 
 TEST_F(GameLaunch, TimerTicksWithoutEffectOffAndroid) {
@@ -54,7 +59,7 @@ TEST_F(GameLaunch, TimerTicksWithoutEffectOffAndroid) {
     testing::internal::GetCapturedStderr();
     engine.advanceMs(3100);
     EXPECT_TRUE(engine.platform.systemUiRequests.empty());
-    EXPECT_TRUE(engine.timers.pending(game->timerfullscreenNUN));
+    EXPECT_TRUE(game->timerfullscreenNUN) << "still held";
 }
 
 TEST_F(GameLaunch, AValidAppKeyReachesTheAdvertisingService) {
