@@ -73,12 +73,19 @@ private:
 // A programming error (a module used before it is started, an API misused):
 // stops a debug or test build at once, and in a player's build is logged once
 // per place and then ignored, so the caller's harmless fallback runs.
+// kAssertsStop says which of the two this build does (tests of either skip in the other).
 #if defined(NDEBUG) && !defined(VX_CHECKS)
+namespace vx {
+inline constexpr bool kAssertsStop = false;
+}
 #define VX_ASSERT(condition, message)                                                              \
     do {                                                                                           \
         if (!(condition)) ::vx::detail::assertFailedOnce(__FILE__, __LINE__, message);             \
     } while (0)
 #else
+namespace vx {
+inline constexpr bool kAssertsStop = true;
+}
 #define VX_ASSERT(condition, message)                                                              \
     do {                                                                                           \
         if (!(condition)) ::vx::detail::assertFailed(__FILE__, __LINE__, message);                 \

@@ -5,7 +5,9 @@
 // the run; starting it again does nothing. Starting a module resets the
 // values it owns to not set, then reads its files, if any. The order in which
 // modules start is recorded. Using a module that was never started is a
-// programming error. The engine must outlive the game.
+// programming error: a checked build stops there; a player's build says so
+// once and starts the module on the spot, since a getter has to hand one back.
+// The engine must outlive the game.
 #pragma once
 #include <memory>
 #include <string>

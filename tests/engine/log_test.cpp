@@ -40,7 +40,18 @@ TEST(Log, ACaptureTakesEveryLinePrefixedWithItsCategoryAndGivesTheChannelBackAft
 }
 
 TEST(LogDeathTest, AProgrammingErrorStopsACheckedBuild) {
+    if (!kAssertsStop) GTEST_SKIP() << "a player's build logs a programming error and goes on";
     EXPECT_DEATH(VX_ASSERT(1 + 1 == 3, "arithmetic"), "programming error: arithmetic");
+}
+
+TEST(Log, APlayersBuildLogsAProgrammingErrorOncePerPlaceAndGoesOn) {
+    if (kAssertsStop) GTEST_SKIP() << "a checked build stops at a programming error";
+    std::vector<LogLine> lines;
+    const LogCapture capture([&](const LogLine& line) { lines.push_back(line); });
+    for (int i = 0; i < 3; ++i) VX_ASSERT(i < 0, "negative wanted");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].category, "assert");
+    EXPECT_NE(lines[0].text.find("programming error: negative wanted"), std::string::npos) << lines[0].text;
 }
 
 }  // namespace

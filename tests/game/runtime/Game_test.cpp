@@ -95,7 +95,19 @@ TEST_F(Modules, StartInTheOrderTheirNeedsGiveAndOnlyOnce) {
 using ModulesDeathTest = gametest::GameTest;
 
 TEST_F(ModulesDeathTest, UsingAModuleThatWasNeverStartedIsAProgrammingError) {
+    if (!vx::kAssertsStop) GTEST_SKIP() << "a player's build logs a programming error and goes on";
     EXPECT_DEATH(game->lifes(), "used before it is started");
+}
+
+TEST_F(Modules, APlayersBuildStartsAModuleItsGetterFindsNeverStartedAndSaysSoOnce) {
+    if (vx::kAssertsStop) GTEST_SKIP() << "a checked build stops at a programming error";
+    const std::vector<std::string> lines = testsupport::linesLoggedBy([&] {
+        game->lifes();
+        game->lifes();
+    });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("programming error: a runtime module is used before it is started"), std::string::npos);
+    EXPECT_EQ(game->initialisedModules(), std::vector<std::string>{"lifes"});
 }
 
 TEST_F(Modules, SnapshotNamesEverySharedValue) {
