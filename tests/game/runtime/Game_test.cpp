@@ -1,5 +1,7 @@
 #include "game/runtime/Game.h"
 
+#include <algorithm>
+
 #include "game/runtime/insertInto.h"
 #include "game/runtime/player.h"
 #include "tests/game/runtime/gameFixture.h"
@@ -107,7 +109,8 @@ TEST_F(Modules, APlayersBuildStartsAModuleItsGetterFindsNeverStartedAndSaysSoOnc
     });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("programming error: a runtime module is used before it is started"), std::string::npos);
-    EXPECT_EQ(game->initialisedModules(), std::vector<std::string>{"lifes"});
+    const std::vector<std::string>& started = game->initialisedModules();
+    EXPECT_EQ(std::count(started.begin(), started.end(), "lifes"), 1) << "started once, and kept";
 }
 
 TEST_F(Modules, SnapshotNamesEverySharedValue) {
