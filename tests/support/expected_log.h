@@ -3,8 +3,10 @@
 // declare with `expectLine`, so a diagnostic nobody asked for never goes by
 // unseen. Lines still reach stderr, where a test can read them too.
 #pragma once
+#include <cstddef>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log.h"
@@ -24,7 +26,7 @@ public:
     std::size_t lineCount() const;
     // The lines from the `from`th on, handed to the test to check them itself
     // (their number, their exact text): no fragment needs to declare them.
-    std::vector<vx::LogLine> takeLines(std::size_t from = 0);
+    std::vector<vx::LogLine> takeLines(std::size_t from);
     // The lines neither taken nor declared by a fragment, unless the test
     // checks them all itself.
     std::vector<vx::LogLine> undeclared() const;
