@@ -1,11 +1,10 @@
 // Where the game saves: the --docs directory when given; for the headless
-// runner otherwise a fresh temporary one, named on stderr and removed at exit,
+// runner otherwise a fresh temporary one, named in the log and removed at exit,
 // so a script never overwrites a player's progress; for the window the
 // player's own folder.
 #pragma once
 #include <filesystem>
 #include <optional>
-#include <ostream>
 
 #include "app/options.h"
 #include "backend/headless/scratch_dir.h"
@@ -14,7 +13,7 @@ namespace app {
 
 class DocumentsDir {
 public:
-    DocumentsDir(const Options& options, std::ostream& err);
+    explicit DocumentsDir(const Options& options);
     const std::filesystem::path& path() const { return path_; }
 
 private:

@@ -1,7 +1,10 @@
 // vexabit-climb: opens the game window, or with --headless replays a script.
 #include <future>
 #include <iostream>
+#include <sstream>
+#include <string>
 
+#include "app/app_log.h"
 #include "app/documents_dir.h"
 #include "app/game_view.h"
 #include "app/launch_seed.h"
@@ -16,11 +19,20 @@
 
 namespace {
 
+void logEachLine(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) vx::log(app::kAppLog, line);
+}
+
 int runHeadless(vx::Engine& engine, game::Game& game, const app::Options& options) {
     vx::headless::RunHooks hooks;
     hooks.view = app::gameView(engine, game);
     hooks.picture = vx::sdl::writePicture;
-    return vx::headless::runScriptFile(engine, options.script, hooks, std::cerr, [&] { game.launch(); });
+    std::ostringstream failure;  // a failed command ends the run, so its line comes last anyway
+    const int status =
+        vx::headless::runScriptFile(engine, options.script, hooks, failure, [&] { game.launch(); });
+    logEachLine(failure.str());
+    return status;
 }
 
 }  // namespace
@@ -28,7 +40,8 @@ int runHeadless(vx::Engine& engine, game::Game& game, const app::Options& option
 int main(int argc, char** argv) {
     auto parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* error = std::get_if<app::OptionsError>(&parsed)) {
-        std::cerr << error->message << '\n' << app::kUsage;
+        vx::log(app::kAppLog, error->message);
+        std::cerr << app::kUsage;
         return 2;
     }
     const app::Options& options = std::get<app::Options>(parsed);
@@ -37,7 +50,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const app::DocumentsDir documents(options, std::cerr);
+    const app::DocumentsDir documents(options);
     // The window takes the sounds up after its first frame; they load meanwhile.
     std::future<vx::sdl::AudioAssets> sounds;
     if (!options.headless) sounds = std::async(std::launch::async, vx::sdl::loadAudioAssets, vx::sdl::findAssetsDir());

@@ -14,13 +14,13 @@ constexpr double kUnknownDurationMs = 1000;
 // Channel 0 stands for "every channel" in the log, so real channels start at 1.
 bool isChannel(int ch, const char* op) {
     if (ch >= 1) return true;
-    LogStream("audio") << "audio: " << op << " on channel " << ch << " ignored: channels are numbered from 1";
+    LogStream("audio") << op << " on channel " << ch << " ignored: channels are numbered from 1";
     return false;
 }
 
 double fadeTime(double ms, const char* what, int ch) {
     if (ms >= 0 && std::isfinite(ms)) return ms;
-    LogStream("audio") << "audio: " << what << " of " << ms << " ms on channel " << ch << " is invalid; using none";
+    LogStream("audio") << what << " of " << ms << " ms on channel " << ch << " is invalid; using none";
     return 0;
 }
 
@@ -40,7 +40,7 @@ void Audio::setDuration(const std::string& file, double ms) {
         durations_[file] = ms;
         return;
     }
-    LogStream("audio") << "audio: duration of " << ms << " ms for " << quoted(file) << " ignored";
+    LogStream("audio") << "duration of " << ms << " ms for " << quoted(file) << " ignored";
 }
 
 double Audio::duration(const std::string& file) const {
@@ -61,7 +61,7 @@ AudioRequest& Audio::record(const char* op, int ch) {
 void Audio::setVolume(int ch, float volume) {
     if (!isChannel(ch, "volume")) return;
     float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    if (v != volume) LogStream("audio") << "audio: volume " << volume << " on channel " << ch << " is outside 0..1; using " << v;
+    if (v != volume) LogStream("audio") << "volume " << volume << " on channel " << ch << " is outside 0..1; using " << v;
     Channel& c = channel(ch);
     c.volume = v;
     record("volume", ch).volume = v;
@@ -76,11 +76,11 @@ float Audio::volume(int ch) const {
 bool Audio::play(int ch, const std::string& file, int loops, double fadeInMs) {
     if (!isChannel(ch, "play")) return false;
     if (file.empty()) {
-        LogStream("audio") << "audio: play on channel " << ch << " ignored: no file given";
+        LogStream("audio") << "play on channel " << ch << " ignored: no file given";
         return false;
     }
     if (loops < kForever) {
-        LogStream("audio") << "audio: loop count " << loops << " on channel " << ch << " is invalid; playing once";
+        LogStream("audio") << "loop count " << loops << " on channel " << ch << " is invalid; playing once";
         loops = 0;
     }
     fadeInMs = fadeTime(fadeInMs, "fade-in", ch);

@@ -22,7 +22,7 @@ std::string stateOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-void BadFileNames::name(const std::filesystem::path& file, std::string_view category, std::string_view line) {
+void BadFileNames::name(const std::filesystem::path& file, LogCategory category, std::string_view line) {
     std::string state = stateOf(file);
     {
         std::lock_guard lock(mutex_);

@@ -12,12 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/log.h"
+
 namespace vx {
 
 class BadFileNames {
 public:
     // Logs `line` under `category` unless `file`, as it stands, was named already.
-    void name(const std::filesystem::path& file, std::string_view category, std::string_view line);
+    void name(const std::filesystem::path& file, LogCategory category, std::string_view line);
     void saved(const std::filesystem::path& file);  // a save of it succeeded: it is good now
 
 private:

@@ -27,7 +27,7 @@ ObjectId Display::create(ObjectId parent, DisplayObject object) {
     if (!parent) parent = stage_;
     const DisplayObject* p = get(parent);
     if (!p || p->kind != Kind::Group) {
-        logf("display", "display: parent is not a live group; placing the new %s on the stage",
+        logf("display", "parent is not a live group; placing the new %s on the stage",
                      kindName(object.kind));
         parent = stage_;
     }
@@ -121,7 +121,7 @@ void Display::removeSubtree(ObjectId id) {
 void Display::remove(ObjectId id) {
     if (!exists(id)) return;
     if (id == stage_) {
-        logf("display", "display: the stage cannot be removed");
+        logf("display", "the stage cannot be removed");
         return;
     }
     detach(id);
@@ -133,12 +133,12 @@ void Display::insert(ObjectId group, ObjectId object) {
     const DisplayObject* g = get(group);
     if (!g || !exists(object) || object == stage_) return;
     if (g->kind != Kind::Group) {
-        logf("display", "display: cannot insert into a %s; only groups hold objects",
+        logf("display", "cannot insert into a %s; only groups hold objects",
                      kindName(g->kind));
         return;
     }
     if (object == group || isAncestor(object, group)) {
-        logf("display", "display: cannot insert a group into itself");
+        logf("display", "cannot insert a group into itself");
         return;
     }
     detach(object);
@@ -169,7 +169,7 @@ Vec2 Display::stagePosition(ObjectId id) const {
 
 FilterId Display::addFilter(ObjectId content, ObjectId effect, double startTimeMs) {
     if (!exists(content) || !exists(effect)) {
-        logf("display", "display: a filter needs live content and effect objects");
+        logf("display", "a filter needs live content and effect objects");
         return {};
     }
     return filters_.insert(FilterInstance{content, effect, startTimeMs});

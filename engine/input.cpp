@@ -68,11 +68,11 @@ struct Input::Impl {
     template <class Event>
     ListenerId add(ObjectId object, std::function<bool(const Event&)> fn, const char* what) {
         if (!fn) {
-            logf("input", "input: empty %s listener ignored", what);
+            logf("input", "empty %s listener ignored", what);
             return {};
         }
         if (object && !display.exists(object)) {
-            logf("input", "input: %s listener on a removed object ignored", what);
+            logf("input", "%s listener on a removed object ignored", what);
             return {};
         }
         Handler<Event> handler = std::make_shared<const std::function<bool(const Event&)>>(std::move(fn));
@@ -137,7 +137,7 @@ struct Input::Impl {
 
     ListenerId observe(std::function<void(const TouchEvent&)> fn) {
         if (!fn) {
-            logf("input", "input: empty touch observer ignored");
+            logf("input", "empty touch observer ignored");
             return {};
         }
         ListenerId id = listeners.insert(
@@ -244,7 +244,7 @@ Subscription Input::held(ListenerId id) {
 
 ListenerId Input::onTouch(ObjectId object, std::function<bool(const TouchEvent&)> fn) {
     if (!object) {
-        logf("input", "input: touch listener needs an object");
+        logf("input", "touch listener needs an object");
         return {};
     }
     return impl_->add(object, std::move(fn), "touch");
@@ -252,7 +252,7 @@ ListenerId Input::onTouch(ObjectId object, std::function<bool(const TouchEvent&)
 
 ListenerId Input::onTap(ObjectId object, std::function<bool(const TapEvent&)> fn) {
     if (!object) {
-        logf("input", "input: tap listener needs an object");
+        logf("input", "tap listener needs an object");
         return {};
     }
     return impl_->add(object, std::move(fn), "tap");
@@ -269,7 +269,7 @@ void Input::remove(ListenerId id) { impl_->remove(id); }
 void Input::setFocus(int touchId, ObjectId object) {
     auto it = impl_->touches.find(touchId);
     if (it == impl_->touches.end()) {
-        logf("input", "input: touch %d is not down; focus ignored", touchId);
+        logf("input", "touch %d is not down; focus ignored", touchId);
         return;
     }
     it->second.focus = object;

@@ -26,17 +26,20 @@ Channel& channel() {
 
 }  // namespace
 
-void log(std::string_view category, std::string_view text) {
+void log(LogCategory category, std::string_view message) {
+    LogLine line{std::string(category.name), {}};
+    if (category.prefixed) line.text.append(category.name).append(": ");
+    line.text.append(message);
     Channel& c = channel();
     std::lock_guard lock(c.mutex);
     if (c.sink) {
-        c.sink(LogLine{std::string(category), std::string(text)});
+        c.sink(line);
         return;
     }
-    std::fprintf(category == kConsole ? stdout : stderr, "%.*s\n", int(text.size()), text.data());
+    std::fprintf(line.category == kConsole.name ? stdout : stderr, "%s\n", line.text.c_str());
 }
 
-void logf(const char* category, const char* format, ...) {
+void logf(LogCategory category, const char* format, ...) {
     std::va_list args;
     va_start(args, format);
     std::va_list copy;
@@ -76,7 +79,7 @@ void assertFailedOnce(const char* file, int line, const char* message) {
         std::lock_guard lock(c.mutex);
         if (!c.assertsSeen.insert({file, line}).second) return;
     }
-    logf("assert", "%s:%d: programming error: %s", file, line, message);
+    logf(unprefixed("assert"), "%s:%d: programming error: %s", file, line, message);
 }
 
 }  // namespace detail

@@ -1,8 +1,9 @@
 // The one place every message goes: one line per event, each with a category
-// ("storage", "scenes", "audio", ...). Diagnostics go to stderr, the debug
-// console's lines (category kConsole) to stdout, unless a capture is in place,
-// as in the tests, which fail on a diagnostic they did not expect. Safe to
-// call from any thread (the sound device's included).
+// ("storage", "scenes", "audio", ...) that the log prints before it
+// ("timers: a timer needs a function; none started"). Diagnostics go to
+// stderr, the debug console's lines (category kConsole) to stdout, unless a
+// capture is in place, as in the tests, which fail on a diagnostic they did not
+// expect. Safe to call from any thread (the sound device's included).
 #pragma once
 #include <functional>
 #include <sstream>
@@ -11,24 +12,35 @@
 
 namespace vx {
 
-// What the game tells its debug console: not a diagnostic.
-inline constexpr std::string_view kConsole = "console";
+// A line's category. Its name comes first on the printed line, unless the
+// category is `unprefixed`: for a message that begins with its own subject
+// (a file, a floor, a function) or must read exactly as a tool prints it.
+struct LogCategory {
+    constexpr LogCategory(const char* name_) : name(name_) {}
+    constexpr LogCategory(std::string_view name_, bool prefixed_ = true) : name(name_), prefixed(prefixed_) {}
+    std::string_view name;
+    bool prefixed = true;
+};
+constexpr LogCategory unprefixed(std::string_view name) { return LogCategory(name, false); }
+
+// What the game tells its debug console: not a diagnostic, printed as it is.
+inline constexpr LogCategory kConsole = unprefixed("console");
 
 struct LogLine {
     std::string category;
-    std::string text;
+    std::string text;  // as printed, its category first if it has one
 };
 
-// Writes one line (`text` without its newline).
-void log(std::string_view category, std::string_view text);
+// Writes one line (`message` without its newline).
+void log(LogCategory category, std::string_view message);
 // printf-style, for the many messages that format numbers.
-void logf(const char* category, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void logf(LogCategory category, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Stream-style: `LogStream("storage") << "cannot read " << path;` writes when it ends.
 class LogStream {
 public:
-    explicit LogStream(std::string_view category) : category_(category) {}
-    ~LogStream() { log(category_, text_.str()); }
+    explicit LogStream(LogCategory category) : name_(category.name), prefixed_(category.prefixed) {}
+    ~LogStream() { log(LogCategory(name_, prefixed_), text_.str()); }
     LogStream(const LogStream&) = delete;
     LogStream& operator=(const LogStream&) = delete;
 
@@ -39,7 +51,8 @@ public:
     }
 
 private:
-    std::string category_;
+    std::string name_;
+    bool prefixed_;
     std::ostringstream text_;
 };
 
@@ -60,12 +73,19 @@ private:
 // A programming error (a module used before it is started, an API misused):
 // stops a debug or test build at once, and in a player's build is logged once
 // per place and then ignored, so the caller's harmless fallback runs.
+// kAssertsStop says which of the two this build does (tests of either skip in the other).
 #if defined(NDEBUG) && !defined(VX_CHECKS)
+namespace vx {
+inline constexpr bool kAssertsStop = false;
+}
 #define VX_ASSERT(condition, message)                                                              \
     do {                                                                                           \
         if (!(condition)) ::vx::detail::assertFailedOnce(__FILE__, __LINE__, message);             \
     } while (0)
 #else
+namespace vx {
+inline constexpr bool kAssertsStop = true;
+}
 #define VX_ASSERT(condition, message)                                                              \
     do {                                                                                           \
         if (!(condition)) ::vx::detail::assertFailed(__FILE__, __LINE__, message);                 \

@@ -45,7 +45,7 @@ b2BodyType box2dType(BodyType type) {
 
 float nonNegative(float value, const char* what, const BodyDef& def) {
     if (value >= 0) return value;
-    logf("physics", "physics: %s %g of '%s' is negative; using 0", what, value,
+    logf("physics", "%s %g of '%s' is negative; using 0", what, value,
                  def.myName.c_str());
     return 0;
 }
@@ -124,12 +124,12 @@ struct Physics::Impl : b2ContactListener {
 bool Physics::Impl::add(ObjectId object, const BodyDef& def) {
     const DisplayObject* o = display.get(object);
     if (!o) {
-        logf("physics", "physics: cannot give '%s' a body: its display object is gone",
+        logf("physics", "cannot give '%s' a body: its display object is gone",
                      def.myName.c_str());
         return false;
     }
     if (bodies.contains(object)) {
-        logf("physics", "physics: %s '%s' already has a body", kindName(o->kind),
+        logf("physics", "%s '%s' already has a body", kindName(o->kind),
                      def.myName.c_str());
         return false;
     }
@@ -282,7 +282,7 @@ void Physics::Impl::step() {
 // their speed; contacts among them begin anew.
 void Physics::Impl::renew() {
     if (stepping) {
-        logf("physics", "physics: the world cannot be renewed during its own step; kept\n");
+        logf("physics", "the world cannot be renewed during its own step; kept\n");
         return;
     }
     std::unique_ptr<b2World> old = std::move(world);

@@ -39,7 +39,7 @@ Platform::Platform() : ads_(std::make_unique<LocalAdService>()) {}
 
 void Platform::openUrl(const std::string& url) {
     if (!isWebAddress(url)) {
-        LogStream("platform") << "platform: not opening " << quoted(url) << ": only http and https addresses are opened";
+        LogStream("platform") << "not opening " << quoted(url) << ": only http and https addresses are opened";
         return;
     }
     openedUrls.push_back(url);
@@ -48,7 +48,7 @@ void Platform::openUrl(const std::string& url) {
 
 int Platform::random(int low, int high) {
     if (low > high) {
-        LogStream("platform") << "platform: random(" << low << ", " << high << ") has its bounds reversed; swapping them";
+        LogStream("platform") << "random(" << low << ", " << high << ") has its bounds reversed; swapping them";
         std::swap(low, high);
     }
     return std::uniform_int_distribution<int>(low, high)(rng_);

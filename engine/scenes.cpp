@@ -52,16 +52,16 @@ struct Scenes::Impl : std::enable_shared_from_this<Scenes::Impl> {
         std::string target = name;
         if (!factories.contains(target)) {
             if (!factories.contains(fallback)) {
-                logf("scenes", "scenes: no scene named \"%s\", nor the fallback \"%s\"; staying",
+                logf("scenes", "no scene named \"%s\", nor the fallback \"%s\"; staying",
                              name.c_str(), fallback.c_str());
                 return;
             }
-            logf("scenes", "scenes: no scene named \"%s\"; going to \"%s\"", name.c_str(),
+            logf("scenes", "no scene named \"%s\"; going to \"%s\"", name.c_str(),
                          fallback.c_str());
             target = fallback;
         }
         if (target == current && loaded(current)) {
-            logf("scenes", "scenes: \"%s\" is already shown", target.c_str());
+            logf("scenes", "\"%s\" is already shown", target.c_str());
             return;
         }
 
@@ -94,7 +94,7 @@ struct Scenes::Impl : std::enable_shared_from_this<Scenes::Impl> {
         Factory factory = factories[name];  // a copy: the module may redefine its name
         std::shared_ptr<Scene> scene = factory();
         if (!scene) {
-            logf("scenes", "scenes: the module of \"%s\" made no scene", name.c_str());
+            logf("scenes", "the module of \"%s\" made no scene", name.c_str());
             return false;
         }
         scenes[name] = scene;
@@ -126,7 +126,7 @@ Scenes::Scenes(Timers& timers) : impl_(std::make_shared<Impl>(timers)) {}
 
 void Scenes::define(const std::string& name, Factory factory) {
     if (!factory) {
-        logf("scenes", "scenes: \"%s\" defined without a module; ignored", name.c_str());
+        logf("scenes", "\"%s\" defined without a module; ignored", name.c_str());
         return;
     }
     impl_->factories[name] = std::move(factory);

@@ -43,7 +43,7 @@ bool isTempName(const std::string& name) {
 
 bool checkName(const std::string& fileName) {
     if (isPlainName(fileName)) return true;
-    LogStream("storage") << "storage: refusing file name " << quoted(fileName) << ": not a plain file name";
+    LogStream("storage") << "refusing file name " << quoted(fileName) << ": not a plain file name";
     return false;
 }
 
@@ -157,7 +157,7 @@ std::string joined(const Parts&... parts) {
 }
 
 std::string saveFailure(const fs::path& target, const std::string& why) {
-    return joined("storage: cannot save ", target, ": ", why);
+    return joined("cannot save ", target, ": ", why);
 }
 
 // The temp file made durable, then renamed over the old value, and the rename
@@ -297,7 +297,7 @@ void Storage::setDocumentsDir(const std::filesystem::path& dir) {
     const std::string problem = unusableBecause(dir_);
     inMemoryOnly_ = !problem.empty();
     if (inMemoryOnly_) {
-        LogStream("storage") << "storage: cannot use documents directory " << dir_ << ": " << problem
+        LogStream("storage") << "cannot use documents directory " << dir_ << ": " << problem
                   << "; values are kept in memory only";
         return;
     }
@@ -311,7 +311,7 @@ std::optional<std::string> Storage::readText(const std::string& fileName, IfMiss
     const fs::path path = dir_ / fileName;
     FileRead read = readWhole(path, kMaxFileBytes);
     if (!read.text && (!read.missing || ifMissing == IfMissing::Report))
-        reportBadFile(fileName, "storage", joined("storage: cannot read ", path, ": ", read.problem));
+        reportBadFile(fileName, "storage", joined("cannot read ", path, ": ", read.problem));
     return read.text;
 }
 
@@ -319,7 +319,7 @@ std::optional<nlohmann::json> Storage::load(const std::string& fileName, IfMissi
     std::optional<std::string> text = readText(fileName, ifMissing);
     if (!text) return std::nullopt;
     auto ignore = [&](const std::string& why) -> std::optional<nlohmann::json> {
-        reportBadFile(fileName, "storage", joined("storage: ignoring ", dir_ / fileName, ": ", why));
+        reportBadFile(fileName, "storage", joined("ignoring ", dir_ / fileName, ": ", why));
         return std::nullopt;
     };
     // The parser takes a NUL byte for the end of its input, which would hide
@@ -377,7 +377,7 @@ std::vector<std::string> Storage::files() const {
         std::error_code typeError;
         if (isPlainName(name) && it->is_regular_file(typeError)) names.push_back(std::move(name));
     }
-    if (ec) LogStream("storage") << "storage: cannot list " << dir_ << ": " << ec.message();
+    if (ec) LogStream("storage") << "cannot list " << dir_ << ": " << ec.message();
     if (writer_)
         for (std::string& name : writer_->unwrittenNames()) names.push_back(std::move(name));
     std::sort(names.begin(), names.end());
@@ -393,7 +393,7 @@ bool Storage::holds(const std::string& fileName) const {
     return errno != ENOENT && errno != ENOTDIR;
 }
 
-void Storage::reportBadFile(const std::string& fileName, std::string_view category, std::string_view line) const {
+void Storage::reportBadFile(const std::string& fileName, LogCategory category, std::string_view line) const {
     badFiles_.name(dir_ / fileName, category, line);
 }
 
@@ -403,7 +403,7 @@ SavedNumber readSavedNumber(const Storage& storage, const std::string& fileName)
     if (value->is_number()) return {SavedNumber::Status::Number, value->get<double>()};
     if (value->is_structured()) return {SavedNumber::Status::NotSet, 0};
     storage.reportBadFile(fileName, "storage",
-                          joined("storage: ignoring ", storage.documentsDir() / fileName, ": holds ", value->type_name(),
+                          joined("ignoring ", storage.documentsDir() / fileName, ": holds ", value->type_name(),
                                  ", not a number or a table"));
     return {SavedNumber::Status::Invalid, 0};
 }

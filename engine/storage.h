@@ -62,7 +62,7 @@ public:
 
     // Names a file the game cannot use, once however many places read it (see
     // BadFileNames). Every line about a bad saved file goes through here.
-    void reportBadFile(const std::string& fileName, std::string_view category, std::string_view line) const;
+    void reportBadFile(const std::string& fileName, LogCategory category, std::string_view line) const;
 
     // The test hooks act on saves written at once, never on a writer thread.
     // Test hook: the next save stops after writing the temp file, as if the app died.

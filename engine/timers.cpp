@@ -16,11 +16,11 @@ constexpr double kEpsilonMs = 1e-6;
 
 TimerId Timers::after(double delayMs, std::function<void()> fn, int iterations) {
     if (!fn) {
-        logf("timers", "timers: a timer needs a function; none started");
+        logf("timers", "a timer needs a function; none started");
         return {};
     }
     if (iterations < 0) {
-        logf("timers", "timers: %d iterations makes no sense; firing once", iterations);
+        logf("timers", "%d iterations makes no sense; firing once", iterations);
         iterations = 1;
     }
     if (delayMs < 0) delayMs = 0;

@@ -16,6 +16,10 @@ public:
     static constexpr int kForever = 0;
 
     // Fires `fn` `iterations` times (kForever = until cancelled), every `delayMs`.
+    // Nothing ends such a timer with its owner, so its callback captures no
+    // `this`: only values, handles and the engine's parts, which are safe to use
+    // for as long as timers run. A callback that needs its owner is held with
+    // subscribeAfter, as a member of that owner.
     TimerId after(double delayMs, std::function<void()> fn, int iterations = 1);
     // The same, held: the timer is cancelled when the subscription ends.
     [[nodiscard]] Subscription subscribeAfter(double delayMs, std::function<void()> fn, int iterations = 1);

@@ -104,7 +104,7 @@ TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease 
                    std::function<void()> onComplete, double delayMs) {
     DisplayObject* o = display_.get(object);
     if (!o) {
-        logf("tweens", "tweens: the object is gone; no tween started");
+        logf("tweens", "the object is gone; no tween started");
         return {};
     }
     delayMs = std::max(delayMs, 0.0);

@@ -34,7 +34,7 @@ ScratchDir::ScratchDir() {
         path_ = pattern;
     } else {
         path_ = systemTemp() / ("vx-docs-" + std::to_string(::getpid()));
-        vx::LogStream("runner") << "cannot make a scratch directory; using " << path_;
+        vx::LogStream(vx::unprefixed("runner")) << "cannot make a scratch directory; using " << path_;
         std::error_code ec;
         fs::create_directories(path_, ec);
     }

@@ -28,7 +28,7 @@ private:
     SDL_AudioDeviceID device_;
 };
 
-void reportSilent(const std::string& why) { vx::logf("audio", "no sound device (%s): the game runs silent", why.c_str()); }
+void reportSilent(const std::string& why) { vx::logf(vx::unprefixed("audio"), "no sound device (%s): the game runs silent", why.c_str()); }
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void AudioDevice::started(int channel, const std::string& file, int loops) {
         // Unreadable files were reported while loading; one that is not there at all is reported here, once.
         std::error_code error;
         if (!std::filesystem::exists(assetsDir_ / file, error) && reported_.insert(file).second)
-            vx::logf("audio", "sound %s is not in the asset folder: it stays silent", file.c_str());
+            vx::logf(vx::unprefixed("audio"), "sound %s is not in the asset folder: it stays silent", file.c_str());
     }
     DeviceLock lock(device_);
     if (track != tracks_.end()) {

@@ -11,7 +11,7 @@ namespace vx::sdl {
 
 FontChain::FontChain(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
     ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) vx::logf("text", "text disabled: SDL_ttf failed to start: %s", TTF_GetError());
+    if (!ttfReady_) vx::logf(vx::unprefixed("text"), "text disabled: SDL_ttf failed to start: %s", TTF_GetError());
 }
 
 FontChain::~FontChain() {
@@ -27,7 +27,7 @@ TTF_Font* FontChain::open(const std::string& fileName) {
     if (ttfReady_) {
         const std::string path = (assetsDir_ / fileName).string();
         font = TTF_OpenFont(path.c_str(), 16);
-        if (!font) vx::logf("text", "font %s not loaded (%s): its texts use the fallback fonts",
+        if (!font) vx::logf(vx::unprefixed("text"), "font %s not loaded (%s): its texts use the fallback fonts",
                                 path.c_str(), TTF_GetError());
     }
     fonts_[fileName] = font;

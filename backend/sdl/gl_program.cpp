@@ -16,7 +16,7 @@ GLuint compile(GLenum type, const char* source) {
     if (!ok) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        vx::logf("video", "shader compile failed: %s", log);
+        vx::logf(vx::unprefixed("video"), "shader compile failed: %s", log);
         glDeleteShader(shader);
         return 0;
     }
@@ -41,7 +41,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource,
         if (!ok) {
             char log[1024] = {};
             glGetProgramInfoLog(id_, sizeof log, nullptr, log);
-            vx::logf("video", "shader link failed: %s", log);
+            vx::logf(vx::unprefixed("video"), "shader link failed: %s", log);
             glDeleteProgram(id_);
             id_ = 0;
         }

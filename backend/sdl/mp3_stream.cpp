@@ -18,13 +18,13 @@ std::unique_ptr<Mp3Stream> Mp3Stream::open(const std::string& path) {
                     mpg123_format(h, kRate, MPG123_STEREO, MPG123_ENC_FLOAT_32) == MPG123_OK &&
                     mpg123_open(h, path.c_str()) == MPG123_OK && mpg123_scan(h) == MPG123_OK;
     if (!ok) {
-        vx::logf("audio", "music %s not opened (%s): it stays silent", path.c_str(),
+        vx::logf(vx::unprefixed("audio"), "music %s not opened (%s): it stays silent", path.c_str(),
                      h ? mpg123_strerror(h) : mpg123_plain_strerror(error));
         return nullptr;
     }
     const off_t samples = mpg123_length(h);
     if (samples <= 0) {
-        vx::logf("audio", "music %s not opened (no MP3 audio in it): it stays silent", path.c_str());
+        vx::logf(vx::unprefixed("audio"), "music %s not opened (no MP3 audio in it): it stays silent", path.c_str());
         return nullptr;
     }
     stream->durationMs_ = double(samples) * 1000.0 / kRate;

@@ -15,7 +15,7 @@ constexpr png_uint_32 kMaxSide = 8192;
 
 bool savePng(const Picture& picture, const std::string& path) {
     if (picture.empty()) {
-        vx::logf("video", "picture %s not written: the picture is empty", path.c_str());
+        vx::logf(vx::unprefixed("video"), "picture %s not written: the picture is empty", path.c_str());
         return false;
     }
     png_image image{};
@@ -24,7 +24,7 @@ bool savePng(const Picture& picture, const std::string& path) {
     image.height = png_uint_32(picture.height);
     image.format = PNG_FORMAT_RGBA;
     const bool ok = png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), 0, nullptr) != 0;
-    if (!ok) vx::logf("video", "picture %s not written: %s", path.c_str(), image.message);
+    if (!ok) vx::logf(vx::unprefixed("video"), "picture %s not written: %s", path.c_str(), image.message);
     png_image_free(&image);
     return ok;
 }
@@ -34,7 +34,7 @@ Picture loadPng(const std::string& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     auto fail = [&](const char* why) {
-        vx::logf("video", "picture %s not read: %s", path.c_str(), why);
+        vx::logf(vx::unprefixed("video"), "picture %s not read: %s", path.c_str(), why);
         png_image_free(&image);
         return Picture{};
     };

@@ -52,7 +52,7 @@ bool writePicture(const Engine& engine, const std::string& path) {
     std::string error;
     auto taker = PictureTaker::create(findAssetsDir(), error);
     if (!taker) {
-        vx::logf("video", "picture %s not taken: no GL context (%s)", path.c_str(), error.c_str());
+        vx::logf(vx::unprefixed("video"), "picture %s not taken: no GL context (%s)", path.c_str(), error.c_str());
         return false;
     }
     return savePng(taker->take(engine), path);

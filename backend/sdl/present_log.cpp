@@ -9,7 +9,7 @@ namespace vx::sdl {
 PresentLog::PresentLog() {
     if (const char* path = std::getenv("VX_PRESENT_LOG"); path && *path) {
         file_ = std::fopen(path, "w");
-        if (!file_) vx::logf("video", "present log %s not opened: no presents are logged", path);
+        if (!file_) vx::logf(vx::unprefixed("video"), "present log %s not opened: no presents are logged", path);
     }
 }
 

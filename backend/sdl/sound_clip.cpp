@@ -15,7 +15,7 @@ std::shared_ptr<const SoundClip> loadWav(const std::string& path) {
     Uint8* data = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
-        vx::logf("audio", "sound %s not loaded (%s): it stays silent", path.c_str(), SDL_GetError());
+        vx::logf(vx::unprefixed("audio"), "sound %s not loaded (%s): it stays silent", path.c_str(), SDL_GetError());
         return nullptr;
     }
     auto clip = std::make_shared<SoundClip>();
@@ -26,7 +26,7 @@ std::shared_ptr<const SoundClip> loadWav(const std::string& path) {
         const int got = SDL_AudioStreamGet(stream, clip->samples.data(), int(clip->samples.size() * sizeof(float)));
         clip->samples.resize(std::size_t(std::max(got, 0)) / sizeof(float));
     } else {
-        vx::logf("audio", "sound %s not converted (%s): it stays silent", path.c_str(), SDL_GetError());
+        vx::logf(vx::unprefixed("audio"), "sound %s not converted (%s): it stays silent", path.c_str(), SDL_GetError());
         clip.reset();
     }
     if (stream) SDL_FreeAudioStream(stream);

@@ -19,7 +19,7 @@ namespace vx::sdl {
 namespace {
 
 void reportNoDisplay(const char* why) {
-    vx::logf("video", "no display available (%s): run `vexabit-climb --headless --script FILE` instead", why);
+    vx::logf(vx::unprefixed("video"), "no display available (%s): run `vexabit-climb --headless --script FILE` instead", why);
 }
 
 class Session {

@@ -48,7 +48,7 @@ std::optional<int> LevelDispatcher::readProgress() {
     if (inMemory && (!progress || *inMemory > *progress)) progress = inMemory;
     // A damaged or missing file must not lock a run out of its floors.
     if (!progress && game_.state.firstPlay) {
-        vx::logf("LevelDispatcher", "%s: progress not set while a run is on; counted as 0", form_->sceneName.c_str());
+        vx::logf(vx::unprefixed("LevelDispatcher"), "%s: progress not set while a run is on; counted as 0", form_->sceneName.c_str());
         progress = 0;
     }
     return progress;
@@ -90,7 +90,7 @@ void LevelDispatcher::dispatch(const DispatchEntry& entry) {
 // and every floor and lets the music fade out under its cover, so the menu
 // starts its own track alone and the next entry loads the dispatcher afresh.
 void LevelDispatcher::backToTheMenu(const std::string& why) {
-    vx::logf("LevelDispatcher", "%s: %s; back to the menu", form_->sceneName.c_str(), why.c_str());
+    vx::logf(vx::unprefixed("LevelDispatcher"), "%s: %s; back to the menu", form_->sceneName.c_str(), why.c_str());
     game_.engine.scenes.gotoScene("menuLoad");
 }
 

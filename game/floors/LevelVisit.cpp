@@ -3,6 +3,7 @@
 #include "game/runtime/Game.h"
 #include "game/runtime/coinCounter.h"
 #include "game/runtime/data.h"
+#include "game/runtime/feel.h"
 #include "game/runtime/insertInto.h"
 #include "game/runtime/lifes.h"
 #include "game/runtime/player.h"
@@ -18,7 +19,6 @@ constexpr vx::Color kWhite{1, 1, 1, 1};
 constexpr vx::Color kLightGrey{0.8f, 0.8f, 0.8f, 1};
 constexpr double kPaletteTweenMs = 2000;
 constexpr double kGameOverFadeMs = 2000;
-constexpr double kRespawnMs = 200;
 constexpr double kGameOverWaitMs = 4000;
 constexpr vx::Vec2 kQuitButton{300, -20};
 constexpr float kQuitSize = 20;
@@ -215,7 +215,7 @@ void LevelVisit::CollisionCoin() {
     objects_.remove("coin1");
     CoinCounter& coins = game_.coinCounter();
     game_.state.numberOfCoins = countOf(game_.state.numberOfCoins) + 1;
-    if (*game_.state.numberOfCoins < 10) {
+    if (*game_.state.numberOfCoins < kDiamondsForLives) {
         coins.saveCoins();
         coins.loadCoins(record_->paletteIndex);
         coins.CheckCoinTaken();

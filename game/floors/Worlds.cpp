@@ -45,7 +45,7 @@ World worldOf(const WorldRun (&runs)[N], int levelNumber) {
 
 const WorldPalette& cyclingPalette(int k) {
     if (k < 1 || k > kCyclingPalettes) {
-        vx::LogStream("MenuLevel") << "cyclingPalette: no palette " << k << "; using orange";
+        vx::LogStream(vx::unprefixed("MenuLevel")) << "cyclingPalette: no palette " << k << "; using orange";
         k = kOrange;
     }
     return kCycling[k - 1];

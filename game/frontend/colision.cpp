@@ -27,7 +27,7 @@ void throwSquare(Game& game, float vy) { throwBody(game, game.state.player, vy);
 // One line for a part the listeners cannot be hung on, so nothing is attached to a removed object.
 bool present(Game& game, vx::ObjectId object, const char* name) {
     if (game.engine.display.exists(object)) return true;
-    vx::LogStream("colision") << "colision: no " << name << " to listen on";
+    vx::LogStream("colision") << "no " << name << " to listen on";
     return false;
 }
 
@@ -49,7 +49,7 @@ void Colision::AddListeners(const TowerFrame& frame) {
 
 void Colision::AddListenersStage(int number, const StageRoom& room) {
     if (!isStageNumber(number)) {
-        vx::LogStream("colision") << "colision: no stage " << number << " to listen on";
+        vx::LogStream("colision") << "no stage " << number << " to listen on";
         return;
     }
     detachPlatforms();

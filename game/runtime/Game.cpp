@@ -36,7 +36,7 @@ Game::~Game() = default;
 
 void Game::launch() {
     engine.platform.ads().init(settings.adAppKey, false, false, logAdEvent);
-    timerfullscreenNUN = engine.timers.after(
+    timerfullscreenNUN = engine.timers.subscribeAfter(
         kImmersiveEveryMs, [&platform = engine.platform] { fullscreenNUN(platform); }, vx::Timers::kForever);
     engine.input.setMultitouch(true);
     engine.platform.hideStatusBar();

@@ -5,8 +5,10 @@
 // the run; starting it again does nothing. Starting a module resets the
 // values it owns to not set, then reads its files, if any. The order in which
 // modules start is recorded. Using a module that was never started is a
-// programming error. The engine must outlive the game. A new game knows no
-// scene yet: its maker wires them with defineScenes (game/define_scenes.h).
+// programming error: a checked build stops there; a player's build says so
+// once and starts the module on the spot, since a getter has to hand one back.
+// The engine must outlive the game. A new game knows no scene yet: its maker
+// wires them with defineScenes (game/define_scenes.h).
 #pragma once
 #include <memory>
 #include <string>
@@ -40,7 +42,7 @@ public:
     vx::Engine& engine;
     GameState state;
     const Settings settings;
-    vx::TimerId timerfullscreenNUN;
+    vx::Subscription timerfullscreenNUN;  // the immersive-mode timer, for the whole run
 
     SoundHandler& startSoundHandler();
     InsertInto& startGroupInserting();

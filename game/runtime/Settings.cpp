@@ -16,17 +16,17 @@ void setAdAppKey(Settings& settings, const std::string& key, const std::string& 
         settings.adAppKey = key;
         return;
     }
-    vx::LogStream("Settings") << source << ": the advertising app key is not 48 lower-case hex digits; using the local stand-in";
+    vx::LogStream(vx::unprefixed("Settings")) << source << ": the advertising app key is not 48 lower-case hex digits; using the local stand-in";
     settings.adAppKey.clear();
 }
 
 void setUrl(std::string& url, const std::string& value, const std::string& source, const char* what) {
     if (value.empty()) {
-        vx::LogStream("Settings") << source << ": " << what << " is empty; keeping " << url;
+        vx::LogStream(vx::unprefixed("Settings")) << source << ": " << what << " is empty; keeping " << url;
         return;
     }
     if (!isWebAddress(value)) {
-        vx::LogStream("Settings") << source << ": " << what << ' ' << vx::quotedPrefix(value)
+        vx::LogStream(vx::unprefixed("Settings")) << source << ": " << what << ' ' << vx::quotedPrefix(value)
                                   << " is not an http or https address with a host; keeping " << url;
         return;
     }
@@ -39,14 +39,14 @@ void readFile(Settings& settings, const vx::Storage& storage) {
     if (!loaded) return;
     const nlohmann::json& v = *loaded;
     if (!v.is_object()) {
-        vx::LogStream("Settings") << kSettingsFile << ": not a JSON object; using the default settings";
+        vx::LogStream(vx::unprefixed("Settings")) << kSettingsFile << ": not a JSON object; using the default settings";
         return;
     }
     auto stringEntry = [&](const char* key) -> std::optional<std::string> {
         auto it = v.find(key);
         if (it == v.end()) return std::nullopt;
         if (it->is_string()) return it->get<std::string>();
-        vx::LogStream("Settings") << kSettingsFile << ": " << key << " is not a string; ignored";
+        vx::LogStream(vx::unprefixed("Settings")) << kSettingsFile << ": " << key << " is not a string; ignored";
         return std::nullopt;
     };
     if (auto key = stringEntry("adAppKey")) setAdAppKey(settings, *key, kSettingsFile);

@@ -8,8 +8,6 @@
 namespace game {
 
 namespace {
-constexpr float kSize = 7;
-constexpr double kSpeed = 2.5;
 constexpr float kRightSlideStopX = 205;  // a right-zone finger moving left of this stops
 constexpr float kLeftSlideStopX = 120;   // a left-zone finger moving to this or beyond stops
 constexpr const char* kCardText =
@@ -41,13 +39,13 @@ Player::~Player() { takeControlsOff(); }
 void Player::createPlayer(float x, float y) {
     GameState& s = game_.state;
     vx::Display& display = game_.engine.display;
-    s.player = display.newRect(game_.groupInserting().content(), x, y, kSize, kSize);
+    s.player = display.newRect(game_.groupInserting().content(), x, y, kSquareSize, kSquareSize);
     vx::DisplayObject* square = display.get(s.player);
     square->name = "player";
     square->fill = s.colorCheck == 1 ? vx::grey(0.9f) : vx::grey(0.3f);
     s.motionxL = 0;
     s.motionxR = 0;
-    s.speed = kSpeed;
+    s.speed = kSquareSpeed;
 }
 
 void Player::createPhysicsObject() {

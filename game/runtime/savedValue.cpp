@@ -38,7 +38,7 @@ void loadSavedValue(const vx::Storage& storage, const SavedFile& file, std::opti
     }
     global = wholeNumberIn(*v, file);
     if (!global)
-        storage.reportBadFile(file.name, "savedValue",
+        storage.reportBadFile(file.name, vx::unprefixed("savedValue"),
                               std::string(file.name) + ": holds " +
                                   vx::quotedPrefix(v->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) +
                                   ", not " + expected(file) + "; treated as not set");

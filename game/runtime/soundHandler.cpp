@@ -79,7 +79,7 @@ void SoundHandler::stopAll() { game_.engine.audio.stopAll(); }
 
 void SoundHandler::saveSoundChoice(int v) {
     if (v != 1 && v != 2) {
-        vx::LogStream("soundHandler") << "saveSoundChoice: " << v << " is neither 1 (on) nor 2 (off); ignored";
+        vx::LogStream(vx::unprefixed("soundHandler")) << "saveSoundChoice: " << v << " is neither 1 (on) nor 2 (off); ignored";
         return;
     }
     game_.state.soundChoice = v;

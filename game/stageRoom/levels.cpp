@@ -76,7 +76,7 @@ vx::ObjectId Levels::slidingRect(const std::string& name, vx::Vec2 size, vx::Vec
 
 void Levels::CreateLevelStage(int number) {
     if (!isStageNumber(number)) {
-        vx::LogStream("levels") << "levels: no stage " << number << "; the room stays as it is";
+        vx::LogStream("levels") << "no stage " << number << "; the room stays as it is";
         return;
     }
     removeDiamonds();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/support/expected_log.h"
+
 namespace vx {
 namespace {
 
@@ -155,17 +157,17 @@ TEST_F(AudioTest, SinkHearsOfGainChangesOnly) {
 }
 
 TEST_F(AudioTest, BadRequestsPrintOneLineAndFallBackSafely) {
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(audio.play(0, "x.wav"));
-    EXPECT_FALSE(audio.play(3, ""));
-    audio.setVolume(2, 1.5f);
-    audio.setVolume(6, NAN);
-    EXPECT_TRUE(audio.play(7, "x.wav", -5));
-    audio.play(8, "y.mp3", Audio::kForever);
-    audio.fadeOut(8, -1);
-    audio.setDuration("x.wav", -3);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 7) << err;
+    const std::vector<std::string> lines = testsupport::linesLoggedBy([&] {
+        EXPECT_FALSE(audio.play(0, "x.wav"));
+        EXPECT_FALSE(audio.play(3, ""));
+        audio.setVolume(2, 1.5f);
+        audio.setVolume(6, NAN);
+        EXPECT_TRUE(audio.play(7, "x.wav", -5));
+        audio.play(8, "y.mp3", Audio::kForever);
+        audio.fadeOut(8, -1);
+        audio.setDuration("x.wav", -3);
+    });
+    EXPECT_EQ(lines.size(), 7u) << testing::PrintToString(lines);
     EXPECT_FLOAT_EQ(audio.volume(2), 1);
     EXPECT_FLOAT_EQ(audio.volume(6), 0);
     EXPECT_EQ(audio.log().back().op, "fadeOut");

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/expected_log.h"
+
 namespace vx {
 namespace {
 
@@ -72,6 +74,8 @@ TEST(Display, InsertMovesAnObjectToTheTopOfAGroupOutOfItsOldOne) {
     d.insert(b, r3);  // already there: to the top
     EXPECT_EQ(d.children(b), (Ids{r1, r3}));
 
+    testsupport::expectLogLine("cannot insert a group into itself");
+    testsupport::expectLogLine("only groups hold objects");
     ObjectId inner = d.newGroup(b);
     d.insert(inner, b);  // a group cannot go inside itself
     EXPECT_EQ(d.get(b)->parent, d.stage());
@@ -112,6 +116,7 @@ TEST(Display, StaleHandlesAreSafeNoOpsEvenAfterTheirSlotIsReused) {
     d.remove(old);
     d.remove({});
     d.insert(d.stage(), old);
+    testsupport::expectLogLine("the stage cannot be removed");
     d.remove(d.stage());
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(d.exists(reused));
@@ -138,6 +143,7 @@ TEST(Display, NewObjectUnderAStaleParentGoesOnTheStage) {
     Display d;
     ObjectId gone = d.newGroup();
     d.remove(gone);
+    testsupport::expectLogLine("parent is not a live group; placing the new rect on the stage");
     ObjectId r = d.newRect(gone, 0, 0, 1, 1);
     EXPECT_EQ(d.get(r)->parent, d.stage());
 }
@@ -161,6 +167,7 @@ TEST(Display, FiltersRegisterTheirContentGroups) {
     FilterId g = d.addFilter(content, effect, 0);
     d.remove(content);  // a filter goes with its content
     EXPECT_EQ(d.filter(g), nullptr);
+    testsupport::expectLogLine("a filter needs live content and effect objects");
     EXPECT_FALSE(d.addFilter(content, effect, 0));
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/expected_log.h"
+
 namespace vx {
 namespace {
 
@@ -194,6 +196,7 @@ TEST(Engine, UnknownScenesGoToTheMenuAndFadesRunOnTheEngineTimers) {
         e.scenes.define(name, [&log, name] { return std::make_shared<Probe>(&log, name); });
     e.scenes.setFallback("menu");
 
+    testsupport::expectLogLine("no scene named \"no such scene\"; going to \"menu\"");
     e.scenes.gotoScene("no such scene");
     EXPECT_EQ(e.scenes.current(), "menu");
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/expected_log.h"
+
 namespace vx {
 namespace {
 
@@ -141,6 +143,7 @@ TEST_F(InputTest, FocusOnARemovedObjectFallsBackToHitTesting) {
 TEST_F(InputTest, FocusNeedsATouchThatIsDown) {
     ObjectId knob = zone(100, 100, 20, 20);
     logTouches(knob, "knob");
+    testsupport::expectLogLine("touch 4 is not down; focus ignored");
     input.setFocus(4, knob);  // not down: ignored with a message
     touch(TouchPhase::Began, 4, 300, 300);
     touch(TouchPhase::Moved, 4, 310, 300);
@@ -313,6 +316,8 @@ TEST_F(InputTest, RemovedObjectsLoseTheirListenersEvenIfTheirSlotIsReused) {
 
     input.remove(id);  // stale: nothing happens
     input.remove(ListenerId{});
+    testsupport::expectLogLine("touch listener on a removed object ignored");
+    testsupport::expectLogLine("tap listener needs an object");
     EXPECT_FALSE(input.onTouch(old, [](const TouchEvent&) { return true; }));
     EXPECT_FALSE(input.onTap(ObjectId{}, [](const TapEvent&) { return true; }));
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/expected_log.h"
+
 namespace vx {
 namespace {
 
@@ -512,6 +514,9 @@ TEST(Physics, ShapesComeFromTheScaledBoxOrARadius) {
 }
 
 TEST(Physics, BadRequestsAreRefused) {
+    for (const char* refusal : {"'player' already has a body", "'flat' is too small for a body",
+                                "cannot give 'gone' a body", "density -1 of 'odd' is negative; using 0"})
+        testsupport::expectLogLine(refusal);
     World w;
     ObjectId square = w.player(0, 0);
     EXPECT_FALSE(w.physics.addBody(square, playerBody()));  // already has one

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "tests/support/expected_log.h"
+
 namespace vx {
 namespace {
 
@@ -48,10 +50,7 @@ TEST(Platform, OpensOnlyWebAddresses) {
     std::vector<std::string> expected;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        testing::internal::CaptureStderr();
-        platform.openUrl(c.url);
-        std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.opens ? 0 : 1);
+        EXPECT_EQ(testsupport::linesLoggedBy([&] { platform.openUrl(c.url); }).size(), c.opens ? 0u : 1u);
         if (c.opens) expected.push_back(c.url);
     }
     EXPECT_EQ(opened, expected);
@@ -78,10 +77,8 @@ TEST(Platform, RandomIsInclusiveAndRepeatsForASeed) {
     Platform p, q;  // unseeded platforms start alike too
     for (int i = 0; i < 20; ++i) EXPECT_EQ(p.random(0, 1000000), q.random(0, 1000000));
     EXPECT_EQ(p.random(5, 5), 5);
-    testing::internal::CaptureStderr();
-    int r = p.random(10, -10);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    int r = 0;
+    EXPECT_EQ(testsupport::linesLoggedBy([&] { r = p.random(10, -10); }).size(), 1u);
     EXPECT_GE(r, -10);
     EXPECT_LE(r, 10);
 }

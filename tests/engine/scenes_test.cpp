@@ -1,6 +1,7 @@
 #include "engine/scenes.h"
 
 #include "engine/engine.h"
+#include "tests/support/expected_log.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ void LoggingScene::call(const std::string& what) {
 SceneOptions fade(double ms) { return SceneOptions{true, ms}; }
 
 TEST_F(ScenesTest, ChangesCallTheScenesInOrder) {
+    testsupport::expectLogLine("\"B\" is already shown");
     defineAll({"A", "B"});
     struct Step {
         std::string to;
@@ -205,16 +207,15 @@ TEST_F(ScenesTest, UnknownNamesGoToTheFallback) {
     scenes.gotoScene("A");
     take();
 
-    ::testing::internal::CaptureStderr();
-    scenes.gotoScene("Levels.Level50");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "scenes: no scene named \"Levels.Level50\"; going to \"menu\"\n");
+    EXPECT_EQ(testsupport::linesLoggedBy([&] { scenes.gotoScene("Levels.Level50"); }),
+              std::vector<std::string>{"scenes: no scene named \"Levels.Level50\"; going to \"menu\""});
     EXPECT_EQ(take(), (Log{"menu load", "menu create", "A hide will", "menu show will", "A hide did",
                            "menu show did"}));
     EXPECT_EQ(scenes.current(), "menu");
 
     scenes.setFallback("home");  // not defined: stay where we are
-    scenes.gotoScene("nowhere");
+    EXPECT_EQ(testsupport::linesLoggedBy([&] { scenes.gotoScene("nowhere"); }),
+              std::vector<std::string>{"scenes: no scene named \"nowhere\", nor the fallback \"home\"; staying"});
     EXPECT_EQ(take(), Log{});
     EXPECT_EQ(scenes.current(), "menu");
 }
@@ -223,9 +224,7 @@ TEST_F(ScenesTest, GoingToTheSceneShownSaysSoOnce) {
     defineAll({"A"});
     scenes.gotoScene("A");
     take();
-    ::testing::internal::CaptureStderr();
-    scenes.gotoScene("A");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "scenes: \"A\" is already shown\n");
+    EXPECT_EQ(testsupport::linesLoggedBy([&] { scenes.gotoScene("A"); }), std::vector<std::string>{"scenes: \"A\" is already shown"});
     EXPECT_EQ(take(), Log{});
 }
 
@@ -254,6 +253,7 @@ TEST_F(ScenesTest, LoadedNamesAreSortedAndDefinitionsChecked) {
     EXPECT_EQ(scenes.loaded(), (std::vector<std::string>{"a", "c"}));
     EXPECT_TRUE(scenes.isDefined("b"));
     EXPECT_FALSE(scenes.isDefined("d"));
+    testsupport::expectLogLine("\"d\" defined without a module; ignored");
     scenes.define("d", nullptr);  // refused
     EXPECT_FALSE(scenes.isDefined("d"));
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "tests/engine/unprivileged_user.h"
+#include "tests/support/expected_log.h"
 
 namespace vx {
 namespace {
@@ -38,14 +39,15 @@ protected:
     Storage storage;
 };
 
-// Runs fn and returns how many lines it printed on stderr.
+// Runs fn and returns how many lines it logged (and their text, a line each).
 template <class Fn>
 int stderrLines(Fn&& fn, std::string* text = nullptr) {
-    testing::internal::CaptureStderr();
-    fn();
-    std::string out = testing::internal::GetCapturedStderr();
-    if (text) *text = out;
-    return int(std::count(out.begin(), out.end(), '\n'));
+    const std::vector<std::string> lines = testsupport::linesLoggedBy(fn);
+    if (text) {
+        text->clear();
+        for (const std::string& line : lines) *text += line + "\n";
+    }
+    return int(lines.size());
 }
 
 TEST_F(StorageTest, CreatesTheDirectoryAndRoundTripsOneValuePerFile) {

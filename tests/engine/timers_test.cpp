@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "tests/support/expected_log.h"
+
 namespace vx {
 namespace {
 
@@ -126,6 +128,7 @@ TEST(Timers, NowSetBeforeTheFrameRunsIsWhereNewTimersStart) {
 TEST(Timers, NegativeIterationsFireOnce) {
     Clock clock;
     int fired = 0;
+    testsupport::expectLogLine("-3 iterations makes no sense; firing once");
     clock.timers.after(10, [&] { ++fired; }, -3);
     clock.advance(20);
     EXPECT_EQ(fired, 1);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/expected_log.h"
+
 namespace vx {
 namespace {
 
@@ -223,6 +225,7 @@ TEST(Tweens, ATweenOfAGoneObjectStartsNothing) {
     Stage s;
     ObjectId r = s.newRect();
     s.display.remove(r);
+    testsupport::expectLogLine("the object is gone; no tween started");
     EXPECT_FALSE(s.tweens.to(r, {.x = 1}, 100));
     EXPECT_EQ(s.tweens.runningCount(), 0u);
 }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
-#include <sstream>
+
+#include "tests/support/expected_log.h"
 
 namespace app {
 namespace {
@@ -12,20 +12,18 @@ namespace {
 TEST(DocumentsDir, TheRunnerWithoutDocsSavesIntoATemporaryDirectoryItNamesAndRemoves) {
     Options headless;
     headless.headless = true;
-    std::ostringstream err;
     std::filesystem::path used;
-    {
-        const DocumentsDir documents(headless, err);
+    const std::vector<std::string> said = testsupport::linesLoggedBy([&] {
+        const DocumentsDir documents(headless);
         used = documents.path();
         EXPECT_TRUE(std::filesystem::is_directory(used));
         EXPECT_TRUE(std::filesystem::is_empty(used));
         EXPECT_NE(used, std::filesystem::path(defaultDocumentsDir()));
         std::ofstream(used / "UnlockedLevels.json") << "3";
-    }
+    });
     EXPECT_FALSE(std::filesystem::exists(used)) << "removed at exit";
-    const std::string said = err.str();
-    EXPECT_NE(said.find(used.string()), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(used.string()), std::string::npos) << said[0];
 }
 
 TEST(DocumentsDir, DocsWinsAndTheWindowSavesInThePlayersFolder) {
@@ -41,9 +39,8 @@ TEST(DocumentsDir, DocsWinsAndTheWindowSavesInThePlayersFolder) {
         Options options;
         options.headless = c.headless;
         options.docs = c.docs;
-        std::ostringstream err;
-        EXPECT_EQ(DocumentsDir(options, err).path(), std::filesystem::path(c.expected));
-        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(testsupport::linesLoggedBy([&] { EXPECT_EQ(DocumentsDir(options).path(), std::filesystem::path(c.expected)); }),
+                  std::vector<std::string>{});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "backend/headless/scratch_dir.h"
 #include "game/define_scenes.h"
 #include "tests/engine/unprivileged_user.h"
+#include "tests/support/expected_log.h"
 
 namespace {
 
@@ -32,10 +33,9 @@ protected:
     void writeDoc(const std::string& name, const std::string& text) { std::ofstream(docs.path() / name) << text; }
 
     // Launches the game over the documents directory (by default `docs`) and
-    // plays `script` with the command's hooks; returns what it wrote on stderr.
-    std::string run(const std::string& script, const fs::path& documents = {}) {
+    // plays `script` with the command's hooks.
+    void run(const std::string& script, const fs::path& documents = {}) {
         vx::Engine engine;
-        testing::internal::CaptureStderr();
         engine.storage.setDocumentsDir(documents.empty() ? docs.path() : documents);
         game::Game game(engine, game::Settings::load(engine.storage, [](const char*) { return std::nullopt; }));
         game::defineScenes(game);
@@ -46,9 +46,14 @@ protected:
         std::ostringstream err;
         const int status = vx::headless::runScript(
             engine, std::get<std::vector<vx::headless::ScriptCommand>>(vx::headless::parseScript(in)), hooks, err);
-        const std::string stderrText = testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 0) << err.str();
-        return stderrText;
+    }
+
+    // The same, taking every line the game logs to check them itself; returns them, one a line.
+    std::string runTakingTheLog(const std::string& script, const fs::path& documents = {}) {
+        std::string text;
+        for (const std::string& line : testsupport::linesLoggedBy([&] { run(script, documents); })) text += line + "\n";
+        return text;
     }
 
     const vx::headless::ScratchDir docs;
@@ -64,6 +69,7 @@ TEST_F(GameSnapshot, NeverCarriesTheAdvertisingAppKey) {
          "{\n \"adAppKey\": \"(hidden)\",\n \"privacyUrl\": \"https://a.example/p\"\n}"},
         {"a settings file that is not JSON", R"({"adAppKey": ")" + kKey + "\",", nullptr},
     };
+    testsupport::expectLogLine("settings.json\": not valid JSON");
     for (const auto& c : cases) {
         writeDoc("settings.json", c.settings);
         const fs::path out = docs.path() / "snapshot.json";
@@ -117,7 +123,7 @@ TEST_P(SnapshotBeside, ListsWhatItCanAndTheRunGoesOn) {
     std::optional<vxtest::AsUnprivilegedUser> user;
     if (c.asUnprivilegedUser && !user.emplace().ok()) GTEST_SKIP() << "cannot drop privileges";
     const std::string err =
-        run("frames 2\nsnapshot " + (out / "a.json").string() + "\nframes 2\nsnapshot " + (out / "b.json").string(),
+        runTakingTheLog("frames 2\nsnapshot " + (out / "a.json").string() + "\nframes 2\nsnapshot " + (out / "b.json").string(),
             documents);
     EXPECT_EQ(linesNaming(err, c.named), 1) << err;
     for (const char* snapshot : {"a.json", "b.json"}) {
@@ -178,7 +184,7 @@ TEST_F(GameSnapshot, NamesEachBadFileOnceHoweverOftenItIsRead) {
     fs::create_directory(docs.path() / "numberOfLifes.json");
     std::string script = "await menu 6000\nkey down right\nawait levelChanger 10000\nkey up right\nframes 120\n";
     for (int i = 0; i < 3; ++i) script += "snapshot " + (docs.path() / ("snap" + std::to_string(i) + ".json")).string() + "\n";
-    const std::string err = run(script);
+    const std::string err = runTakingTheLog(script);
 
     EXPECT_EQ(nlohmann::json::parse(readAll(docs.path() / "snap2.json"))["scene"], "ClimbStart") << err;
     for (const char* file : {"coinCheck.json", "UnlockedLevels.json", "Climbdone.json", "settings.json", "numberOfLifes.json"})

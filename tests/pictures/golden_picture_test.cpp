@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "tests/pictures/picture_env.h"
+#include "tests/support/expected_log.h"
 
 namespace vx {
 namespace {
@@ -54,6 +55,7 @@ void texts(Engine& e, ObjectId parent) {
     d.get(d.newText(parent, "\xE5\xA4\xA2", 82, 200, "vornelfont.ttf", 30))->fill = grey(0.3f);
     d.get(d.newText(parent, "dravnik", 160, 300, "gameFont.ttf", 50))->fill = grey(0.3f);
     d.get(d.newText(parent, "Diamonds:3\n\n+5 lifes!", 200, 420, "vornelfont.ttf", 20))->fill = {1, 1, 1, 1};
+    testsupport::expectLogLine("missing.ttf not loaded");  // drawn in the fallback font
     d.get(d.newText(parent, "no such font", 160, 500, "missing.ttf", 17))->fill = grey(0.3f);
     DisplayObject* badge = d.get(d.newImage(parent, "google-play-badge.png", 240, 200, 646, 250));
     badge->xScale = badge->yScale = 0.2f;

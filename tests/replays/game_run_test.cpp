@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/expected_log.h"
 #include "tools/solver/game_run.h"
 #include "tools/solver/scratch_dir.h"
 
@@ -20,7 +19,6 @@ TEST(WholeGame, GameRunGoesFromLaunchThroughEveryFloorToEachFinale) {
     std::ifstream script(file);
     ASSERT_TRUE(script) << file;
     const solver::ScratchDir documents;
-    const testsupport::ExpectedLog log;
     const solver::GameRunReport report = solver::playGameRun(documents.path(), script);
 
     EXPECT_EQ(report.error, "");

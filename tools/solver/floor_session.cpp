@@ -112,7 +112,9 @@ void FloorSession::saveStartValues() {
     const std::optional<int> unset;
     vx::Storage& storage = engine.storage;
     keepSaved(storage, files::UnlockedLevels, climb ? record_.levelNumber : game::kClimbLevels - 1);
-    keepSaved(storage, files::UnlockedLevelsDec, climb ? unset : record_.levelNumber - 1);
+    // The bottom floor's unused copy lies below every floor a save can count.
+    const int floorsAbove = std::min(record_.levelNumber - 1, files::UnlockedLevelsDec.max);
+    keepSaved(storage, files::UnlockedLevelsDec, climb ? unset : std::optional(floorsAbove));
     keepSaved(storage, files::Climbdone, climb ? unset : 1);
     keepSaved(storage, files::firstPlay, 22);
     keepSaved(storage, files::numberOfLifes, kStartLives);

@@ -97,9 +97,8 @@ class GameWatch {
 public:
     GameWatch(LaunchedGame& launched, GameRunReport& report)
         : g_(launched), report_(report), floors_(gameFloors()) {
-        listener_ = g_.engine.onFrame([this] { frame(); });
+        listener_ = g_.engine.subscribeFrame([this] { frame(); });
     }
-    ~GameWatch() { g_.engine.removeFrameListener(listener_); }
     GameWatch(const GameWatch&) = delete;
     GameWatch& operator=(const GameWatch&) = delete;
 
@@ -228,7 +227,6 @@ private:
     LaunchedGame& g_;
     GameRunReport& report_;
     std::vector<LevelRecord> floors_;
-    vx::ListenerId listener_{};
     std::string scene_;
     const LevelRecord* shown_ = nullptr;
     int framesOnFloor_ = 0;
@@ -237,6 +235,7 @@ private:
     int livesAtStart_ = 0;
     std::optional<int> coins_;
     std::map<int, std::string> trackFiles_;
+    vx::Subscription listener_;  // last: ends first, before what frame() uses
 };
 
 std::optional<std::vector<ScriptCommand>> parse(const std::string& text, std::string& why) {

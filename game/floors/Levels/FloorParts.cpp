@@ -12,7 +12,7 @@ std::vector<LevelObject> objectsOf(const LevelRecord& record, std::initializer_l
         auto it = std::find_if(record.objects.begin(), record.objects.end(),
                                [name](const LevelObject& object) { return object.name == name; });
         if (it == record.objects.end())
-            vx::LogStream("FloorParts") << record.sceneName << " has no object " << name << " to lend";
+            vx::LogStream(vx::unprefixed("FloorParts")) << record.sceneName << " has no object " << name << " to lend";
         else
             taken.push_back(*it);
     }

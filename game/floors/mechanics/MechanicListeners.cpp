@@ -12,7 +12,7 @@ void MechanicListeners::attach(LevelVisit& visit, const std::vector<std::string>
     for (const std::string& name : names) {
         const vx::ObjectId object = visit.objects()[name];
         if (!object) {
-            vx::LogStream("MechanicListeners") << visit.record().sceneName << ": no " << what << ' ' << name << " in the object list";
+            vx::LogStream(vx::unprefixed("MechanicListeners")) << visit.record().sceneName << ": no " << what << ' ' << name << " in the object list";
             continue;
         }
         held_.push_back(visit.game().engine.physics.subscribeCollision(

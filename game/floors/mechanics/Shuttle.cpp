@@ -19,7 +19,7 @@ ShuttleTiming checked(ShuttleTiming timing) {
                        timing.returnDelayMs < timing.periodMs;
     if (sound) return timing;
     const double period = timing.periodMs > 0 ? timing.periodMs : kDefaultPeriodMs;
-    vx::LogStream("Shuttle") << "shuttle: period " << timing.periodMs << " ms with return delay " << timing.returnDelayMs
+    vx::LogStream("shuttle") << "period " << timing.periodMs << " ms with return delay " << timing.returnDelayMs
               << " ms cannot run; using half of " << period << " ms for both";
     return ShuttleTiming::halves(period);
 }
@@ -39,7 +39,7 @@ void Shuttle::showActions(LevelVisit& visit) {
 void Shuttle::builtActions(LevelVisit& visit) {
     std::erase_if(movers_, [&visit](const ShuttleMover& mover) {
         if (visit.objects()[mover.name]) return false;
-        vx::LogStream("Shuttle") << visit.record().sceneName << ": no " << mover.name << " to move in the object list";
+        vx::LogStream(vx::unprefixed("shuttle")) << visit.record().sceneName << ": no " << mover.name << " to move in the object list";
         return true;
     });
     std::vector<std::string> names;

@@ -11,6 +11,7 @@
 
 #include "backend/sdl/audio_device.h"
 #include "engine/engine.h"
+#include "tests/support/expected_log.h"
 
 namespace vx::sdl {
 namespace {
@@ -67,6 +68,9 @@ TEST(AudioAssets, UnreadableFilesAreLeftOutAndNothingCrashes) {
         std::fputs("not a sound", f);
         std::fclose(f);
     }
+    for (const char* refusal : {"broken.wav not loaded", "broken.mp3 not opened", "missing.wav not loaded",
+                                "missing.mp3 not opened", "no-such-folder not read"})
+        testsupport::expectLogLine(refusal);
     const AudioAssets assets = loadAudioAssets(dir);
     EXPECT_TRUE(assets.clips.empty());
     EXPECT_TRUE(assets.tracks.empty());

@@ -63,22 +63,22 @@ TEST_F(PictureFile, AMissingBrokenOrOutsizedFileReadsAsNothingWithOneLine) {
     write("huge.png", headerClaiming(100000, 100000));
     for (const char* name : {"missing.png", "garbage.png", "cut.png", "huge.png"}) {
         SCOPED_TRACE(name);
-        testsupport::ExpectedLog log;
-        log.expectLine("not read");
-        EXPECT_TRUE(loadPng(path(name)).empty());
-        ASSERT_EQ(log.lines().size(), 1u);
+        const auto lines = testsupport::linesLoggedBy([&] { EXPECT_TRUE(loadPng(path(name)).empty()); });
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("not read"), std::string::npos);
         if (name == std::string("huge.png")) {
-            EXPECT_NE(log.lines()[0].text.find("larger than"), std::string::npos) << "refused before its pixels";
+            EXPECT_NE(lines[0].find("larger than"), std::string::npos) << "refused before its pixels";
         }
     }
 }
 
 TEST_F(PictureFile, AnEmptyPictureOrAnUnwritablePathIsNotWritten) {
-    testsupport::ExpectedLog log;
-    log.expectLine("not written");
-    EXPECT_FALSE(savePng(Picture{}, path("empty.png")));
-    EXPECT_FALSE(savePng(Picture{1, 1, {1, 2, 3, 4}}, path("no/such/folder.png")));
-    EXPECT_EQ(log.lines().size(), 2u);
+    const auto lines = testsupport::linesLoggedBy([&] {
+        EXPECT_FALSE(savePng(Picture{}, path("empty.png")));
+        EXPECT_FALSE(savePng(Picture{1, 1, {1, 2, 3, 4}}, path("no/such/folder.png")));
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) EXPECT_NE(line.find("not written"), std::string::npos) << line;
     EXPECT_FALSE(fs::exists(path("empty.png")));
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/text_metrics.h"
+#include "tests/support/expected_log.h"
 
 namespace vx::sdl {
 namespace {
@@ -74,6 +75,7 @@ TEST_F(TextBitmapTest, GlyphsTheFontLacksComeFromTheFallbackFonts) {
 }
 
 TEST_F(TextBitmapTest, AMissingFontFileStillDrawsWithTheFallbacks) {
+    testsupport::expectLogLine("no-such-font.ttf not loaded");
     const TextBitmap b = renderText(fonts, "Game over", "no-such-font.ttf", 20);
     EXPECT_GT(coverage(b), 50);
 }

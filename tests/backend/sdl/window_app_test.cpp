@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/expected_log.h"
+
 namespace vx::sdl {
 namespace {
 
@@ -13,6 +15,7 @@ TEST(WindowApp, WithoutADisplayItReturnsAnErrorInsteadOfCrashing) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     Engine engine;
     bool started = false;
+    testsupport::expectLogLine("no display available");
     EXPECT_EQ(runWindow(engine, [&] { started = true; }, {}), 1);
     EXPECT_FALSE(started);
     SDL_setenv("SDL_VIDEODRIVER", "", 1);

@@ -1,5 +1,7 @@
 #include "game/runtime/Game.h"
 
+#include <algorithm>
+
 #include "game/runtime/insertInto.h"
 #include "game/runtime/player.h"
 #include "tests/game/runtime/gameFixture.h"
@@ -53,7 +55,12 @@ TEST_F(GameLaunch, ImmersiveModeIsReappliedEverySecondOnAndroid) {
     engine.platform.version = "4.4.2";
     engine.advanceMs(1000);
     EXPECT_EQ(engine.platform.systemUiRequests, (std::vector<std::string>{"lowProfile", "immersiveSticky"}));
-    EXPECT_TRUE(engine.timers.pending(game->timerfullscreenNUN));
+    engine.advanceMs(1000);
+    EXPECT_EQ(engine.platform.systemUiRequests.size(), 3u) << "every second for the whole run";
+
+    const std::size_t timers = engine.timers.pendingCount();
+    game.reset();
+    EXPECT_EQ(engine.timers.pendingCount(), timers - 1) << "the game's end ends its timer";
 }
 
 TEST_F(GameLaunch, TimerTicksWithoutEffectOffAndroid) {
@@ -64,7 +71,7 @@ TEST_F(GameLaunch, TimerTicksWithoutEffectOffAndroid) {
     testing::internal::GetCapturedStderr();
     engine.advanceMs(3100);
     EXPECT_TRUE(engine.platform.systemUiRequests.empty());
-    EXPECT_TRUE(engine.timers.pending(game->timerfullscreenNUN));
+    EXPECT_TRUE(game->timerfullscreenNUN) << "still held";
 }
 
 TEST_F(GameLaunch, AValidAppKeyReachesTheAdvertisingService) {
@@ -101,7 +108,20 @@ TEST_F(Modules, StartInTheOrderTheirNeedsGiveAndOnlyOnce) {
 using ModulesDeathTest = gametest::GameTest;
 
 TEST_F(ModulesDeathTest, UsingAModuleThatWasNeverStartedIsAProgrammingError) {
+    if (!vx::kAssertsStop) GTEST_SKIP() << "a player's build logs a programming error and goes on";
     EXPECT_DEATH(game->lifes(), "used before it is started");
+}
+
+TEST_F(Modules, APlayersBuildStartsAModuleItsGetterFindsNeverStartedAndSaysSoOnce) {
+    if (vx::kAssertsStop) GTEST_SKIP() << "a checked build stops at a programming error";
+    const std::vector<std::string> lines = testsupport::linesLoggedBy([&] {
+        game->lifes();
+        game->lifes();
+    });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("programming error: a runtime module is used before it is started"), std::string::npos);
+    const std::vector<std::string>& started = game->initialisedModules();
+    EXPECT_EQ(std::count(started.begin(), started.end(), "lifes"), 1) << "started once, and kept";
 }
 
 TEST_F(Modules, SnapshotNamesEverySharedValue) {

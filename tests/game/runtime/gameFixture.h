@@ -120,8 +120,7 @@ protected:
         return *o;
     }
 
-    // Declared first, so it ends last and checks every line the game made.
-    testsupport::ExpectedLog log;
+    testsupport::ExpectedLog& log = testsupport::expectedLog();
     TempDir documents;
     vx::Engine engine;
     std::unique_ptr<game::Game> game;
