@@ -202,15 +202,15 @@ TEST_F(TopFloor, DescendProgressIsSavedBeforeTheFlagAndACompletedClimbWithoutItS
 // progress file is named, once, and not replaced without a word.
 TEST_F(TopFloor, TheFinaleNamesABadDescendProgressFileBeforeItSavesZero) {
     writeFile("UnlockedLevelsDec.json", "{ damaged");
-    enterFloor();
-    engine.advanceMs(500);
-    expectLogLine("UnlockedLevelsDec.json");
-    pressButton();
+    const std::vector<std::string> lines = testsupport::linesLoggedBy([&] {
+        enterFloor();
+        engine.advanceMs(500);
+        pressButton();
+    });
     EXPECT_EQ(readFile("UnlockedLevelsDec.json"), "0");
     EXPECT_EQ(state().UnlockedLevelsDec, 0);
-    const auto& lines = log.lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const vx::LogLine& l) { return l.text.find("UnlockedLevelsDec.json") != std::string::npos; }),
+                            [](const std::string& l) { return l.find("UnlockedLevelsDec.json") != std::string::npos; }),
               1);
 }
 
