@@ -10,8 +10,8 @@ namespace {
 // the reads address a picture a thousand texels across, and on Mesa's software
 // rasteriser medium precision is emulated and costs several times as much.
 //
-// The scan lines and the interference are sines of the read's height, and their
-// cost dominated the pass: they are a parabola refined once, within 0.001 of the
+// The scan lines and the interference are sines of the read's height, a fifth of
+// the pass's cost as sin(): they are a parabola refined once, within 0.001 of the
 // sine, which at their amplitudes (0.1 and 0.04) is under a twentieth of an 8-bit step.
 const char* kFragment = R"(
 precision highp float;

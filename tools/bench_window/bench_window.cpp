@@ -7,6 +7,7 @@
 // both the median of several starts taken in turns, and its idle CPU against
 // the textured quad, the least a frame showing a picture costs. Run by hand,
 // never by ctest.
+#include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/sdl/gl_window.h"
 #include "backend/sdl/steady_time.h"
 
 namespace {
@@ -152,6 +154,16 @@ bool verdict(const char* what, double ratio, double goal) {
     return met;
 }
 
+// Both programs open a phone-shaped window sized by the display SDL's offscreen driver reports.
+void printWindowSize() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!vx::sdl::startVideo()) return;
+    const vx::sdl::GlWindowOptions window = vx::sdl::phoneShapedWindow();
+    std::printf("window %d x %d: nine by sixteen, nine tenths of the usable display height, at most 960\n",
+                window.width, window.height);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // A positive number for an option, else nothing.
 bool readNumber(int argc, char** argv, int& i, double& into, double least) {
     if (i + 1 >= argc) return false;
@@ -199,6 +211,7 @@ int main(int argc, char** argv) {
     const double gameStart = median(gameStarts), quadStart = median(quadStarts);
     std::printf("first frame, median of %d starts in turns: game %.1f ms, shader quad %.1f ms\n", int(starts),
                 gameStart, quadStart);
+    printWindowSize();
     std::printf("over %.0f s under SDL's offscreen driver:\n", seconds);
     print("game", gameRun);
     print("shader quad", shaderRun);
