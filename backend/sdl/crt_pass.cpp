@@ -6,36 +6,44 @@ namespace vx::sdl {
 namespace {
 
 // Worked in GL's orientation (y up), the picture's own, so the reads need no flip;
-// the time terms come in as phases (see draw()).
+// the time terms come in as phases (see draw()), in turns. High precision throughout:
+// the reads address a picture a thousand texels across, and on Mesa's software
+// rasteriser medium precision is emulated and costs several times as much.
+//
+// The scan lines and the interference are sines of the read's height, a fifth of
+// the pass's cost as sin(): they are a parabola refined once, within 0.001 of the
+// sine, which at their amplitudes (0.1 and 0.04) is under a twentieth of an 8-bit step.
 const char* kFragment = R"(
 precision highp float;
 uniform sampler2D uPicture;
-uniform float uScanPhase;
-uniform float uWobblePhase;
+uniform vec2 uPhases;
 uniform float uFlicker;
 uniform float uOpacity;
 uniform float uOpaque;
 varying vec2 vUv;
 
+vec2 sinesOfTurns(vec2 turns) {
+    vec2 u = fract(turns + 0.5) - 0.5;
+    vec2 s = 8.0 * u - 16.0 * u * abs(u);
+    return s + 0.225 * (s * abs(s) - s);
+}
+
 void main() {
     vec2 fromCentre = vUv - vec2(0.5, 0.5);
-    float d = length(fromCentre);
-    vec2 q = vUv + (-0.1 * (0.7 - d)) * fromCentre;
+    float d2 = dot(fromCentre, fromCentre);
+    vec2 q = vUv + (-0.1 * (0.7 - sqrt(d2))) * fromCentre;
 
-    vec4 c;
+    vec3 c;
     c.r = texture2D(uPicture, q + vec2(0.002, 0.0)).r;
     c.g = texture2D(uPicture, q + vec2(0.0, 0.001)).g;
     c.b = texture2D(uPicture, q + vec2(-0.002, 0.0)).b;
-    c.a = 1.0;
-
     c = clamp(0.5 * c + 0.6 * c * c, 0.0, 1.0);
-    c *= 1.2 - 2.0 * d * d;
-    c *= vec4(1.10, 1.00, 0.90, 1.0);
-    c += 0.1 * sin(uScanPhase - 1000.0 * q.y);
-    c += 0.04 * sin(uWobblePhase + 100.0 * q.y);
-    c += uFlicker;
-    c = clamp(c, 0.0, 1.0) * uOpacity;
-    gl_FragColor = vec4(c.rgb, mix(c.a, 1.0, uOpaque));
+
+    float vignette = 1.2 - 2.0 * d2;
+    vec2 waves = sinesOfTurns(uPhases + vec2(-1000.0, 100.0) / 6.2831853 * q.y);
+    float lift = 0.1 * waves.x + 0.04 * waves.y + uFlicker;
+    vec4 o = clamp(vec4(c * (vignette * vec3(1.10, 1.00, 0.90)), vignette) + lift, 0.0, 1.0) * uOpacity;
+    gl_FragColor = vec4(o.rgb, mix(o.a, 1.0, uOpaque));
 }
 )";
 
@@ -45,8 +53,7 @@ constexpr double kTimePeriod = kTwoPi / 5;
 }  // namespace
 
 CrtPass::CrtPass() : program_(FullWindowQuad::kVertexShader, kFragment, {"aCorner"}) {
-    scanPhase_ = program_.uniform("uScanPhase");
-    wobblePhase_ = program_.uniform("uWobblePhase");
+    phases_ = program_.uniform("uPhases");
     flicker_ = program_.uniform("uFlicker");
     opacity_ = program_.uniform("uOpacity");
     opaque_ = program_.uniform("uOpaque");
@@ -65,8 +72,8 @@ void CrtPass::draw(const GlTexture& picture, int width, int height, double tSeco
     const double t = wrappedTime(tSeconds);
     // The scan lines are sin(10 t + 1000 y) and the wobble sin(5 t - 100 y), y from the top;
     // the shader's y runs up (1 - y), and the phases, whole but for its y, stay small.
-    glUniform1f(scanPhase_, float(std::fmod(10 * t + 1000, kTwoPi)));
-    glUniform1f(wobblePhase_, float(std::fmod(5 * t - 100, kTwoPi)));
+    glUniform2f(phases_, float(std::fmod(10 * t + 1000, kTwoPi) / kTwoPi),
+                float(std::fmod(5 * t - 100, kTwoPi) / kTwoPi));
     glUniform1f(flicker_, float(0.01 * std::sin(100 * t)));  // the same for every pixel
     glUniform1f(opacity_, opacity);
     glUniform1f(opaque_, output == CrtOutput::OverBlack ? 1.0f : 0.0f);

@@ -32,7 +32,7 @@ public:
 private:
     GlProgram program_;
     FullWindowQuad quad_;
-    GLint scanPhase_ = -1, wobblePhase_ = -1, flicker_ = -1, opacity_ = -1, opaque_ = -1;
+    GLint phases_ = -1, flicker_ = -1, opacity_ = -1, opaque_ = -1;
 };
 
 }  // namespace vx::sdl

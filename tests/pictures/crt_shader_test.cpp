@@ -14,6 +14,9 @@ namespace vx {
 namespace {
 
 constexpr int kW = 160, kH = 240;
+// Every channel of every pixel within 4 steps of 8 bits of the reference: room for the
+// texels' and the output's rounding and the shader's cheaper sines, none for a misplaced read.
+constexpr float kTolerance = 4.0f / 255;
 
 // A picture whose red varies fast across, green fast down and blue both ways,
 // so a flipped axis, a wrong fringe direction or a misplaced bulge shows.
@@ -74,7 +77,7 @@ TEST_P(CrtShader, FollowsTheReferenceAtEveryPixel) {
             for (int c = 0; c < 4; ++c) {
                 const float error = std::min(std::fabs(got[c] / 255.0f - wantA[c]), std::fabs(got[c] / 255.0f - wantB[c]));
                 worst = std::max(worst, error);
-                if (error > 4.0f / 255) ++bad;
+                if (error > kTolerance) ++bad;
             }
         }
     EXPECT_EQ(bad, 0) << "worst channel error " << worst * 255 << "/255 at t = " << t;

@@ -7,6 +7,7 @@
 // both the median of several starts taken in turns, and its idle CPU against
 // the textured quad, the least a frame showing a picture costs. Run by hand,
 // never by ctest.
+#include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/sdl/gl_window.h"
 #include "backend/sdl/steady_time.h"
 
 namespace {
@@ -34,7 +36,7 @@ const char* const kUsage =
     "usage: bench_window [--seconds N] [--starts N]\n"
     "  runs the windowed game and a minimal GLES program (a shader quad, then a textured quad)\n"
     "  for N seconds each (default 30), after timing the first frame of the game and the shader\n"
-    "  quad over --starts starts each, in turns (default 7)\n";
+    "  quad over --starts starts each, in turns (default 9); exits 1 when a figure misses its goal\n";
 
 struct Figures {
     double firstFrameMs = -1;
@@ -145,8 +147,21 @@ void print(const char* name, const Figures& f) {
                 name, f.firstFrameMs, f.presentsPerSecond, f.repeated, f.dropped, f.idleCores, f.peakMb);
 }
 
-void verdict(const char* what, double ratio, double goal) {
-    std::printf("  %-34s %5.2f (goal <= %.2f) %s\n", what, ratio, goal, ratio <= goal ? "ok" : "MISSED");
+// Prints the figure against its goal; returns whether it met it.
+bool verdict(const char* what, double ratio, double goal) {
+    const bool met = ratio >= 0 && ratio <= goal;
+    std::printf("  %-34s %5.2f (goal <= %.2f) %s\n", what, ratio, goal, met ? "ok" : "MISSED");
+    return met;
+}
+
+// Both programs open a phone-shaped window sized by the display SDL's offscreen driver reports.
+void printWindowSize() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!vx::sdl::startVideo()) return;
+    const vx::sdl::GlWindowOptions window = vx::sdl::phoneShapedWindow();
+    std::printf("window %d x %d: nine by sixteen, nine tenths of the usable display height, at most 960\n",
+                window.width, window.height);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // A positive number for an option, else nothing.
@@ -162,7 +177,7 @@ bool readNumber(int argc, char** argv, int& i, double& into, double least) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 30, starts = 7;
+    double seconds = 30, starts = 9;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help") {
@@ -196,18 +211,19 @@ int main(int argc, char** argv) {
     const double gameStart = median(gameStarts), quadStart = median(quadStarts);
     std::printf("first frame, median of %d starts in turns: game %.1f ms, shader quad %.1f ms\n", int(starts),
                 gameStart, quadStart);
+    printWindowSize();
     std::printf("over %.0f s under SDL's offscreen driver:\n", seconds);
     print("game", gameRun);
     print("shader quad", shaderRun);
     print("textured quad", texturedRun);
-    verdict("first frame, game / shader quad:", gameStart / quadStart, 1.3);
-    verdict("idle CPU, game / textured quad:", gameRun.idleCores / texturedRun.idleCores, 2.0);
+    bool allMet = verdict("first frame, game / shader quad:", gameStart / quadStart, 1.3);
+    allMet = verdict("idle CPU, game / textured quad:", gameRun.idleCores / texturedRun.idleCores, 2.0) && allMet;
     std::printf("  %-34s %5.2f (no goal)\n", "idle CPU, game / shader quad:", gameRun.idleCores / shaderRun.idleCores);
+    const bool steady = gameRun.presentsPerSecond > 59.5 && gameRun.presentsPerSecond < 60.5 && gameRun.repeated == 0 &&
+                        gameRun.dropped == 0;
     std::printf("  game presents/s %.2f with %d repeated, %d dropped (goal 60, none) %s\n", gameRun.presentsPerSecond,
-                gameRun.repeated, gameRun.dropped,
-                gameRun.presentsPerSecond > 59.5 && gameRun.presentsPerSecond < 60.5 && gameRun.repeated == 0 &&
-                        gameRun.dropped == 0
-                    ? "ok"
-                    : "MISSED");
-    return 0;
+                gameRun.repeated, gameRun.dropped, steady ? "ok" : "MISSED");
+    allMet = steady && allMet;
+    std::printf("%s\n", allMet ? "every figure meets its goal" : "SOME FIGURE MISSED ITS GOAL");
+    return allMet ? 0 : 1;
 }
