@@ -1,6 +1,8 @@
 // The documents directory and the values saved in it: one JSON value per file,
-// written atomically (temp file, flush, rename) and read with validation. A
-// missing, unreadable or invalid file reads as nothing and prints one stderr line.
+// written whole or not at all and read with validation. A missing, unreadable
+// or invalid file reads as nothing and prints one stderr line. The files are
+// kept by a backend: on the disk, each save made durable (temp file, flush,
+// rename), unless whoever makes the engine asks for memory alone.
 #pragma once
 #include <cstddef>
 #include <filesystem>
@@ -11,11 +13,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage_backend.h"
+
 namespace vx {
 
 class Storage {
 public:
-    Storage();
+    explicit Storage(std::unique_ptr<StorageBackend> backend = diskStorage());
     ~Storage();  // waits for the saves still being written
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
@@ -43,8 +47,8 @@ public:
     // behind the caller, and a write that then fails prints its line there.
     bool save(const std::string& fileName, const nlohmann::json& value);
 
-    // From now on saves are made durable on a thread of their own, so a slow
-    // disk never holds up a frame. Loads and files() see every value saved,
+    // From now on saves to the disk are made durable on a thread of their own,
+    // so a slow disk never holds up a frame. Loads and files() see every value saved,
     // written yet or not, and the destructor waits for the last write.
     void writeBehind();
     // Waits until every save taken so far is written.
@@ -52,6 +56,7 @@ public:
     // Raw, for snapshots; the same limits as load.
     std::optional<std::string> readText(const std::string& fileName, IfMissing = IfMissing::Report) const;
     std::vector<std::string> files() const;  // sorted names of the directory's files
+    bool contains(const std::string& fileName) const;  // a file of that name, written yet or not
 
     // The test hooks act on saves written at once, never on a writer thread.
     // Test hook: the next save stops after writing the temp file, as if the app died.
@@ -67,7 +72,8 @@ private:
     class Writer;
     bool writeNow(const std::string& fileName, const std::string& text);
 
-    std::unique_ptr<Writer> writer_;
+    std::unique_ptr<StorageBackend> backend_;
+    std::unique_ptr<Writer> writer_;  // after the backend it writes to
     std::filesystem::path dir_ = ".";
     bool inMemoryOnly_ = false;
     bool interruptNext_ = false;

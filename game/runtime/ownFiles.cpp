@@ -1,7 +1,5 @@
 #include "game/runtime/ownFiles.h"
 
-#include <filesystem>
-
 #include "game/runtime/Settings.h"
 #include "game/runtime/savedValue.h"
 
@@ -20,7 +18,7 @@ nlohmann::json maskedSettings(const std::string& text) {
 nlohmann::json describeOwnFiles(const vx::Storage& storage) {
     nlohmann::json files = nlohmann::json::object();
     auto add = [&](const char* name, auto shown) {
-        if (!std::filesystem::exists(storage.documentsDir() / name)) return;
+        if (!storage.contains(name)) return;
         std::optional<std::string> text = storage.readText(name);
         files[name] = text ? shown(*text) : nlohmann::json(nullptr);
     };

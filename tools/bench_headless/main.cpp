@@ -1,11 +1,12 @@
 // bench_headless: how many frames a second one core plays of each floor,
 // headless, the way the solver plays it: fresh attempts from the floor's start
-// with held directions, until each ends or runs a minute of play. The slowest
-// floor is named at the end, against the 60 frames a second the game needs.
+// with held directions and their saves in memory, until each ends or runs a
+// minute of play. Every floor is judged against a goal; the slowest is named
+// at the end, against the 60 frames a second the game needs. Exits 1 when a
+// floor misses the goal.
 //   bench_headless [SCENE...] [--frames N]   (default every floor, 30000 frames each)
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -13,21 +14,21 @@
 
 #include "tools/solver/attempt.h"
 #include "tools/solver/floor_session.h"
-#include "tools/solver/scratch_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kAttemptFrames = 60 * 60;
 constexpr double kGameFramesPerSecond = 60;
+// Headroom for the search: thousands of attempts a floor, each up to a minute of play.
+constexpr long long kGoalFramesPerSecond = 100000;
 
 constexpr const char* kUsage =
     "usage: bench_headless [SCENE...] [--frames N]\n"
     "  plays each SCENE (default every floor of the climb and the descent) headless on one core,\n"
     "  in fresh attempts, for N frames (default 30000), prints each one's frames per second\n"
-    "  and names the slowest\n";
+    "  against the goal of 100000 and names the slowest; exits 1 when any floor misses the goal\n";
 
 // Back and forth with pauses: a square that bounces about the whole floor.
 solver::Segments pattern() {
@@ -54,13 +55,13 @@ struct FloorSpeed {
     long long framesPerSecond;  // of play alone
 };
 
-FloorSpeed measure(const game::LevelRecord& floor, long long target, const fs::path& documents) {
+FloorSpeed measure(const game::LevelRecord& floor, long long target) {
     const solver::Segments holds = pattern();
     long long frames = 0, attempts = 0;
     Clock::duration setup{}, play{};
     while (frames < target) {
         const Clock::time_point t0 = Clock::now();
-        solver::Attempt attempt(solver::floorStart(floor), documents);
+        solver::Attempt attempt(solver::floorStart(floor), solver::Documents::inMemory());
         const Clock::time_point t1 = Clock::now();
         attempt.play(holds);
         play += Clock::now() - t1;
@@ -70,7 +71,9 @@ FloorSpeed measure(const game::LevelRecord& floor, long long target, const fs::p
     }
     const FloorSpeed speed{floor, static_cast<long long>(frames / seconds(play))};
     std::cout << floor.label.text << " (" << floor.sceneName << "): " << speed.framesPerSecond
-              << " frames/s of play alone, " << static_cast<long long>(frames / seconds(setup + play))
+              << " frames/s of play alone (goal >= " << kGoalFramesPerSecond << "): "
+              << (speed.framesPerSecond >= kGoalFramesPerSecond ? "ok" : "MISSED") << "; "
+              << static_cast<long long>(frames / seconds(setup + play))
               << " with each attempt's set-up; " << frames << " frames in " << attempts << " attempts, "
               << seconds(setup) * 1e3 / attempts << " ms to set up the floor" << std::endl;
     return speed;
@@ -106,15 +109,20 @@ int main(int argc, char** argv) {
         for (const game::LevelMode mode : {game::LevelMode::Climb, game::LevelMode::Descend})
             for (game::LevelRecord& record : solver::runFloors(mode)) floors.push_back(std::move(record));
 
-    const solver::ScratchDir scratch;
     std::optional<FloorSpeed> slowest;
+    int missed = 0;
     for (const game::LevelRecord& floor : floors) {
-        FloorSpeed speed = measure(floor, target, scratch.path());
+        FloorSpeed speed = measure(floor, target);
+        if (speed.framesPerSecond < kGoalFramesPerSecond) ++missed;
         if (!slowest || speed.framesPerSecond < slowest->framesPerSecond) slowest = std::move(speed);
     }
     std::cout << "slowest: " << slowest->floor.label.text << " (" << slowest->floor.sceneName << "), "
               << slowest->framesPerSecond << " frames/s of play on one core, "
               << static_cast<long long>(slowest->framesPerSecond / kGameFramesPerSecond)
               << " times the 60 frames a second the game plays\n";
-    return 0;
+    std::cout << "every floor >= " << kGoalFramesPerSecond << " frames/s: "
+              << (missed ? "MISSED by " + std::to_string(missed) + " of " + std::to_string(floors.size()) + " floors"
+                         : std::string("ok"))
+              << "\n";
+    return missed ? 1 : 0;
 }

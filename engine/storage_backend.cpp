@@ -1,0 +1,17 @@
+#include "engine/storage_backend.h"
+
+#include "engine/log.h"
+
+namespace vx {
+
+// Names starting with '.' (and so "." and "..") are not plain: the disk's temp
+// files of unfinished saves use them, which keeps those out of listings and loads.
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name.front() != '.' && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+void reportSaveFailure(const std::filesystem::path& target, const std::string& why) {
+    LogStream("storage") << "storage: cannot save " << target << ": " << why;
+}
+
+}  // namespace vx
