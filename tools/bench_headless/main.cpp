@@ -1,10 +1,14 @@
 // bench_headless: how many frames a second one core plays of each floor,
 // headless, the way the solver plays it: fresh attempts from the floor's start
 // with held directions and their saves in memory, until each ends or runs a
-// minute of play. Every floor is judged against a goal; the slowest is named
+// minute of play. Play is timed by the thread's own CPU clock, so that other
+// programs on a shared machine do not count against it, and beside that by the
+// wall clock. Every floor is judged against a goal; the slowest is named
 // at the end, against the 60 frames a second the game needs. Exits 1 when a
 // floor misses the goal.
 //   bench_headless [SCENE...] [--frames N]   (default every floor, 30000 frames each)
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -49,30 +53,41 @@ std::optional<long long> positiveWhole(const char* text) {
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// Seconds of CPU time this thread has had.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // The slowest floor is judged by its play alone: a player sets a floor up once.
 struct FloorSpeed {
     game::LevelRecord floor;
-    long long framesPerSecond;  // of play alone
+    long long framesPerSecond;  // of play alone, by the thread's CPU clock
 };
 
 FloorSpeed measure(const game::LevelRecord& floor, long long target) {
     const solver::Segments holds = pattern();
     long long frames = 0, attempts = 0;
     Clock::duration setup{}, play{};
+    double playCpu = 0;
     while (frames < target) {
         const Clock::time_point t0 = Clock::now();
         solver::Attempt attempt(solver::floorStart(floor), solver::Documents::inMemory());
         const Clock::time_point t1 = Clock::now();
+        const double cpu0 = threadSeconds();
         attempt.play(holds);
+        playCpu += threadSeconds() - cpu0;
         play += Clock::now() - t1;
         setup += t1 - t0;
         frames += attempt.frame();
         ++attempts;
     }
-    const FloorSpeed speed{floor, static_cast<long long>(frames / seconds(play))};
+    const FloorSpeed speed{floor, static_cast<long long>(frames / playCpu)};
     std::cout << floor.label.text << " (" << floor.sceneName << "): " << speed.framesPerSecond
               << " frames/s of play alone (goal >= " << kGoalFramesPerSecond << "): "
-              << (speed.framesPerSecond >= kGoalFramesPerSecond ? "ok" : "MISSED") << "; "
+              << (speed.framesPerSecond >= kGoalFramesPerSecond ? "ok" : "MISSED") << "; by the wall clock "
+              << static_cast<long long>(frames / seconds(play)) << ", "
               << static_cast<long long>(frames / seconds(setup + play))
               << " with each attempt's set-up; " << frames << " frames in " << attempts << " attempts, "
               << seconds(setup) * 1e3 / attempts << " ms to set up the floor" << std::endl;
