@@ -30,6 +30,7 @@ struct DisplayObject {
     std::string name;  // the game's name for the object, for snapshots and debugging
 
     float x = 0, y = 0;           // centre (Line: first point)
+    float rotation = 0;           // degrees, clockwise; beside the place, which the physics reads with it
     float width = 0, height = 0;  // Rect, RoundedRect, Image; Text: measured box if known
     float cornerRadius = 0;       // RoundedRect
     float radius = 0;             // Circle
@@ -42,7 +43,6 @@ struct DisplayObject {
 
     float alpha = 1;
     bool visible = true;
-    float rotation = 0;  // degrees, clockwise
     float xScale = 1, yScale = 1;
     bool hitTestable = false;  // receives touches even while invisible
 

@@ -4,16 +4,17 @@
 
 namespace vx {
 
-Engine::Engine() : tweens(display), input(display), physics(display), scenes(timers) {}
+Engine::Engine(std::unique_ptr<StorageBackend> storageBackend)
+    : tweens(display), input(display), physics(display), scenes(timers), storage(std::move(storageBackend)) {}
 
 ListenerId Engine::onFrame(std::function<void()> fn) {
-    ListenerId id = frameListeners_.insert(std::move(fn));
+    ListenerId id = frameListeners_.insert(std::make_shared<const std::function<void()>>(std::move(fn)));
     frameOrder_.push_back(id);
     return id;
 }
 
 void Engine::removeFrameListener(ListenerId id) {
-    if (frameListeners_.erase(id)) std::erase(frameOrder_, id);
+    frameListeners_.erase(id);
 }
 
 Subscription Engine::subscribeFrame(std::function<void()> fn) {
@@ -46,13 +47,14 @@ void Engine::step() {
     tweens.update(now);
 
     // Listeners added now wait for the next frame; removed ones stop at once.
-    const std::vector<ListenerId> listeners = frameOrder_;
-    for (ListenerId id : listeners) {
-        const std::function<void()>* fn = frameListeners_.get(id);
+    const std::size_t listening = frameOrder_.size();
+    for (std::size_t i = 0; i < listening; ++i) {
+        const auto* fn = frameListeners_.get(frameOrder_[i]);
         if (!fn) continue;
-        std::function<void()> run = *fn;  // a listener added by it may move the slots
-        run();
+        const std::shared_ptr<const std::function<void()>> run = *fn;  // a listener added by it may move the slots
+        (*run)();
     }
+    std::erase_if(frameOrder_, [this](ListenerId id) { return !frameListeners_.contains(id); });
 
     // A world renewed during this frame (a floor shown by a timer) takes its
     // first step in the next one, just as a world renewed between frames does:

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/display.h"
@@ -25,7 +27,9 @@ class Engine {
 public:
     static constexpr int kFramesPerSecond = 60;
 
-    Engine();
+    // Saves go to the disk unless another backend is given (memory, for runs
+    // whose saves need outlive nothing).
+    explicit Engine(std::unique_ptr<StorageBackend> storageBackend = diskStorage());
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -55,8 +59,10 @@ public:
 private:
     void step();
 
-    SlotMap<ListenerTag, std::function<void()>> frameListeners_;
-    std::vector<ListenerId> frameOrder_;
+    // Shared, so a listener that removes itself runs to its end, and calling
+    // one copies no function.
+    SlotMap<ListenerTag, std::shared_ptr<const std::function<void()>>> frameListeners_;
+    std::vector<ListenerId> frameOrder_;  // removed ones stay until the frame's listeners have run
     std::uint64_t frame_ = 0;
     SubscriptionSource subscriptions_;
 };

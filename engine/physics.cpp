@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <numbers>
 #include <unordered_map>
 #include <vector>
@@ -54,16 +53,17 @@ float nonNegative(float value, const char* what, const BodyDef& def) {
 
 struct Physics::Impl : b2ContactListener {
     struct Body {
+        // First what every step reads of every body, to keep its walk short.
+        ObjectId object;         // empty once removed: a gap until the next step closes it
         b2Body* body = nullptr;  // null until made, when added during a step
-        std::uint64_t serial = 0;  // its place in the creation order
-        BodyDef def;
-        BodyShape shape;
-        b2Vec2 pendingVelocity{0, 0};  // metres per second, for a body not made yet
         float x = 0, y = 0, rotation = 0;  // the display values last synced with the body
         // A solid kinematic body moved by code sweeps to its new place during
         // the step; its own velocity comes back after it.
         bool sweeping = false;
         b2Vec2 ownVelocity{0, 0};
+        BodyDef def;
+        BodyShape shape;
+        b2Vec2 pendingVelocity{0, 0};  // metres per second, for a body not made yet
     };
     using Listener = std::shared_ptr<const std::function<void(const CollisionEvent&)>>;
     struct ListenerEntry {
@@ -84,22 +84,30 @@ struct Physics::Impl : b2ContactListener {
     void BeginContact(b2Contact* contact) override { report(contact, CollisionPhase::Began); }
     void EndContact(b2Contact* contact) override { report(contact, CollisionPhase::Ended); }
 
+    // The body of `object`, or nullptr. Valid until bodies are next added or
+    // the gaps closed: nothing that can run a listener may hold it.
+    Body* find(ObjectId object) {
+        if (!object || object.index >= placeOf.size()) return nullptr;
+        const std::uint32_t place = placeOf[object.index];
+        return place < bodies.size() && bodies[place].object == object ? &bodies[place] : nullptr;
+    }
+    const Body* find(ObjectId object) const { return const_cast<Impl*>(this)->find(object); }
+
     bool add(ObjectId object, const BodyDef& def);
-    void make(ObjectId object, Body& record);
+    void make(Body& record);
     void remove(ObjectId object);
     void forget(ObjectId object);
+    void closeGaps();
     void step();
     void renew();
-    template <class Fn>
-    void forEachInCreationOrder(Fn fn);
     void moveBodiesToDisplay();
     void writeBodiesToDisplay();
     void applyDeferred();
 
     // True while `body` is the live body of `object`: not removed, not replaced.
     bool live(ObjectId object, const b2Body* body) const {
-        auto it = bodies.find(object);
-        return it != bodies.end() && it->second.body == body;
+        const Body* record = find(object);
+        return record && record->body == body;
     }
     void report(b2Contact* contact, CollisionPhase phase);
     void deliver(CollisionPhase phase, ObjectId self, const b2Body* selfBody, ObjectId other,
@@ -110,11 +118,16 @@ struct Physics::Impl : b2ContactListener {
     std::uint64_t renewals = 0;
     bool started = false;
     bool stepping = false;
-    std::unordered_map<ObjectId, Body> bodies;
-    // Walked instead of `bodies`, whose order follows the ids' history: the
-    // order bodies move in decides the order their contacts are found in.
-    std::map<std::uint64_t, ObjectId> creationOrder;
-    std::uint64_t nextSerial = 0;
+    // In creation order, which decides the order bodies move in and so the
+    // order their contacts are found in. A removed body leaves a gap, closed
+    // before the next step, so removing is cheap and the order never changes.
+    std::vector<Body> bodies;
+    std::size_t gaps = 0;
+    std::vector<std::uint32_t> placeOf;  // by display slot: the body's place in `bodies`
+    // The places of the bodies that are not static, in creation order: the
+    // only ones the step can move. Rebuilt after bodies come, go or change type.
+    std::vector<std::uint32_t> moving;
+    bool movingStale = false;
     std::vector<ObjectId> pendingAdds;  // in call order, so creation order stays deterministic
     std::vector<b2Body*> doomed;        // removed during the step, destroyed after it
     SlotMap<ListenerTag, ListenerEntry> listeners;
@@ -128,7 +141,7 @@ bool Physics::Impl::add(ObjectId object, const BodyDef& def) {
                      def.myName.c_str());
         return false;
     }
-    if (bodies.contains(object)) {
+    if (find(object)) {
         logf("physics", "%s '%s' already has a body", kindName(o->kind),
                      def.myName.c_str());
         return false;
@@ -137,23 +150,25 @@ bool Physics::Impl::add(ObjectId object, const BodyDef& def) {
     if (!shape) return false;
 
     Body record;
+    record.object = object;
     record.def = def;
     record.def.density = nonNegative(def.density, "density", def);
     record.def.friction = nonNegative(def.friction, "friction", def);
     record.def.bounce = nonNegative(def.bounce, "bounce", def);
     record.shape = *shape;
-    record.serial = nextSerial++;
-    creationOrder.emplace(record.serial, object);
-    Body& stored = bodies.emplace(object, std::move(record)).first->second;
+    if (object.index >= placeOf.size()) placeOf.resize(object.index + 1);
+    placeOf[object.index] = std::uint32_t(bodies.size());
+    bodies.push_back(std::move(record));
+    movingStale = true;
     if (stepping)
         pendingAdds.push_back(object);
     else
-        make(object, stored);
+        make(bodies.back());
     return true;
 }
 
-void Physics::Impl::make(ObjectId object, Body& record) {
-    const DisplayObject& o = *display.get(object);
+void Physics::Impl::make(Body& record) {
+    const DisplayObject& o = *display.get(record.object);
     b2BodyDef bd;
     bd.type = box2dType(record.def.type);
     bd.position.Set(toMetres(o.x), toMetres(o.y));
@@ -161,7 +176,7 @@ void Physics::Impl::make(ObjectId object, Body& record) {
     bd.linearVelocity = record.pendingVelocity;
     bd.fixedRotation = record.def.fixedRotation;
     bd.bullet = record.def.bullet;
-    bd.userData.pointer = pack(object);
+    bd.userData.pointer = pack(record.object);
 
     b2PolygonShape box;
     b2CircleShape circle;
@@ -184,12 +199,12 @@ void Physics::Impl::make(ObjectId object, Body& record) {
 }
 
 void Physics::Impl::remove(ObjectId object) {
-    auto it = bodies.find(object);
-    if (it == bodies.end()) return;
-    b2Body* body = it->second.body;
+    Body* record = find(object);
+    if (!record) return;
+    b2Body* body = record->body;
     // Forgotten first, so the contacts its destruction ends report nothing.
-    creationOrder.erase(it->second.serial);
-    bodies.erase(it);
+    *record = Body{};
+    ++gaps;
     if (!body) return;
     if (stepping)
         doomed.push_back(body);
@@ -205,19 +220,22 @@ void Physics::Impl::forget(ObjectId object) {
     listenersOf.erase(it);
 }
 
-template <class Fn>
-void Physics::Impl::forEachInCreationOrder(Fn fn) {
-    for (const auto& [serial, object] : creationOrder) fn(object, bodies.at(object));
+void Physics::Impl::closeGaps() {
+    if (gaps == 0) return;
+    std::erase_if(bodies, [](const Body& record) { return !record.object; });
+    for (std::uint32_t place = 0; place < bodies.size(); ++place) placeOf[bodies[place].object.index] = place;
+    gaps = 0;
+    movingStale = true;
 }
 
 // A teleported body would appear around a square in its way and trap it; a
 // solid kinematic body is given the velocity that carries it to its new place
 // in this step instead, so the solver pushes what it meets.
 void Physics::Impl::moveBodiesToDisplay() {
-    forEachInCreationOrder([&](ObjectId object, Body& record) {
-        const DisplayObject* o = display.get(object);
-        if (!record.body || !o) return;
-        if (o->x == record.x && o->y == record.y && o->rotation == record.rotation) return;
+    for (Body& record : bodies) {
+        if (!record.body) continue;
+        const DisplayObject* o = display.get(record.object);
+        if (!o || (o->x == record.x && o->y == record.y && o->rotation == record.rotation)) continue;
         const b2Vec2 target(toMetres(o->x), toMetres(o->y));
         if (record.def.type == BodyType::Kinematic && !record.def.sensor) {
             record.sweeping = true;
@@ -228,46 +246,52 @@ void Physics::Impl::moveBodiesToDisplay() {
             record.body->SetTransform(target, toRadians(o->rotation));
         }
         record.x = o->x, record.y = o->y, record.rotation = o->rotation;
-    });
+    }
 }
 
 void Physics::Impl::writeBodiesToDisplay() {
-    forEachInCreationOrder([&](ObjectId object, Body& record) {
-        if (!record.body || record.def.type == BodyType::Static) return;
-        DisplayObject* o = display.get(object);
-        if (!o) return;
+    if (movingStale) {
+        moving.clear();
+        for (std::uint32_t place = 0; place < bodies.size(); ++place)
+            if (bodies[place].object && bodies[place].def.type != BodyType::Static) moving.push_back(place);
+        movingStale = false;
+    }
+    for (std::uint32_t place : moving) {
+        Body& record = bodies[place];
+        if (!record.body) continue;  // removed during the step, or not made yet
+        DisplayObject* o = display.get(record.object);
+        if (!o) continue;
         if (record.sweeping) {  // exactly where the code put it, not a rounding away
             record.sweeping = false;
             record.body->SetTransform(b2Vec2(toMetres(record.x), toMetres(record.y)), record.body->GetAngle());
             record.body->SetLinearVelocity(record.ownVelocity);
             o->x = record.x, o->y = record.y;
-            return;
+            continue;
         }
         // A kinematic body at rest has not moved: its display keeps its exact place.
         const bool still = record.body->GetLinearVelocity() == b2Vec2_zero && record.body->GetAngularVelocity() == 0;
-        if (record.def.type == BodyType::Kinematic && still) return;
+        if (record.def.type == BodyType::Kinematic && still) continue;
         const b2Vec2& p = record.body->GetPosition();
         o->x = toUnits(p.x);
         o->y = toUnits(p.y);
         if (!record.def.fixedRotation) o->rotation = toDegrees(record.body->GetAngle());
         record.x = o->x, record.y = o->y, record.rotation = o->rotation;
-    });
+    }
 }
 
 void Physics::Impl::applyDeferred() {
     // Contacts ended by these destructions belong to removed objects: unreported.
     for (b2Body* body : doomed) world->DestroyBody(body);
     doomed.clear();
-    std::vector<ObjectId> adds;
-    adds.swap(pendingAdds);
-    for (ObjectId object : adds) {
-        auto it = bodies.find(object);
-        if (it != bodies.end() && !it->second.body && display.exists(object)) make(object, it->second);
-    }
+    for (ObjectId object : pendingAdds)
+        if (Body* record = find(object); record && !record->body && display.exists(object)) make(*record);
+    pendingAdds.clear();
 }
 
 void Physics::Impl::step() {
-    if (!started || stepping) return;
+    if (stepping) return;
+    closeGaps();
+    if (!started) return;
     moveBodiesToDisplay();
     stepping = true;
     world->Step(kTimeStep, kVelocityIterations, kPositionIterations);
@@ -288,12 +312,13 @@ void Physics::Impl::renew() {
     std::unique_ptr<b2World> old = std::move(world);
     world = newWorld(old->GetGravity());
     old->SetContactListener(nullptr);
-    forEachInCreationOrder([&](ObjectId object, Body& record) {
-        if (!record.body) return;
+    closeGaps();
+    for (Body& record : bodies) {
+        if (!record.body) continue;
         record.pendingVelocity = record.body->GetLinearVelocity();
         record.body = nullptr;
-        if (display.exists(object)) make(object, record);
-    });
+        if (display.exists(record.object)) make(record);
+    }
     ++renewals;
 }
 
@@ -316,7 +341,7 @@ void Physics::Impl::deliver(CollisionPhase phase, ObjectId self, const b2Body* s
         const ListenerEntry* entry = listeners.get(id);
         if (!entry) continue;
         Listener fn = entry->fn;  // keeps it alive should it remove itself
-        (*fn)(CollisionEvent{phase, self, other, bodies.at(other).def.myName});
+        (*fn)(CollisionEvent{phase, self, other, find(other)->def.myName});
     }
 }
 
@@ -338,37 +363,38 @@ Vec2 Physics::gravity() const {
 
 bool Physics::addBody(ObjectId object, const BodyDef& def) { return impl_->add(object, def); }
 void Physics::removeBody(ObjectId object) { impl_->remove(object); }
-bool Physics::hasBody(ObjectId object) const { return impl_->bodies.contains(object); }
+bool Physics::hasBody(ObjectId object) const { return impl_->find(object) != nullptr; }
 
 const BodyDef* Physics::bodyDef(ObjectId object) const {
-    auto it = impl_->bodies.find(object);
-    return it == impl_->bodies.end() ? nullptr : &it->second.def;
+    const Impl::Body* record = impl_->find(object);
+    return record ? &record->def : nullptr;
 }
 
 void Physics::setBodyType(ObjectId object, BodyType type) {
-    auto it = impl_->bodies.find(object);
-    if (it == impl_->bodies.end()) return;
-    it->second.def.type = type;
-    if (it->second.body) it->second.body->SetType(box2dType(type));
+    Impl::Body* record = impl_->find(object);
+    if (!record) return;
+    record->def.type = type;
+    impl_->movingStale = true;
+    // Last: the contacts this ends are reported at once, and a listener may add bodies.
+    if (record->body) record->body->SetType(box2dType(type));
 }
 
 void Physics::setLinearVelocity(ObjectId object, float vx, float vy) {
-    auto it = impl_->bodies.find(object);
-    if (it == impl_->bodies.end()) return;
+    Impl::Body* record = impl_->find(object);
+    if (!record) return;
     b2Vec2 v(toMetres(vx), toMetres(vy));
-    if (it->second.sweeping)
-        it->second.ownVelocity = v;
-    else if (it->second.body)
-        it->second.body->SetLinearVelocity(v);
+    if (record->sweeping)
+        record->ownVelocity = v;
+    else if (record->body)
+        record->body->SetLinearVelocity(v);
     else
-        it->second.pendingVelocity = v;
+        record->pendingVelocity = v;
 }
 
 Vec2 Physics::linearVelocity(ObjectId object) const {
-    auto it = impl_->bodies.find(object);
-    if (it == impl_->bodies.end()) return {};
-    const Impl::Body& record = it->second;
-    const b2Vec2 v = record.body ? record.body->GetLinearVelocity() : record.pendingVelocity;
+    const Impl::Body* record = impl_->find(object);
+    if (!record) return {};
+    const b2Vec2 v = record->body ? record->body->GetLinearVelocity() : record->pendingVelocity;
     return {toUnits(v.x), toUnits(v.y)};
 }
 
@@ -395,7 +421,7 @@ void Physics::removeListener(ListenerId id) {
     impl_->listeners.erase(id);
 }
 
-std::size_t Physics::bodyCount() const { return impl_->bodies.size(); }
+std::size_t Physics::bodyCount() const { return impl_->bodies.size() - impl_->gaps; }
 
 void Physics::step() { impl_->step(); }
 

@@ -59,6 +59,7 @@ public:
     bool addBody(ObjectId object, const BodyDef& def);
     void removeBody(ObjectId object);
     bool hasBody(ObjectId object) const;
+    // Read it at once: the next body added or step taken may move it.
     const BodyDef* bodyDef(ObjectId object) const;
     // Changes the body's type, e.g. a block that code will move made kinematic.
     // Best before it touches anything: Box2D ends its contacts at once.

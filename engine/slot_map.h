@@ -25,6 +25,7 @@ public:
         Slot& slot = slots_[index];
         slot.generation = nextGeneration(slot.generation);
         slot.value.emplace(std::move(value));
+        slot.live = true;
         ++size_;
         return Id{index, slot.generation};
     }
@@ -32,7 +33,7 @@ public:
     T* get(Id id) {
         if (!id || id.index >= slots_.size()) return nullptr;
         Slot& slot = slots_[id.index];
-        if (slot.generation != id.generation || !slot.value) return nullptr;
+        if (slot.generation != id.generation || !slot.live) return nullptr;
         return &*slot.value;
     }
     const T* get(Id id) const { return const_cast<SlotMap*>(this)->get(id); }
@@ -40,6 +41,7 @@ public:
 
     bool erase(Id id) {
         if (!get(id)) return false;
+        slots_[id.index].live = false;
         slots_[id.index].value.reset();
         free_.push_back(id.index);
         --size_;
@@ -52,17 +54,20 @@ public:
     template <class Fn>
     void forEach(Fn&& fn) {
         for (std::uint32_t i = 0; i < slots_.size(); ++i)
-            if (slots_[i].value) fn(Id{i, slots_[i].generation}, *slots_[i].value);
+            if (slots_[i].live) fn(Id{i, slots_[i].generation}, *slots_[i].value);
     }
     template <class Fn>
     void forEach(Fn&& fn) const {
         for (std::uint32_t i = 0; i < slots_.size(); ++i)
-            if (slots_[i].value) fn(Id{i, slots_[i].generation}, *slots_[i].value);
+            if (slots_[i].live) fn(Id{i, slots_[i].generation}, *slots_[i].value);
     }
 
 private:
     struct Slot {
         std::uint32_t generation = 0;
+        // Whether `value` holds one, kept beside the generation: a look-up
+        // then reads the slot's first cache line only, however large the value.
+        bool live = false;
         std::optional<T> value;
     };
     static std::uint32_t nextGeneration(std::uint32_t g) { return g + 1 == 0 ? 1 : g + 1; }

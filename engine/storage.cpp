@@ -1,16 +1,9 @@
 #include "engine/storage.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <condition_variable>
-#include <csignal>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -28,21 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// Saved files sit directly in the documents directory under plain names. Names
-// starting with '.' (and so "." and "..") are not plain: the temp files of
-// unfinished saves use them, which keeps those out of files() and loads.
-bool isPlainName(const std::string& name) {
-    return !name.empty() && name.front() != '.' && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
-bool isTempName(const std::string& name) {
-    const std::string suffix = ".saving";
-    return name.size() > 1 + suffix.size() && name.front() == '.' && name.ends_with(suffix) &&
-           isPlainName(name.substr(1, name.size() - 1 - suffix.size()));
-}
-
 bool checkName(const std::string& fileName) {
-    if (isPlainName(fileName)) return true;
+    if (isPlainFileName(fileName)) return true;
     LogStream("storage") << "refusing file name " << quoted(fileName) << ": not a plain file name";
     return false;
 }
@@ -52,100 +32,6 @@ bool allFinite(const json& value) {
     if (value.is_number_float()) return std::isfinite(value.get<double>());
     if (!value.is_structured()) return true;
     return std::all_of(value.begin(), value.end(), [](const json& v) { return allFinite(v); });
-}
-
-// Writes, flushes to the device and closes; returns 0 or the errno of the failure.
-int writeDurably(const fs::path& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return errno;
-    int error = 0;
-    for (std::size_t done = 0; done < text.size() && !error;) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n >= 0) done += std::size_t(n);
-        else if (errno != EINTR) error = errno;
-    }
-    if (!error && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && !error) error = errno;
-    return error;
-}
-
-struct FileRead {
-    std::optional<std::string> text;
-    bool missing = false;  // no such file, as opposed to one that cannot be read
-    std::string problem;
-};
-
-// Reads the file once, through one descriptor, and never more than the limit
-// allows: a special file, a huge file or a path the system refuses is a
-// problem to name, never an exception. O_NONBLOCK keeps a FIFO from stalling
-// the open; it changes nothing for a regular file.
-FileRead readWhole(const fs::path& path, std::size_t maxBytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return {std::nullopt, true, "no such file"};
-        return {std::nullopt, false, std::strerror(errno)};
-    }
-    FileRead result;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        result.problem = std::strerror(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        result.problem = "not a regular file";
-    } else if (std::uintmax_t(info.st_size) > maxBytes) {
-        result.problem = "larger than " + std::to_string(maxBytes) + " bytes";
-    } else {
-        std::string text;
-        char buffer[4096];
-        for (;;) {
-            ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                result.problem = std::strerror(errno);
-                break;
-            }
-            if (n == 0) {
-                result.text = std::move(text);
-                break;
-            }
-            text.append(buffer, std::size_t(n));
-            if (text.size() > maxBytes) {  // it grew while being read
-                result.problem = "larger than " + std::to_string(maxBytes) + " bytes";
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    return result;
-}
-
-// Empty when the game may list, read and write the directory (making it if
-// need be); else why not. Effective ids decide, as for every later open.
-std::string unusableBecause(const fs::path& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return ec.message();
-    if (!fs::is_directory(dir, ec)) return ec ? ec.message() : "not a directory";
-    if (::faccessat(AT_FDCWD, dir.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0) return std::strerror(errno);
-    return {};
-}
-
-// A save that a kill cut short leaves its temp file; the old value beside it
-// is whole, so the temp file is only litter.
-void removeUnfinishedSaves(const fs::path& dir) {
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ignored;
-        if (isTempName(it->path().filename().string()) && !it->is_directory(ignored)) fs::remove(it->path(), ignored);
-    }
-}
-
-// Makes the rename itself durable. Best effort: some file systems refuse to
-// sync a directory, and the new value is already in place either way.
-void syncDirectory(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // One line of text from streamable parts, paths quoted as the log shows them.
@@ -160,31 +46,16 @@ std::string saveFailure(const fs::path& target, const std::string& why) {
     return joined("cannot save ", target, ": ", why);
 }
 
-// The temp file made durable, then renamed over the old value, and the rename
-// made durable. `stopBeforeRename`, the test hooks' way in, may end it after the
-// temp file, as a kill would. Returns whether the new value is in place; a
-// failure names the file (once while it stays as it is) and leaves the old
-// value whole.
-bool writeAtomically(const fs::path& dir, const std::string& fileName, const std::string& text, BadFileNames& badFiles,
-                     const std::function<bool()>& stopBeforeRename = {}) {
-    const fs::path target = dir / fileName, temp = dir / ("." + fileName + ".saving");
-    std::error_code ec;
-    if (int error = writeDurably(temp, text)) {
-        fs::remove(temp, ec);
-        badFiles.name(target, "storage", saveFailure(target, std::strerror(error)));
-        return false;
-    }
-    if (stopBeforeRename && stopBeforeRename()) return false;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        badFiles.name(target, "storage", saveFailure(target, ec.message()));
-        return false;
-    }
-    syncDirectory(dir);
-    badFiles.saved(target);
-    return true;
+// Puts the value in place through the backend. A failure names the file (once
+// while it stays as it is) and leaves the old value whole; a success makes a
+// file named bad before good again.
+bool writeAndName(StorageBackend& backend, BadFileNames& badFiles, const fs::path& dir, const std::string& fileName,
+                  const std::string& text, const std::function<bool()>& stopBeforeReplacing = {}) {
+    std::string problem;
+    const bool inPlace = backend.write(fileName, text, stopBeforeReplacing, problem);
+    if (inPlace) badFiles.saved(dir / fileName);
+    else if (!problem.empty()) badFiles.name(dir / fileName, "storage", saveFailure(dir / fileName, problem));
+    return inPlace;
 }
 
 }  // namespace
@@ -193,8 +64,8 @@ bool writeAtomically(const fs::path& dir, const std::string& fileName, const std
 // remembers the newest text of every file not yet written for the loads.
 class Storage::Writer {
 public:
-    Writer(fs::path dir, BadFileNames& badFiles)
-        : dir_(std::move(dir)), badFiles_(badFiles), thread_([this] { run(); }) {}
+    Writer(StorageBackend& backend, BadFileNames& badFiles, fs::path dir)
+        : backend_(backend), badFiles_(badFiles), dir_(std::move(dir)), thread_([this] { run(); }) {}
     ~Writer() {
         {
             std::lock_guard lock(mutex_);
@@ -253,7 +124,7 @@ private:
             const Save save = std::move(queue_.front());
             queue_.pop_front();
             lock.unlock();
-            writeAtomically(dir_, save.fileName, save.text, badFiles_);
+            writeAndName(backend_, badFiles_, dir_, save.fileName, save.text);
             lock.lock();
             // Written or failed, the file now holds what loads should see
             // unless a newer save of it is still waiting.
@@ -264,8 +135,9 @@ private:
         }
     }
 
-    const fs::path dir_;
+    StorageBackend& backend_;
     BadFileNames& badFiles_;
+    const fs::path dir_;
     mutable std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<Save> queue_;
@@ -275,11 +147,11 @@ private:
     std::thread thread_;  // last: it starts once everything it uses is made
 };
 
-Storage::Storage() = default;
+Storage::Storage(std::unique_ptr<StorageBackend> backend) : backend_(std::move(backend)) {}
 Storage::~Storage() = default;
 
 void Storage::writeBehind() {
-    if (!writer_) writer_ = std::make_unique<Writer>(dir_, badFiles_);
+    if (!writer_ && backend_->waitsForDevice()) writer_ = std::make_unique<Writer>(*backend_, badFiles_, dir_);
 }
 
 void Storage::flush() {
@@ -287,31 +159,24 @@ void Storage::flush() {
 }
 
 void Storage::setDocumentsDir(const std::filesystem::path& dir) {
-    // A write past the file-size limit then fails like any other, instead of
-    // ending the game.
-    std::signal(SIGXFSZ, SIG_IGN);
     const bool behind = writer_ != nullptr;
     writer_.reset();  // every save so far lands in the old directory
     dir_ = dir.empty() ? fs::path(".") : dir;
-    if (behind) writeBehind();
-    const std::string problem = unusableBecause(dir_);
+    const std::string problem = backend_->open(dir_);
     inMemoryOnly_ = !problem.empty();
-    if (inMemoryOnly_) {
+    if (inMemoryOnly_)
         LogStream("storage") << "cannot use documents directory " << dir_ << ": " << problem
                   << "; values are kept in memory only";
-        return;
-    }
-    removeUnfinishedSaves(dir_);
+    if (behind) writeBehind();
 }
 
 std::optional<std::string> Storage::readText(const std::string& fileName, IfMissing ifMissing) const {
     if (inMemoryOnly_ || !checkName(fileName)) return std::nullopt;
     if (writer_)
         if (std::optional<std::string> unwritten = writer_->newestUnwritten(fileName)) return unwritten;
-    const fs::path path = dir_ / fileName;
-    FileRead read = readWhole(path, kMaxFileBytes);
+    StorageBackend::Read read = backend_->read(fileName, kMaxFileBytes);
     if (!read.text && (!read.missing || ifMissing == IfMissing::Report))
-        reportBadFile(fileName, "storage", joined("cannot read ", path, ": ", read.problem));
+        reportBadFile(fileName, "storage", joined("cannot read ", dir_ / fileName, ": ", read.problem));
     return read.text;
 }
 
@@ -362,22 +227,15 @@ bool Storage::save(const std::string& fileName, const nlohmann::json& value) {
 }
 
 bool Storage::writeNow(const std::string& fileName, const std::string& text) {
-    return writeAtomically(dir_, fileName, text, badFiles_, [&] {
+    return writeAndName(*backend_, badFiles_, dir_, fileName, text, [&] {
         if (savesBeforeDeath_ > 0 && --savesBeforeDeath_ == 0) return true;
         return std::exchange(interruptNext_, false);
     });
 }
 
 std::vector<std::string> Storage::files() const {
-    std::vector<std::string> names;
-    if (inMemoryOnly_) return names;
-    std::error_code ec;
-    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        std::error_code typeError;
-        if (isPlainName(name) && it->is_regular_file(typeError)) names.push_back(std::move(name));
-    }
-    if (ec) LogStream("storage") << "cannot list " << dir_ << ": " << ec.message();
+    if (inMemoryOnly_) return {};
+    std::vector<std::string> names = backend_->names();
     if (writer_)
         for (std::string& name : writer_->unwrittenNames()) names.push_back(std::move(name));
     std::sort(names.begin(), names.end());
@@ -385,12 +243,9 @@ std::vector<std::string> Storage::files() const {
     return names;
 }
 
-bool Storage::holds(const std::string& fileName) const {
-    if (inMemoryOnly_ || !isPlainName(fileName)) return false;
-    if (writer_ && writer_->newestUnwritten(fileName)) return true;
-    struct stat info {};
-    if (::lstat((dir_ / fileName).c_str(), &info) == 0) return true;
-    return errno != ENOENT && errno != ENOTDIR;
+bool Storage::contains(const std::string& fileName) const {
+    if (inMemoryOnly_ || !isPlainFileName(fileName)) return false;
+    return (writer_ && writer_->newestUnwritten(fileName)) || backend_->exists(fileName);
 }
 
 void Storage::reportBadFile(const std::string& fileName, LogCategory category, std::string_view line) const {

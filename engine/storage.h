@@ -1,7 +1,9 @@
 // The documents directory and the values saved in it: one JSON value per file,
-// written atomically (temp file, flush, rename) and read with validation. A
-// missing, unreadable or invalid file reads as nothing and is named on stderr
-// once while it stays as it is, however often it is read.
+// written whole or not at all and read with validation. A missing, unreadable
+// or invalid file reads as nothing and is named on stderr once while it stays
+// as it is, however often it is read. The files are kept by a backend: on the
+// disk, each save made durable (temp file, flush, rename), unless whoever
+// makes the engine asks for memory alone.
 #pragma once
 #include <cstddef>
 #include <filesystem>
@@ -14,12 +16,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/bad_file_names.h"
+#include "engine/storage_backend.h"
 
 namespace vx {
 
 class Storage {
 public:
-    Storage();
+    explicit Storage(std::unique_ptr<StorageBackend> backend = diskStorage());
     ~Storage();  // waits for the saves still being written
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
@@ -47,8 +50,8 @@ public:
     // behind the caller, and a write that then fails prints its line there.
     bool save(const std::string& fileName, const nlohmann::json& value);
 
-    // From now on saves are made durable on a thread of their own, so a slow
-    // disk never holds up a frame. Loads and files() see every value saved,
+    // From now on saves to the disk are made durable on a thread of their own,
+    // so a slow disk never holds up a frame. Loads and files() see every value saved,
     // written yet or not, and the destructor waits for the last write.
     void writeBehind();
     // Waits until every save taken so far is written.
@@ -57,8 +60,8 @@ public:
     std::optional<std::string> readText(const std::string& fileName, IfMissing = IfMissing::Report) const;
     std::vector<std::string> files() const;  // sorted names of the directory's files
     // Whether the directory holds an entry of this name, readable or not (a
-    // save not yet written counts): false only when the system says there is none.
-    bool holds(const std::string& fileName) const;
+    // save not yet written counts): false only when there surely is none.
+    bool contains(const std::string& fileName) const;
 
     // Names a file the game cannot use, once however many places read it (see
     // BadFileNames). Every line about a bad saved file goes through here.
@@ -78,8 +81,9 @@ private:
     class Writer;
     bool writeNow(const std::string& fileName, const std::string& text);
 
+    std::unique_ptr<StorageBackend> backend_;
     mutable BadFileNames badFiles_;  // before the writer, which names files until it ends
-    std::unique_ptr<Writer> writer_;
+    std::unique_ptr<Writer> writer_;  // after the backend it writes to
     std::filesystem::path dir_ = ".";
     bool inMemoryOnly_ = false;
     bool interruptNext_ = false;

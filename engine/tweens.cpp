@@ -51,6 +51,9 @@ struct Tweens::Impl {
     void endAll(ObjectId object);
 
     SlotMap<TweenTag, Tween> tweens;
+    // In creation order, the order they update in; ended ones stay until the
+    // next update has run.
+    std::vector<TweenId> byOrder;
     std::uint64_t nextOrder = 0;
 };
 
@@ -111,6 +114,7 @@ TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease 
     TweenId id = impl_->tweens.insert(Impl::Tween{object, target, {}, now_ + delayMs,
                                                   std::max(durationMs, 0.0), ease,
                                                   std::move(onComplete), impl_->nextOrder++});
+    impl_->byOrder.push_back(id);
     if (delayMs == 0) impl_->start(id, *o, now_);
     return id;
 }
@@ -122,26 +126,22 @@ std::size_t Tweens::runningCount() const { return impl_->tweens.size(); }
 
 void Tweens::update(double nowMs) {
     now_ = nowMs;
-    struct Entry {
-        std::uint64_t order;
-        TweenId id;
-    };
-    std::vector<Entry> order;
-    impl_->tweens.forEach([&](TweenId id, const Impl::Tween& t) { order.push_back({t.order, id}); });
-    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-
-    for (const Entry& e : order) {
+    std::vector<TweenId>& order = impl_->byOrder;
+    // Tweens started by a completion wait for the next frame.
+    const std::size_t updating = order.size();
+    for (std::size_t i = 0; i < updating; ++i) {
+        const TweenId id = order[i];
         // Re-fetched every time: a completion may have removed objects or tweens.
-        Impl::Tween* t = impl_->tweens.get(e.id);
+        Impl::Tween* t = impl_->tweens.get(id);
         if (!t) continue;
         DisplayObject* object = display_.get(t->object);
         if (!object) {
-            impl_->tweens.erase(e.id);
+            impl_->tweens.erase(id);
             continue;
         }
         if (!t->started) {
             if (nowMs + kEpsilonMs < t->startMs) continue;
-            impl_->start(e.id, *object, nowMs);
+            impl_->start(id, *object, nowMs);
         }
         const bool done = nowMs + kEpsilonMs >= t->startMs + t->durationMs;
         const float k = done ? 1.0f : eased(t->ease, (nowMs - t->startMs) / t->durationMs);
@@ -151,10 +151,11 @@ void Tweens::update(double nowMs) {
         });
         if (done) {
             std::function<void()> onComplete = std::move(t->onComplete);
-            impl_->tweens.erase(e.id);
+            impl_->tweens.erase(id);
             if (onComplete) onComplete();
         }
     }
+    std::erase_if(order, [this](TweenId id) { return !impl_->tweens.contains(id); });
 }
 
 }  // namespace vx

@@ -18,7 +18,7 @@ nlohmann::json maskedSettings(const std::string& text) {
 nlohmann::json describeOwnFiles(const vx::Storage& storage) {
     nlohmann::json files = nlohmann::json::object();
     auto add = [&](const char* name, auto shown) {
-        if (!storage.holds(name)) return;
+        if (!storage.contains(name)) return;
         std::optional<std::string> text = storage.readText(name);
         files[name] = text ? shown(*text) : nlohmann::json(nullptr);
     };

@@ -335,5 +335,30 @@ TEST_F(StorageTest, WriteSavedNumberWritesBareNumbersOrAnEmptyTable) {
     EXPECT_EQ(storage.readText("n.json"), "[]");
 }
 
+// Memory alone: the same values and checks, and nothing on the disk.
+TEST_F(StorageTest, InMemoryValuesRoundTripWithTheSameChecksAndNothingReachesTheDisk) {
+    Storage memory(memoryStorage());
+    memory.setDocumentsDir(root / "memory");
+    memory.writeBehind();  // nothing to wait for: saves stay at once
+    ASSERT_TRUE(memory.save("b.json", json{{"level", 3}}));
+    ASSERT_TRUE(memory.save("a.json", 7));
+    EXPECT_EQ(memory.load("a.json"), 7);
+    EXPECT_EQ(memory.load("b.json"), (json{{"level", 3}}));
+    EXPECT_TRUE(memory.contains("a.json"));
+    EXPECT_FALSE(memory.contains("c.json"));
+    EXPECT_EQ(memory.files(), (std::vector<std::string>{"a.json", "b.json"}));
+    EXPECT_EQ(stderrLines([&] { EXPECT_EQ(memory.load("c.json"), std::nullopt); }), 1);
+    EXPECT_EQ(stderrLines([&] { EXPECT_FALSE(memory.save("../x.json", 1)); }), 1);
+    EXPECT_EQ(stderrLines([&] { EXPECT_FALSE(memory.save("n.json", json(NAN))); }), 1);
+
+    memory.interruptNextSaveBeforeRename();
+    EXPECT_FALSE(memory.save("a.json", 8));
+    EXPECT_EQ(memory.load("a.json"), 7) << "an interrupted save leaves the old value";
+    EXPECT_FALSE(fs::exists(root / "memory"));
+
+    memory.setDocumentsDir(root / "elsewhere");
+    EXPECT_EQ(memory.files(), std::vector<std::string>{}) << "another folder starts empty";
+}
+
 }  // namespace
 }  // namespace vx

@@ -41,6 +41,17 @@ TEST_F(AttemptTest, AStartUndoesWhatAnEarlierAttemptLeftInTheDocuments) {
     EXPECT_EQ(again.game->state.numberOfLifes, kStartLives);
 }
 
+TEST_F(AttemptTest, AnAttemptInMemoryPlaysAsOneOnTheDiskAndWritesNothing) {
+    const Segments holds{{Hold::Right, 120}, {Hold::Left, 50}};
+    Attempt onDisk(floorStart(step), documents.path());
+    Attempt inMemory(floorStart(step), Documents::inMemory());
+    EXPECT_EQ(inMemory.play(holds), onDisk.play(holds));
+    EXPECT_EQ(inMemory.frame(), onDisk.frame());
+    EXPECT_EQ(inMemory.session().standing().lives, onDisk.session().standing().lives);
+    EXPECT_LT(inMemory.session().standing().lives, kStartLives) << "the death was saved";
+    EXPECT_EQ(inMemory.session().engine.storage.load("numberOfLifes.json"), onDisk.session().standing().lives);
+}
+
 TEST_F(AttemptTest, AnAttemptEndsAtADeathAndSeesEveryFrameBeforeIt) {
     Attempt attempt(floorStart(step), documents.path());
     int seen = 0;

@@ -1,5 +1,6 @@
 // Times the engine's whole frame against a bare Box2D step of the same bodies.
-// Run it by hand (it is no test): build/<dir>/tools/bench
+// Run it by hand (it is no test): build/<dir>/tools/bench. Exits 1 when the
+// frame misses its goal.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,10 +15,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: bench\n"
-    "  times the engine's full frame and its physics against a bare Box2D step of the same bodies\n";
+    "  times the engine's full frame and its physics against a bare Box2D step of the same bodies;\n"
+    "  exits 1 when the full frame costs more than 1.5 bare steps\n";
 
 constexpr int kWarmupFrames = 600;  // past the first bounces and tween restarts
 constexpr int kSamples = 400, kFramesPerSample = 25;
+// What the engine may add to the physics it runs: its clock, timers, tweens and display bookkeeping.
+constexpr double kGoalRatio = 1.5;
 
 struct Series {
     const char* label;
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
     for (Series* s : {&oursSeries, &fullSeries})
         std::printf("%-26s %8.2f us/frame  %.2fx bare\n", s->label, s->median(), s->median() / base);
     double ratio = fullSeries.median() / base;
-    std::printf("full frame / bare step: %.2fx (goal <= 2x): %s\n", ratio, ratio <= 2 ? "met" : "MISSED");
-    return 0;
+    const bool met = ratio <= kGoalRatio;
+    std::printf("full frame / bare step: %.2fx (goal <= %.1fx): %s\n", ratio, kGoalRatio, met ? "ok" : "MISSED");
+    return met ? 0 : 1;
 }

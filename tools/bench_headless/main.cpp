@@ -1,11 +1,16 @@
 // bench_headless: how many frames a second one core plays of each floor,
 // headless, the way the solver plays it: fresh attempts from the floor's start
-// with held directions, until each ends or runs a minute of play. The slowest
-// floor is named at the end, against the 60 frames a second the game needs.
+// with held directions and their saves in memory, until each ends or runs a
+// minute of play. Play is timed by the thread's own CPU clock, so that other
+// programs on a shared machine do not count against it, and beside that by the
+// wall clock. Every floor is judged against a goal; the slowest is named
+// at the end, against the 60 frames a second the game needs. Exits 1 when a
+// floor misses the goal.
 //   bench_headless [SCENE...] [--frames N]   (default every floor, 30000 frames each)
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -13,21 +18,21 @@
 
 #include "tools/solver/attempt.h"
 #include "tools/solver/floor_session.h"
-#include "tools/solver/scratch_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kAttemptFrames = 60 * 60;
 constexpr double kGameFramesPerSecond = 60;
+// Headroom for the search: thousands of attempts a floor, each up to a minute of play.
+constexpr long long kGoalFramesPerSecond = 100000;
 
 constexpr const char* kUsage =
     "usage: bench_headless [SCENE...] [--frames N]\n"
     "  plays each SCENE (default every floor of the climb and the descent) headless on one core,\n"
     "  in fresh attempts, for N frames (default 30000), prints each one's frames per second\n"
-    "  and names the slowest\n";
+    "  against the goal of 100000 and names the slowest; exits 1 when any floor misses the goal\n";
 
 // Back and forth with pauses: a square that bounces about the whole floor.
 solver::Segments pattern() {
@@ -48,29 +53,42 @@ std::optional<long long> positiveWhole(const char* text) {
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// Seconds of CPU time this thread has had.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // The slowest floor is judged by its play alone: a player sets a floor up once.
 struct FloorSpeed {
     game::LevelRecord floor;
-    long long framesPerSecond;  // of play alone
+    long long framesPerSecond;  // of play alone, by the thread's CPU clock
 };
 
-FloorSpeed measure(const game::LevelRecord& floor, long long target, const fs::path& documents) {
+FloorSpeed measure(const game::LevelRecord& floor, long long target) {
     const solver::Segments holds = pattern();
     long long frames = 0, attempts = 0;
     Clock::duration setup{}, play{};
+    double playCpu = 0;
     while (frames < target) {
         const Clock::time_point t0 = Clock::now();
-        solver::Attempt attempt(solver::floorStart(floor), documents);
+        solver::Attempt attempt(solver::floorStart(floor), solver::Documents::inMemory());
         const Clock::time_point t1 = Clock::now();
+        const double cpu0 = threadSeconds();
         attempt.play(holds);
+        playCpu += threadSeconds() - cpu0;
         play += Clock::now() - t1;
         setup += t1 - t0;
         frames += attempt.frame();
         ++attempts;
     }
-    const FloorSpeed speed{floor, static_cast<long long>(frames / seconds(play))};
+    const FloorSpeed speed{floor, static_cast<long long>(frames / playCpu)};
     std::cout << floor.label.text << " (" << floor.sceneName << "): " << speed.framesPerSecond
-              << " frames/s of play alone, " << static_cast<long long>(frames / seconds(setup + play))
+              << " frames/s of play alone (goal >= " << kGoalFramesPerSecond << "): "
+              << (speed.framesPerSecond >= kGoalFramesPerSecond ? "ok" : "MISSED") << "; by the wall clock "
+              << static_cast<long long>(frames / seconds(play)) << ", "
+              << static_cast<long long>(frames / seconds(setup + play))
               << " with each attempt's set-up; " << frames << " frames in " << attempts << " attempts, "
               << seconds(setup) * 1e3 / attempts << " ms to set up the floor" << std::endl;
     return speed;
@@ -106,15 +124,20 @@ int main(int argc, char** argv) {
         for (const game::LevelMode mode : {game::LevelMode::Climb, game::LevelMode::Descend})
             for (game::LevelRecord& record : solver::runFloors(mode)) floors.push_back(std::move(record));
 
-    const solver::ScratchDir scratch;
     std::optional<FloorSpeed> slowest;
+    int missed = 0;
     for (const game::LevelRecord& floor : floors) {
-        FloorSpeed speed = measure(floor, target, scratch.path());
+        FloorSpeed speed = measure(floor, target);
+        if (speed.framesPerSecond < kGoalFramesPerSecond) ++missed;
         if (!slowest || speed.framesPerSecond < slowest->framesPerSecond) slowest = std::move(speed);
     }
     std::cout << "slowest: " << slowest->floor.label.text << " (" << slowest->floor.sceneName << "), "
               << slowest->framesPerSecond << " frames/s of play on one core, "
               << static_cast<long long>(slowest->framesPerSecond / kGameFramesPerSecond)
               << " times the 60 frames a second the game plays\n";
-    return 0;
+    std::cout << "every floor >= " << kGoalFramesPerSecond << " frames/s: "
+              << (missed ? "MISSED by " + std::to_string(missed) + " of " + std::to_string(floors.size()) + " floors"
+                         : std::string("ok"))
+              << "\n";
+    return missed ? 1 : 0;
 }

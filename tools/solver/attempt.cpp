@@ -53,7 +53,7 @@ std::uint64_t movingParts(const FloorSession& session) {
 
 FloorStart floorStart(const game::LevelRecord& floor) { return {floor, floor, Entry::Floor, {}, ""}; }
 
-Attempt::Attempt(const FloorStart& start, const std::filesystem::path& documents)
+Attempt::Attempt(const FloorStart& start, const Documents& documents)
     : session_(start.session, documents, start.entry), button_(start.button) {
     std::ostringstream ignored;
     vx::headless::runScript(session_.engine, start.opening, {}, ignored);
@@ -100,7 +100,7 @@ Outcome Attempt::play(const Segments& segments, const std::function<void(const F
     return outcome_;
 }
 
-std::optional<std::vector<ScriptCommand>> findOpening(const FloorStart& start, const std::filesystem::path& documents,
+std::optional<std::vector<ScriptCommand>> findOpening(const FloorStart& start, const Documents& documents,
                                                       std::ostream& err) {
     Attempt look(start, documents);
     FloorSession& session = look.session();
@@ -119,7 +119,7 @@ std::optional<std::vector<ScriptCommand>> findOpening(const FloorStart& start, c
     return start.opening;
 }
 
-std::optional<int> framesUntilScene(const FloorStart& start, const std::filesystem::path& documents,
+std::optional<int> framesUntilScene(const FloorStart& start, const Documents& documents,
                                     const std::string& scene, int most) {
     Attempt attempt(start, documents);
     vx::Engine& engine = attempt.session().engine;

@@ -3,7 +3,6 @@
 // square after every frame. An attempt ends at the first win or death.
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -48,7 +47,7 @@ std::uint64_t movingParts(const FloorSession& session);
 
 class Attempt {
 public:
-    Attempt(const FloorStart& start, const std::filesystem::path& documents);
+    Attempt(const FloorStart& start, const Documents& documents);
 
     // Plays on from where the attempt stands; `observe` sees every frame that
     // leaves the square in play. Returns the outcome once the segments are done
@@ -77,12 +76,12 @@ private:
 // opening with that added where needed, or nullopt (with a reason on `err`) if
 // the controls never come back.
 std::optional<std::vector<vx::headless::ScriptCommand>> findOpening(const FloorStart& start,
-                                                                    const std::filesystem::path& documents,
+                                                                    const Documents& documents,
                                                                     std::ostream& err);
 
 // Frames the engine runs after the start's opening until `scene` is shown,
 // or nullopt if it is not within `most` frames.
-std::optional<int> framesUntilScene(const FloorStart& start, const std::filesystem::path& documents,
+std::optional<int> framesUntilScene(const FloorStart& start, const Documents& documents,
                                     const std::string& scene, int most);
 
 }  // namespace solver

@@ -52,8 +52,8 @@ struct Floor {
     FloorMap map;
 };
 
-FloorMap mapAfterOpening(const FloorStart& start, const std::filesystem::path& documents) {
-    Attempt attempt(start, documents);
+FloorMap mapAfterOpening(const FloorStart& start) {
+    Attempt attempt(start, Documents::inMemory());
     return FloorMap(attempt.session());
 }
 
@@ -72,10 +72,9 @@ Segments randomHolds(std::mt19937_64& rng) {
     return out;
 }
 
-JobResult runJob(const Floor& floor, const std::filesystem::path& documents, const Segments& prefix,
-                 const Segments& explore) {
+JobResult runJob(const Floor& floor, const Segments& prefix, const Segments& explore) {
     JobResult result;
-    Attempt attempt(floor.start, documents);
+    Attempt attempt(floor.start, Documents::inMemory());
     attempt.play(prefix);
     std::uint64_t lastKey = ~std::uint64_t(0);
     attempt.play(explore, [&](const FrameState& s) {
@@ -99,8 +98,8 @@ Segments joined(const Segments& prefix, const Segments& explore, int frames) {
 }
 
 // The square where the opening leaves it: the state every plan starts from.
-void seed(const Floor& floor, const std::filesystem::path& documents, Archive& archive, SearchReport& report) {
-    Attempt attempt(floor.start, documents);
+void seed(const Floor& floor, Archive& archive, SearchReport& report) {
+    Attempt attempt(floor.start, Documents::inMemory());
     const vx::DisplayObject* square = attempt.session().square();
     if (!square || attempt.outcome() != Outcome::Playing) return;
     const float vy = attempt.session().engine.physics.linearVelocity(attempt.session().game->state.player).y;
@@ -145,10 +144,10 @@ std::string progressLine(const SearchReport& r, const Archive& archive) {
 }
 
 // The rounds of the search, until a win, the time or the rounds run out.
-void explore(const Floor& floor, const std::vector<std::filesystem::path>& documents, const SearchOptions& options,
+void explore(const Floor& floor, int threads, const SearchOptions& options,
              const std::function<double()>& elapsed, SearchReport& report) {
     Archive archive;
-    seed(floor, documents[0], archive, report);
+    seed(floor, archive, report);
     std::mt19937_64 rng(options.seed);
     double lastProgress = 0;
     for (int round = 0; !report.won && elapsed() < options.timeLimitSeconds &&
@@ -157,9 +156,9 @@ void explore(const Floor& floor, const std::vector<std::filesystem::path>& docum
         const std::vector<Job> jobs = pickJobs(archive, rng, options.maxFrames);
         if (jobs.empty()) break;
         std::vector<JobResult> results(jobs.size());
-        parallelFor(int(jobs.size()), int(documents.size()), [&](int i, int worker) {
+        parallelFor(int(jobs.size()), threads, [&](int i, int) {
             const Job& job = jobs[std::size_t(i)];
-            results[std::size_t(i)] = runJob(floor, documents[std::size_t(worker)], job.prefix, job.explore);
+            results[std::size_t(i)] = runJob(floor, job.prefix, job.explore);
         });
         for (std::size_t i = 0; i < jobs.size(); ++i) merge(floor, jobs[i], results[i], archive, report);
         report.seconds = elapsed();
@@ -178,8 +177,8 @@ std::vector<std::string> pushButtons(const game::LevelRecord& record) {
     return buttons;
 }
 
-bool gateShut(const FloorStart& start, const std::filesystem::path& documents) {
-    Attempt attempt(start, documents);
+bool gateShut(const FloorStart& start) {
+    Attempt attempt(start, Documents::inMemory());
     const vx::DisplayObject* square = attempt.session().square();
     return !square || FloorMap(attempt.session()).distanceToGoal(square->x, square->y) == kUnreachable;
 }
@@ -188,22 +187,22 @@ bool gateShut(const FloorStart& start, const std::filesystem::path& documents) {
 // what it moves has come to rest the search for the gate goes on from there,
 // the press and the wait part of the opening. Where no button opens it the
 // search goes on all the same, to tell how close it came.
-void openShutGate(FloorStart& opened, const std::vector<std::filesystem::path>& documents,
-                  const SearchOptions& options, const std::function<double()>& elapsed, SearchReport& report) {
-    if (!gateShut(opened, documents[0])) return;
+void openShutGate(FloorStart& opened, int threads, const SearchOptions& options,
+                  const std::function<double()>& elapsed, SearchReport& report) {
+    if (!gateShut(opened)) return;
     for (const std::string& button : pushButtons(opened.floor)) {
         FloorStart press = opened;
         press.button = button;
-        Attempt look(press, documents[0]);
+        Attempt look(press, Documents::inMemory());
         SearchReport pressing;
-        explore({press, FloorMap(look.session(), button)}, documents, options, elapsed, pressing);
+        explore({press, FloorMap(look.session(), button)}, threads, options, elapsed, pressing);
         report.attempts += pressing.attempts;
         report.framesPlayed += pressing.framesPlayed;
         report.statesFound += pressing.statesFound;
         if (!pressing.won) continue;
         FloorStart pressed = opened;
-        pressed.opening = planCommands(simplified(press, documents[0], pressing.plan), kButtonSettleFrames);
-        if (gateShut(pressed, documents[0])) continue;
+        pressed.opening = planCommands(simplified(press, Documents::inMemory(), pressing.plan), kButtonSettleFrames);
+        if (gateShut(pressed)) continue;
         opened = pressed;
         return;
     }
@@ -218,26 +217,24 @@ SearchReport searchFloor(const FloorStart& start, const SearchOptions& options) 
     };
     SearchReport report;
     const int threads = std::max(1, options.threads);
-    std::vector<std::filesystem::path> documents;
-    for (int w = 0; w < threads; ++w) documents.push_back(options.workDir / ("worker" + std::to_string(w)));
 
     std::ostringstream why;
-    std::optional<std::vector<ScriptCommand>> opening = findOpening(start, documents[0], why);
+    std::optional<std::vector<ScriptCommand>> opening = findOpening(start, Documents::inMemory(), why);
     if (!opening) {
         report.failure = why.str();
         return report;
     }
     FloorStart opened = start;
     opened.opening = *opening;
-    openShutGate(opened, documents, options, elapsed, report);
-    const Floor floor{opened, mapAfterOpening(opened, documents[0])};
+    openShutGate(opened, threads, options, elapsed, report);
+    const Floor floor{opened, mapAfterOpening(opened)};
     if (!floor.map.hasGoal()) {
         report.failure = start.floor.sceneName + ": the floor has no exit gate or finale button to aim for";
         return report;
     }
-    explore(floor, documents, options, elapsed, report);
+    explore(floor, threads, options, elapsed, report);
     if (report.won) {
-        report.plan = simplified(start, documents[0], report.plan);
+        report.plan = simplified(start, Documents::inMemory(), report.plan);
         report.framesToWin =
             frameCount(opened.opening) - frameCount(start.opening) + frameCount(report.plan.segments);
     }

@@ -4,7 +4,8 @@
 // nearest the goal and the ones picked least), replays their plans on fresh
 // attempts, plays random held directions on from there, and archives what the
 // square reaches. Rounds run their attempts in parallel, one engine and game
-// per attempt; the order of results is fixed, so a seed gives one answer.
+// per attempt, its saves kept in memory; the order of results is fixed, so a
+// seed gives one answer.
 // A win is then played with as few key presses as still win.
 #pragma once
 #include <cstdint>
@@ -23,7 +24,7 @@ struct SearchOptions {
     int maxRounds = 0;  // 0: rounds until the time is up
     std::uint64_t seed = 1;
     int maxFrames = 60 * 90;  // no plan runs longer than this after the opening
-    std::filesystem::path workDir;  // each worker's documents directory goes here
+    std::filesystem::path workDir;  // the replay checks' documents directories go here
     // Called about once a second with a line on how the search stands.
     std::function<void(const std::string&)> progress;
 };

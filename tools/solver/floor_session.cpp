@@ -19,12 +19,11 @@ namespace {
 
 using game::LevelMode;
 
-// Saves only what differs: attempts start by the thousand, and each save is
-// flushed to the disk.
+// Saves only what differs: attempts start by the thousand, and a save to the
+// disk is flushed to it.
 void keepSaved(vx::Storage& storage, const game::SavedFile& file, std::optional<int> value) {
     using Status = vx::SavedNumber::Status;
-    std::error_code ec;
-    if (std::filesystem::exists(storage.documentsDir() / file.name, ec)) {
+    if (storage.contains(file.name)) {
         const vx::SavedNumber now = vx::readSavedNumber(storage, file.name);
         if (value ? now.status == Status::Number && now.value == *value : now.status == Status::NotSet) return;
     }
@@ -74,9 +73,9 @@ std::optional<LevelMode> modeOfArgument(const std::string& argument) {
     return std::nullopt;
 }
 
-FloorSession::FloorSession(const game::LevelRecord& record, const std::filesystem::path& documents, Entry entry)
-    : record_(record) {
-    engine.storage.setDocumentsDir(documents);
+FloorSession::FloorSession(const game::LevelRecord& record, const Documents& documents, Entry entry)
+    : engine(documents.memoryOnly ? vx::memoryStorage() : vx::diskStorage()), record_(record) {
+    engine.storage.setDocumentsDir(documents.dir);
     saveStartValues();
     game = std::make_unique<game::Game>(engine, game::Settings{});
     game::defineScenes(*game);

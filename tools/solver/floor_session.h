@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -18,6 +19,21 @@
 namespace solver {
 
 inline constexpr int kStartLives = 5;
+
+// Where a session keeps the game's saves: a documents directory on the disk,
+// each save made durable, or memory alone, which the search's attempts use:
+// they start by the thousand and their saves need outlive nothing.
+struct Documents {
+    Documents(std::filesystem::path folder) : dir(std::move(folder)) {}  // a folder on the disk
+    static Documents inMemory() {
+        Documents memory{{}};
+        memory.memoryOnly = true;
+        return memory;
+    }
+
+    std::filesystem::path dir;
+    bool memoryOnly = false;
+};
 
 enum class Entry {
     Floor,       // the floor's scene at once
@@ -42,8 +58,7 @@ class FloorSession {
 public:
     // `record` is a catalogue floor or one made up by a test; the scene of a
     // record the game does not define is defined for this session.
-    FloorSession(const game::LevelRecord& record, const std::filesystem::path& documents,
-                 Entry entry = Entry::Floor);
+    FloorSession(const game::LevelRecord& record, const Documents& documents, Entry entry = Entry::Floor);
     ~FloorSession();
     FloorSession(const FloorSession&) = delete;
     FloorSession& operator=(const FloorSession&) = delete;

@@ -18,7 +18,7 @@ void writeLines(std::ostream& out, const std::vector<ScriptCommand>& commands, s
     for (std::size_t i = from; i < commands.size(); ++i) out << scriptLine(commands[i]) << '\n';
 }
 
-std::string checkReplay(const std::vector<game::LevelRecord>& floors, const std::filesystem::path& documents,
+std::string checkReplay(const std::vector<game::LevelRecord>& floors, const Documents& documents,
                         const std::string& script) {
     std::istringstream in(script);
     const RunResult r = replayRun(floors.front(), documents, in);

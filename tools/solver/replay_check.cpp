@@ -75,7 +75,7 @@ bool reachFloor(FloorSession& session, const game::LevelRecord& floor, int mostF
     return false;
 }
 
-ReplayResult replayFloor(const game::LevelRecord& record, const std::filesystem::path& documents,
+ReplayResult replayFloor(const game::LevelRecord& record, const Documents& documents,
                          std::istream& script, Entry entry) {
     ReplayResult result;
     FloorSession session(record, documents, entry);
@@ -91,7 +91,7 @@ ReplayResult replayFloor(const game::LevelRecord& record, const std::filesystem:
     return result;
 }
 
-RunResult replayRun(const game::LevelRecord& first, const std::filesystem::path& documents, std::istream& script) {
+RunResult replayRun(const game::LevelRecord& first, const Documents& documents, std::istream& script) {
     RunResult result;
     FloorSession session(first, documents, Entry::Dispatcher);
     result.scenesShown.push_back(session.engine.scenes.current());
@@ -108,7 +108,7 @@ RunResult replayRun(const game::LevelRecord& first, const std::filesystem::path&
 }
 
 std::optional<std::vector<ScriptCommand>> commandsToWin(const game::LevelRecord& record,
-                                                       const std::filesystem::path& documents, std::istream& script,
+                                                       const Documents& documents, std::istream& script,
                                                        std::string& why) {
     auto parsed = parse(script);
     if (const std::string* error = std::get_if<std::string>(&parsed)) {

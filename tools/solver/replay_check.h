@@ -5,7 +5,6 @@
 // plays floor after floor. The replay tests assert on these; the solver checks
 // its own scripts with them before writing them.
 #pragma once
-#include <filesystem>
 #include <istream>
 #include <optional>
 #include <string>
@@ -32,7 +31,7 @@ struct ReplayResult {
 // `entry` is the road into the floor; the script starts at the frame the
 // floor is shown. From the menu, the menu's square is walked into the gate of
 // the floor's mode first.
-ReplayResult replayFloor(const game::LevelRecord& record, const std::filesystem::path& documents,
+ReplayResult replayFloor(const game::LevelRecord& record, const Documents& documents,
                          std::istream& script, Entry entry = Entry::Floor);
 
 // Advances the session until `floor` is shown, walking the menu's square into
@@ -50,14 +49,14 @@ struct RunResult {
 };
 
 // `first` is the floor the run starts at, entered through its dispatcher.
-RunResult replayRun(const game::LevelRecord& first, const std::filesystem::path& documents, std::istream& script);
+RunResult replayRun(const game::LevelRecord& first, const Documents& documents, std::istream& script);
 
 // A floor's replay cut at the frame that wins it: its commands up to that
 // frame, or nullopt (with the reason on `why`) if it does not win without a
 // death. A floor plays the same whichever road enters it, so the cut wins it
 // wherever a run reaches it.
 std::optional<std::vector<vx::headless::ScriptCommand>> commandsToWin(const game::LevelRecord& record,
-                                                                     const std::filesystem::path& documents,
+                                                                     const Documents& documents,
                                                                      std::istream& script, std::string& why);
 
 // The scenes a run shows that wins `floors` in their order: each floor's

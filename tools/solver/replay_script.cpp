@@ -9,7 +9,7 @@ constexpr int kMostFramesToNextFloor = 60 * 5;
 
 }  // namespace
 
-std::optional<int> framesAfterWin(const FloorStart& start, const std::filesystem::path& documents,
+std::optional<int> framesAfterWin(const FloorStart& start, const Documents& documents,
                                   const InputPlan& plan) {
     if (!start.floor.unlockNumber) return kFinaleFrames;
     FloorStart won = start;

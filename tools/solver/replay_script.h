@@ -2,7 +2,6 @@
 // past the gate until the dispatcher has entered the next floor, or on a
 // finale level while the finale plays out.
 #pragma once
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,7 +20,7 @@ inline constexpr int kFinaleFrames = 60;
 // Frames from the win until the next floor is shown (the finale's frames on a
 // finale level); nullopt if the plan (with its whole opening) does not win
 // from `start` or the next floor never comes.
-std::optional<int> framesAfterWin(const FloorStart& start, const std::filesystem::path& documents,
+std::optional<int> framesAfterWin(const FloorStart& start, const Documents& documents,
                                   const InputPlan& plan);
 
 // The script of a single floor: the plan, then `tailFrames` more.

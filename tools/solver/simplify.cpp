@@ -7,7 +7,7 @@ namespace solver {
 namespace {
 
 // The frames the plan takes to win, or nullopt if it does not.
-std::optional<int> winningFrames(FloorStart start, const std::filesystem::path& documents, const InputPlan& plan) {
+std::optional<int> winningFrames(FloorStart start, const Documents& documents, const InputPlan& plan) {
     start.opening = plan.opening;
     Attempt attempt(start, documents);
     if (attempt.play(plan.segments) != Outcome::Won) return std::nullopt;
@@ -22,7 +22,7 @@ Segments merged(const Segments& segments) {
 
 }  // namespace
 
-InputPlan simplified(const FloorStart& start, const std::filesystem::path& documents, InputPlan plan) {
+InputPlan simplified(const FloorStart& start, const Documents& documents, InputPlan plan) {
     for (bool changed = true; changed;) {
         changed = false;
         for (std::size_t i = 0; i < plan.segments.size(); ++i) {

@@ -2,8 +2,6 @@
 // direction held before it (or none), and the change is kept while the plan
 // still wins. A replay then reads as a few deliberate moves.
 #pragma once
-#include <filesystem>
-
 #include "tools/solver/attempt.h"
 #include "tools/solver/input_plan.h"
 
@@ -11,6 +9,6 @@ namespace solver {
 
 // `plan` (with its whole opening) must win from `start`; the result wins too,
 // cut at its winning frame.
-InputPlan simplified(const FloorStart& start, const std::filesystem::path& documents, InputPlan plan);
+InputPlan simplified(const FloorStart& start, const Documents& documents, InputPlan plan);
 
 }  // namespace solver
