@@ -1,6 +1,6 @@
 #include "app/game_view.h"
 
-#include "game/runtime/ownFiles.h"
+#include "game/runtime/own_files.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 // the square and its own saved files.
 #pragma once
 #include "backend/headless/snapshot.h"
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 
 namespace app {
 

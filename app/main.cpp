@@ -15,7 +15,7 @@
 #include "backend/sdl/picture_taker.h"
 #include "backend/sdl/window_app.h"
 #include "game/define_scenes.h"
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/define_scenes.h"
 
-#include "game/floors/FloorPlay.h"
-#include "game/frontend/menuScenes.h"
-#include "game/runtime/Game.h"
+#include "game/floors/floor_play.h"
+#include "game/frontend/menu_scenes.h"
+#include "game/runtime/game.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // names the floor whose record XRecord() its own file writes (ClimbStart.cpp,
 // Levels/X.cpp, LevelDec/X.cpp). A new floor is its file and its row here.
 #pragma once
-#include "game/floors/LevelRecord.h"
+#include "game/floors/level_record.h"
 
 #define VX_CLIMB_FLOORS(FLOOR)            \
     FLOOR(ClimbStart)  /* "Floor 1" */    \

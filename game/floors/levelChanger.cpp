@@ -1,6 +1,6 @@
 #include "game/floors/levelChanger.h"
 
-#include "game/floors/LevelCatalog.h"
+#include "game/floors/level_catalog.h"
 #include "game/runtime/data.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // "ClimbStart" for 0 and "Levels.LevelK" otherwise. Each row comes from that
 // floor's record: its scene, its label and the wait before it opens.
 #pragma once
-#include "game/floors/LevelDispatcher.h"
+#include "game/floors/level_dispatcher.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/floors/levelChanger2.h"
 
-#include "game/floors/LevelCatalog.h"
-#include "game/floors/LevelNames.h"
+#include "game/floors/level_catalog.h"
+#include "game/floors/level_names.h"
 #include "game/runtime/data.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // "LevelDec.Level(K+1)Dec", each row from that floor's record as in
 // "levelChanger".
 #pragma once
-#include "game/floors/LevelDispatcher.h"
+#include "game/floors/level_dispatcher.h"
 
 namespace game {
 

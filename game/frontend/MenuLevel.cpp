@@ -1,8 +1,8 @@
 #include "game/frontend/MenuLevel.h"
 
-#include "game/floors/towerFrame.h"
-#include "game/rooms/menuParts.h"
-#include "game/runtime/Game.h"
+#include "game/floors/tower_frame.h"
+#include "game/rooms/menu_parts.h"
+#include "game/runtime/game.h"
 #include "game/runtime/player.h"
 
 namespace game {

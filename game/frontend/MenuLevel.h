@@ -1,12 +1,12 @@
 // The menu's room: the tower frame (a background and four static walls around
 // the play field), built orange, and palette cycling over the five cycling
-// palettes (Worlds.h).
+// palettes (worlds.h).
 #pragma once
 #include <array>
 
 #include "engine/engine.h"
-#include "game/floors/Worlds.h"
-#include "game/floors/towerFrame.h"
+#include "game/floors/worlds.h"
+#include "game/floors/tower_frame.h"
 
 namespace game {
 

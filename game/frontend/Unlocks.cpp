@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 #include "game/frontend/MenuLevel.h"
 #include "game/frontend/colision.h"
-#include "game/frontend/menuGates.h"
-#include "game/frontend/menuLeaveGuard.h"
-#include "game/frontend/menuTitle.h"
-#include "game/frontend/menuWhiteSheets.h"
+#include "game/frontend/menu_gates.h"
+#include "game/frontend/menu_leave_guard.h"
+#include "game/frontend/menu_title.h"
+#include "game/frontend/menu_white_sheets.h"
 #include "game/runtime/soundHandler.h"
 
 namespace game {

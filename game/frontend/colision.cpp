@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/log.h"
-#include "game/floors/towerFrame.h"
-#include "game/rooms/StageRoom.h"
+#include "game/floors/tower_frame.h"
+#include "game/rooms/stage_room.h"
 #include "game/rooms/stages.h"
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 #include "game/runtime/feel.h"
 #include "game/runtime/player.h"
 #include "game/runtime/soundHandler.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
-#include "game/frontend/menuLeaveGuard.h"
-#include "game/rooms/menuParts.h"
-#include "game/frontend/menuTitle.h"
-#include "game/frontend/menuWhiteSheets.h"
+#include "game/frontend/menu_leave_guard.h"
+#include "game/rooms/menu_parts.h"
+#include "game/frontend/menu_title.h"
+#include "game/frontend/menu_white_sheets.h"
 #include "game/runtime/soundHandler.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 #include "game/runtime/data.h"
-#include "game/runtime/crtScreen.h"
-#include "game/rooms/menuParts.h"
+#include "game/runtime/crt_screen.h"
+#include "game/rooms/menu_parts.h"
 
 namespace game {
 

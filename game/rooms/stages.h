@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/vec2.h"
-#include "game/rooms/StageRoom.h"
+#include "game/rooms/stage_room.h"
 
 namespace game {
 

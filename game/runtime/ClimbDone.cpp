@@ -1,7 +1,7 @@
 #include "game/runtime/ClimbDone.h"
 
-#include "game/runtime/Game.h"
-#include "game/runtime/savedValue.h"
+#include "game/runtime/game.h"
+#include "game/runtime/saved_value.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
-#include "game/runtime/savedValue.h"
+#include "game/runtime/saved_value.h"
 #include "game/runtime/soundHandler.h"
 #include "game/runtime/toast.h"
 

@@ -1,8 +1,8 @@
 #include "game/runtime/insertInto.h"
 
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 #include "game/runtime/soundHandler.h"
-#include "game/runtime/tweenTo.h"
+#include "game/runtime/tween_to.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // is known to the game as groupInserting.
 #pragma once
 #include "engine/display.h"
-#include "game/runtime/crtScreen.h"
+#include "game/runtime/crt_screen.h"
 
 namespace game {
 

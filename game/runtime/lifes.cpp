@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
-#include "game/runtime/savedValue.h"
-#include "game/runtime/tweenTo.h"
+#include "game/runtime/saved_value.h"
+#include "game/runtime/tween_to.h"
 
 namespace game {
 

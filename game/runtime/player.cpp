@@ -1,9 +1,9 @@
 #include "game/runtime/player.h"
 #include "game/runtime/feel.h"
 
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
-#include "game/runtime/savedValue.h"
+#include "game/runtime/saved_value.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 
 #include "engine/log.h"
-#include "game/runtime/Game.h"
-#include "game/runtime/savedValue.h"
+#include "game/runtime/game.h"
+#include "game/runtime/saved_value.h"
 
 namespace game {
 

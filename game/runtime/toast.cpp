@@ -1,7 +1,7 @@
 #include "game/runtime/toast.h"
 #include "game/runtime/feel.h"
 
-#include "game/runtime/tweenTo.h"
+#include "game/runtime/tween_to.h"
 
 namespace game {
 

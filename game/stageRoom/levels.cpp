@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/log.h"
-#include "game/floors/LevelKinds.h"
-#include "game/floors/Worlds.h"
-#include "game/rooms/menuParts.h"
+#include "game/floors/level_kinds.h"
+#include "game/floors/worlds.h"
+#include "game/rooms/menu_parts.h"
 #include "game/rooms/stages.h"
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/vec2.h"
-#include "game/rooms/StageRoom.h"
+#include "game/rooms/stage_room.h"
 
 namespace game {
 

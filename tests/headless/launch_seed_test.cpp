@@ -9,7 +9,7 @@
 
 #include "engine/engine.h"
 #include "game/define_scenes.h"
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
 #include "tests/support/temp_dir.h"
 

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "game/floors/LevelScene.h"
+#include "game/floors/level_scene.h"
 #include "game/floors/floor_table.h"
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
-#include "tests/game/runtime/gameFixture.h"
+#include "tests/game/runtime/game_fixture.h"
 #include "tests/pictures/picture_env.h"
 
 namespace vx {

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "backend/headless/runner.h"
-#include "tests/replays/scriptFile.h"
+#include "tests/replays/script_file.h"
 #include "game/define_scenes.h"
-#include "game/runtime/Game.h"
-#include "game/runtime/savedValue.h"
+#include "game/runtime/game.h"
+#include "game/runtime/saved_value.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/scratch_dir.h"
 

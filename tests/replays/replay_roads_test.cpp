@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "backend/headless/runner.h"
-#include "tests/replays/scriptFile.h"
+#include "tests/replays/script_file.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/scratch_dir.h"

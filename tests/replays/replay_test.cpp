@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/floors/LevelCatalog.h"
+#include "game/floors/level_catalog.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/scratch_dir.h"

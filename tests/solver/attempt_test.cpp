@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "game/floors/LevelCatalog.h"
-#include "tests/solver/tinyFloors.h"
+#include "game/floors/level_catalog.h"
+#include "tests/solver/tiny_floors.h"
 #include "tools/solver/archive.h"
 #include "tools/solver/scratch_dir.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/floors/floor_table.h"
-#include "tests/solver/tinyFloors.h"
+#include "tests/solver/tiny_floors.h"
 #include "tools/solver/scratch_dir.h"
 
 namespace solver {

@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "game/floors/LevelCatalog.h"
-#include "tests/solver/testSearch.h"
+#include "game/floors/level_catalog.h"
+#include "tests/solver/test_search.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/scratch_dir.h"

@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "tests/solver/tinyFloors.h"
+#include "tests/solver/tiny_floors.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/scratch_dir.h"
 

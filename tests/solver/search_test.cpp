@@ -7,8 +7,8 @@
 
 #include <sstream>
 
-#include "tests/solver/testSearch.h"
-#include "tests/solver/tinyFloors.h"
+#include "tests/solver/test_search.h"
+#include "tests/solver/tiny_floors.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/replay_script.h"
 #include "tools/solver/scratch_dir.h"

@@ -7,7 +7,7 @@
 
 #include "backend/sdl/audio_device.h"
 #include "game/runtime/soundHandler.h"
-#include "tests/game/frontend/menuFixture.h"
+#include "tests/game/frontend/menu_fixture.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "backend/sdl/text_bitmap.h"
 #include "engine/engine.h"
 #include "game/define_scenes.h"
-#include "game/runtime/Game.h"
+#include "game/runtime/game.h"
 #include "tools/no_options.h"
 
 namespace {

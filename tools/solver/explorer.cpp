@@ -3,7 +3,7 @@
 #include <chrono>
 #include <sstream>
 
-#include "game/floors/mechanics/PushButton.h"
+#include "game/floors/mechanics/push_button.h"
 #include "tools/solver/archive.h"
 #include "tools/solver/attempt.h"
 #include "tools/solver/floor_map.h"

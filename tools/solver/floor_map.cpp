@@ -4,7 +4,7 @@
 #include <cmath>
 #include <queue>
 
-#include "game/floors/mechanics/FinaleButton.h"
+#include "game/floors/mechanics/finale_button.h"
 
 namespace solver {
 namespace {

@@ -4,15 +4,15 @@
 #include <iostream>
 
 #include "game/define_scenes.h"
-#include "game/floors/LevelCatalog.h"
-#include "game/floors/LevelDispatcher.h"
-#include "game/floors/LevelNames.h"
-#include "game/floors/LevelScene.h"
+#include "game/floors/level_catalog.h"
+#include "game/floors/level_dispatcher.h"
+#include "game/floors/level_names.h"
+#include "game/floors/level_scene.h"
 #include "game/runtime/insertInto.h"
 #include "game/floors/levelChanger.h"
 #include "game/floors/levelChanger2.h"
-#include "game/floors/mechanics/Gravity.h"
-#include "game/runtime/savedValue.h"
+#include "game/floors/mechanics/gravity.h"
+#include "game/runtime/saved_value.h"
 
 namespace solver {
 namespace {

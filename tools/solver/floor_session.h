@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "game/runtime/Game.h"
-#include "game/floors/LevelRecord.h"
-#include "game/floors/LevelVisit.h"
+#include "game/runtime/game.h"
+#include "game/floors/level_record.h"
+#include "game/floors/level_visit.h"
 
 namespace solver {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/floors/LevelRecord.h"
+#include "game/floors/level_record.h"
 
 namespace solver {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "backend/headless/runner.h"
-#include "game/runtime/savedValue.h"
+#include "game/runtime/saved_value.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/input_plan.h"
 

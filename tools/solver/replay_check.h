@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "backend/headless/script.h"
-#include "game/floors/LevelRecord.h"
+#include "game/floors/level_record.h"
 #include "tools/solver/floor_session.h"
 
 namespace solver {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/floors/LevelRecord.h"
+#include "game/floors/level_record.h"
 #include "tools/solver/explorer.h"
 
 namespace solver {

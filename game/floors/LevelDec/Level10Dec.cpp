@@ -1,7 +1,7 @@
 // "Floor -9": "Floor -8" turned the other way: down from a pocket at the top
 // left, right along the middle corridor, down the right shaft and left along
 // the bottom corridor to the gate.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // "Floor -10": two big blocks with a spiked shaft between them; the corridor
 // under them leads right to the gate, whose touch fades the music.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

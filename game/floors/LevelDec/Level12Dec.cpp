@@ -1,6 +1,6 @@
 // "Floor -11": the red world opens. One spiked post below the top platform;
 // the way to the gate is over the post's top, under the platform.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // "Floor -12": a zig-zag of platforms down from the top, rows of upright
 // spikes on five of them, and a short post standing out of the ground
 // beside the gate. Top platform, gate and diamond as on "Floor -11".
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // "Floor -13": three posts side by side make a staircase rising to the
 // right; over the top post and down its far side to the gate.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // "Floor -14": a tall post with spikes on its left face to climb past, a low
 // post, and the diamond in the one gap of a column of wall spikes.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // "Floor -15": the zig-zag of "Floor -12" carried on down to nine platforms,
 // with a grid of 21 upright spikes on seven of them.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 // "Floor -16": a bridge closes the floor from wall to wall above the gate. A
 // button on its right part slides it to the right, opening the way down on
 // the left, until the next death slides it back.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/BridgeButton.h"
-#include "game/floors/mechanics/PushButton.h"
+#include "game/floors/mechanics/bridge_button.h"
+#include "game/floors/mechanics/push_button.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // "Floor -17": one divider from just below the top platform into the ground,
 // spiked on both faces; the only way over is the narrow gap at its top.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

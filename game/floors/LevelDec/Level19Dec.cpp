@@ -1,6 +1,6 @@
 // "Floor -18": the divider of "Floor -17" closed at the top and split by a
 // narrow gap, and a second divider further right, spiked on its left face.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

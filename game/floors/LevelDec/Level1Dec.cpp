@@ -1,7 +1,7 @@
 // "Floor 0": the descent starts on top of one big block; the only way down is
 // the spiked shaft along the left wall, then right along the corridor under
 // the block to the gate.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

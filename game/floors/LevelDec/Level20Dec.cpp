@@ -1,7 +1,7 @@
 // "Floor -19": the dividers of "Floor -18" with the top platform's gap moved
 // to the right wall, one more spike on the second divider, and the gate down
 // in the left part.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

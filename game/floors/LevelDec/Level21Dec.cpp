@@ -2,7 +2,7 @@
 // into the roof; the second divider now stands left of it, so the way runs
 // down the right, through the gap, up the middle corridor and over to the
 // gate on the left. Two spikes share one spot.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 // "Floor -21": the post, spikes and bridge of "Floor -16" with everything
 // else mirrored: the square drops in on the right, the button lies left of
 // the post, and its press slides the bridge to the left. No diamond.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/BridgeButton.h"
-#include "game/floors/mechanics/PaletteCycling.h"
-#include "game/floors/mechanics/PushButton.h"
+#include "game/floors/mechanics/bridge_button.h"
+#include "game/floors/mechanics/palette_cycling.h"
+#include "game/floors/mechanics/push_button.h"
 
 namespace game {
 

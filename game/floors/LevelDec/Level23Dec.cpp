@@ -2,10 +2,10 @@
 // square swinging on each of the middle seven, three spikes on the lowest
 // (the spikes and the lava shuttle of "Floor 34"), and on the ground the
 // finale button, which raises the closing words.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/FinaleButton.h"
-#include "game/floors/mechanics/PaletteCycling.h"
+#include "game/floors/mechanics/finale_button.h"
+#include "game/floors/mechanics/palette_cycling.h"
 
 namespace game {
 

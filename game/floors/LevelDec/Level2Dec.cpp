@@ -1,6 +1,6 @@
 // "Floor -1": the block, shaft and gate of "Floor 0", with the spikes moved
 // out of the shaft into the corridor, standing and hanging in turn.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // "Floor -2": the shelves, spikes and diamond of "Floor 4" played from the
 // top down, to a gate on the ground.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

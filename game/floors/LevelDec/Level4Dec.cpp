@@ -1,6 +1,6 @@
 // "Floor -3": two spiked posts to cross on top of the block, the shaft on the
 // right, then left along the corridor over a spiked post to the gate.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

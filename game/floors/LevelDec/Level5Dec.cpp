@@ -1,7 +1,7 @@
 // "Floor -4": a slab along the top with three posts under it; the way winds
 // down the right shaft, up between the posts, over the middle one and down
 // again to the gate in the lower left corner.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // "Floor -5": the slab and right-hand post of "Floor -4" with one post from
 // the ground, further left; a column of spikes lines the wide gap between
 // the posts.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 // "Floor -6": the spike column of "Floor -5" beside a block on the right; a
 // barrier on the slab shuts the way to the left shaft until the button in the
 // pocket under the block lifts it, and every death lets it down again.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/PushButton.h"
+#include "game/floors/mechanics/push_button.h"
 
 namespace game {
 namespace {

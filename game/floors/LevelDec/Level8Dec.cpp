@@ -1,6 +1,6 @@
 // "Floor -7": one big block with the shaft on the left; under it a low
 // corridor of spikes, standing and hanging in turn, leads right to the gate.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

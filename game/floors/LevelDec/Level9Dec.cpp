@@ -1,7 +1,7 @@
 // "Floor -8": down from a pocket at the top right through a middle shaft,
 // left along a spiked corridor, down the left shaft and right along the
 // corridor of "Floor -7" to the gate.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // "Floor 2": one block fills the right of the play field; the square climbs
 // the corridor along the left wall.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // "Floor 11": a block fills the right of the play field and carries the gate;
 // spikes line the left wall and the block's face across the open shaft.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // "Floor 12": the block of "Floor 11" moved left, leaving a narrow corridor
 // along the spiked left wall as the only way up.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // "Floor 13": three pillars make three corridors, joined above the first and
 // below the second; spikes stick out of the pillars' faces.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // "Floor 14": spikes line the face of a wide block that carries the gate; a
 // button on the ground withdraws them into the block for a while.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/PushButton.h"
+#include "game/floors/mechanics/push_button.h"
 
 namespace game {
 namespace {

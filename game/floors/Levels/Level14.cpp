@@ -1,6 +1,6 @@
 // "Floor 15": the spiked block of "Floor 14" without its button; a short
 // platform high on the left is the way across.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // "Floor 16": a zig-zag ladder of small platforms up to a short one under
 // the gate, with a few spikes on the walls and one on a rung.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // "Floor 17": a staircase of three tall platforms rising to the right, spikes
 // down the left wall and on each step's face; the gate of "Floor 16" on top.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

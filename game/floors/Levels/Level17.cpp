@@ -1,6 +1,6 @@
 // "Floor 18": one long platform from the left wall across the shaft, rows of
 // spikes on both walls (some stacked on one spot), the gate of "Floor 16".
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

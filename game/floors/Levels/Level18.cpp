@@ -1,6 +1,6 @@
 // "Floor 19": "Floor 18" with the long platform and most wall spikes on the
 // other side of the shaft, and a wider platform under the gate.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

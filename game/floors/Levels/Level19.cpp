@@ -1,9 +1,9 @@
 // "Floor 20": a nearly empty shaft; the only two spikes slide down the side
 // walls and back up without rest. The last floor of the yellow world: its
 // gate fades the music.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/MovingSpikes.h"
+#include "game/floors/mechanics/moving_spikes.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 // "Floor 3": the block on the left, the corridor along the right wall.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

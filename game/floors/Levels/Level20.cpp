@@ -1,9 +1,9 @@
 // "Floor 21": the first water. A shaft between two blocks is filled with
 // water that lifts the square from the ground towards the top; the gate
 // stands on the right block, the diamond above the left.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/WaterZones.h"
+#include "game/floors/mechanics/water_zones.h"
 
 namespace game {
 

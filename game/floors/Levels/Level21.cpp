@@ -1,8 +1,8 @@
 // "Floor 22": the shaft of "Floor 21" opens to the left over a lower block,
 // and a thin platform across the water stops a straight rise.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/WaterZones.h"
+#include "game/floors/mechanics/water_zones.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // "Floor 24": the lava and the gate block of "Floor 23"; a standing and a
 // hanging block make three lanes of water, the outer ones under roof spikes.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/GravityResetOnDeath.h"
-#include "game/floors/mechanics/WaterZones.h"
+#include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/water_zones.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // "Floor 25": a block in the middle carries the gate, with lava beneath it
 // and a tall column of water on either side under the roof spikes.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/GravityResetOnDeath.h"
-#include "game/floors/mechanics/Lava.h"
-#include "game/floors/mechanics/WaterZones.h"
+#include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/lava.h"
+#include "game/floors/mechanics/water_zones.h"
 
 namespace game {
 

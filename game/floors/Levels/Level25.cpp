@@ -1,11 +1,11 @@
 // "Floor 26": a wide block on the left carries the gate; lava covers the
 // ground before it and one small pool hangs over the lava. Three more pools
 // lie out of reach inside the ground.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/GravityResetOnDeath.h"
-#include "game/floors/mechanics/Lava.h"
-#include "game/floors/mechanics/WaterZones.h"
+#include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/lava.h"
+#include "game/floors/mechanics/water_zones.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 // "Floor 27": a post splits the ground: lava on the left, the start on the
 // right. A pool left of the post lifts the square; another floats off the tip
 // of the ledge that carries the gate.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/GravityResetOnDeath.h"
-#include "game/floors/mechanics/Lava.h"
-#include "game/floors/mechanics/WaterZones.h"
+#include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/lava.h"
+#include "game/floors/mechanics/water_zones.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 // "Floor 28": the lava, post and ledge of "Floor 27" with more spikes, and a
 // spiked pillar hanging from the roof. A button on the ground right of the
 // post lowers the pillar for the rest of the visit.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/GravityResetOnDeath.h"
-#include "game/floors/mechanics/PushButton.h"
-#include "game/floors/mechanics/WaterZones.h"
+#include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/push_button.h"
+#include "game/floors/mechanics/water_zones.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 // "Floor 29": the side walls kill and lava covers the whole ground; three
 // pools and two lava blocks lie between the start platform and the gate,
 // high in the tower.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/GravityResetOnDeath.h"
-#include "game/floors/mechanics/Lava.h"
-#include "game/floors/mechanics/WaterZones.h"
+#include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/lava.h"
+#include "game/floors/mechanics/water_zones.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 // "Floor 30": the deadly walls and lava ground of "Floor 29", and a lava
 // ceiling with a single gap that the water below it leads to. The last floor
 // of the water world: its gate fades the music.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/GravityResetOnDeath.h"
-#include "game/floors/mechanics/Lava.h"
-#include "game/floors/mechanics/WaterZones.h"
+#include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/lava.h"
+#include "game/floors/mechanics/water_zones.h"
 
 namespace game {
 

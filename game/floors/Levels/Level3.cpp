@@ -1,6 +1,6 @@
 // "Floor 4": three wide platforms reaching alternately from the right and the
 // left wall, each with its underside strip.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

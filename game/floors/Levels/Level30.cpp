@@ -1,9 +1,9 @@
 // "Floor 31": lava over the ground up to the bare strip at the right wall,
 // two spiked posts rising out of it, and the gate high on the left.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/GravityResetOnDeath.h"
-#include "game/floors/mechanics/Lava.h"
+#include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/lava.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // "Floor 32": the lava and spiked posts of "Floor 31", the start low on the
 // left and the gate high on the right; the button in the right bay drops a
 // step out of the roof, and every death puts both back.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/GravityResetOnDeath.h"
-#include "game/floors/mechanics/PushButton.h"
+#include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/push_button.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 // "Floor 33": lava from wall to wall between deadly walls; a zigzag of small
 // blocks from the start platform up to the exit platform of "Floor 32".
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/GravityResetOnDeath.h"
-#include "game/floors/mechanics/Lava.h"
+#include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/lava.h"
 
 namespace game {
 

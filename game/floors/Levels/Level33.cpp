@@ -1,10 +1,10 @@
 // "Floor 34": nine platforms zigzagging up from wall to wall, three spikes on
 // the lowest, and on each of the seven above a lava square of the shuttle
 // swinging away from the end where the square arrives.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/Lava.h"
-#include "game/floors/mechanics/LavaShuttle.h"
+#include "game/floors/mechanics/lava.h"
+#include "game/floors/mechanics/lava_shuttle.h"
 
 namespace game {
 

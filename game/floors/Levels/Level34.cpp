@@ -1,10 +1,10 @@
 // "Floor 35": the zigzag of "Floor 34" from its fourth platform up, between
 // deadly walls, reached over three spiked blocks; two shuttle squares start
 // on one spot of the lowest platform and cross in the middle of every leg.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/Lava.h"
-#include "game/floors/mechanics/LavaShuttle.h"
+#include "game/floors/mechanics/lava.h"
+#include "game/floors/mechanics/lava_shuttle.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // "Floor 36": eight short posts in two columns between deadly walls, each
 // ending below in lava, up to the gate on a platform in the right wall.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/Lava.h"
+#include "game/floors/mechanics/lava.h"
 
 namespace game {
 

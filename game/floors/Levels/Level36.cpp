@@ -1,8 +1,8 @@
 // "Floor 37": a staircase of three tall posts rising to the right between
 // deadly walls, lava on every top and under the two upper ones.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/Lava.h"
+#include "game/floors/mechanics/lava.h"
 
 namespace game {
 

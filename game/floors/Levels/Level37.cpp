@@ -1,9 +1,9 @@
 // "Floor 38": a column of three posts in the middle between deadly walls,
 // with lava hanging under the upper two and on top of the highest; the gate
 // on a platform in the left wall.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/Lava.h"
+#include "game/floors/mechanics/lava.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // "Floor 39": platforms and stepping blocks up to the gate shelf of
 // "Floor 38", crossed by two rows of the lava sweep every 2000 ms.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/Lava.h"
-#include "game/floors/mechanics/LavaShuttle.h"
+#include "game/floors/mechanics/lava.h"
+#include "game/floors/mechanics/lava_shuttle.h"
 
 namespace game {
 

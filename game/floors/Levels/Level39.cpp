@@ -1,10 +1,10 @@
 // "Floor 40": one column of stepping blocks up to the gate shelf of
 // "Floor 38", crossed by three rows of the lava sweep every 3700 ms. The last
 // floor of the fire world: its gate fades the music.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/Lava.h"
-#include "game/floors/mechanics/LavaShuttle.h"
+#include "game/floors/mechanics/lava.h"
+#include "game/floors/mechanics/lava_shuttle.h"
 
 namespace game {
 

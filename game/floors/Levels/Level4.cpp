@@ -1,5 +1,5 @@
 // "Floor 5": two tall platforms leave a shaft in the middle.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

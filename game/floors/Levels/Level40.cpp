@@ -1,9 +1,9 @@
 // "Floor 41": a tall house block with lit windows stands left of the room,
 // a narrow shaft behind it; two small steps lead up to the gate's ledge.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/HouseBlocks.h"
-#include "game/floors/mechanics/WindowGrid.h"
+#include "game/floors/mechanics/house_blocks.h"
+#include "game/floors/mechanics/window_grid.h"
 
 namespace game {
 

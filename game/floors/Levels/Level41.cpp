@@ -1,9 +1,9 @@
 // "Floor 42": the building rises to the roof with its sign near the top;
 // spikes crowd its right face, and a spiked step stands in the room.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/HouseBlocks.h"
-#include "game/floors/mechanics/WindowGrid.h"
+#include "game/floors/mechanics/house_blocks.h"
+#include "game/floors/mechanics/window_grid.h"
 
 namespace game {
 

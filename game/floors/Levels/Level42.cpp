@@ -1,10 +1,10 @@
 // "Floor 43": the building of "Floor 42" split by a passage, its windows in
 // two runs with a few stacked where the blocks were joined; the square waits
 // twice as long at the gate.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/HouseBlocks.h"
-#include "game/floors/mechanics/WindowGrid.h"
+#include "game/floors/mechanics/house_blocks.h"
+#include "game/floors/mechanics/window_grid.h"
 
 namespace game {
 

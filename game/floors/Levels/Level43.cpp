@@ -1,8 +1,8 @@
 // "Floor 44": two wide blocks with a spiked corridor between them join the
 // side shafts; up the right, through, and up the left to the gate.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/HouseBlocks.h"
+#include "game/floors/mechanics/house_blocks.h"
 
 namespace game {
 

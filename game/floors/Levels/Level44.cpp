@@ -1,7 +1,7 @@
 // "Floor 45": the building of "Floor 44" the other way round: in at the foot
 // of the left shaft, through the corridor, up the right and back over the
 // top to the gate above the closed left shaft.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

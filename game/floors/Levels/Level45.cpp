@@ -1,8 +1,8 @@
 // "Floor 46": the lower corridor of "Floor 44" and a second, upper one
 // between a lower block and the gate's platform; the way zigzags through both.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/HouseBlocks.h"
+#include "game/floors/mechanics/house_blocks.h"
 
 namespace game {
 

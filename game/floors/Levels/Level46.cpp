@@ -1,9 +1,9 @@
 // "Floor 47": a thin tower with a column of windows in the middle of the
 // room, spiked on both faces; the gate's ledge sticks out of the right wall.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/HouseBlocks.h"
-#include "game/floors/mechanics/WindowGrid.h"
+#include "game/floors/mechanics/house_blocks.h"
+#include "game/floors/mechanics/window_grid.h"
 
 namespace game {
 

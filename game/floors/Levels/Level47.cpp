@@ -1,9 +1,9 @@
 // "Floor 48": two thin towers hang from the roof and split the room into
 // three shafts that meet only above the ground; the gate tops the middle one.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/HouseBlocks.h"
-#include "game/floors/mechanics/WindowGrid.h"
+#include "game/floors/mechanics/house_blocks.h"
+#include "game/floors/mechanics/window_grid.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // "Floor 49": the building of "Floor 42" with the gate on its roof and dark
 // marks over its middle windows; leaving it fades the world's music.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/WindowGrid.h"
+#include "game/floors/mechanics/window_grid.h"
 
 namespace game {
 

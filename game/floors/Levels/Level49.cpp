@@ -2,8 +2,8 @@
 // the right one the finale button that completes the climb, while the room
 // cycles through the palettes.
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/FinaleButton.h"
-#include "game/floors/mechanics/PaletteCycling.h"
+#include "game/floors/mechanics/finale_button.h"
+#include "game/floors/mechanics/palette_cycling.h"
 
 namespace game {
 namespace {

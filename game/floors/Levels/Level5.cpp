@@ -1,6 +1,6 @@
 // "Floor 6": a column of small platforms leads up into a narrow gap between
 // two wide platforms, with a spike on each edge of the gap.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // "Floor 7": the platforms, spikes, gate, diamond and points of "Floor 4",
 // with two upright spikes, each hidden under a darkness zone.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/DarknessZones.h"
+#include "game/floors/mechanics/darkness_zones.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // "Floor 8": the shaft of "Floor 5", where two of the four spikes move.
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/MovingSpikes.h"
+#include "game/floors/mechanics/moving_spikes.h"
 
 namespace game {
 

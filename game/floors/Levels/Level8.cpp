@@ -1,8 +1,8 @@
 // "Floor 9": one tall platform in the middle carries the gate; spikes stick
 // out of its faces and the side walls, and two of them move.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
-#include "game/floors/mechanics/MovingSpikes.h"
+#include "game/floors/mechanics/moving_spikes.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // "Floor 10": the wide platforms, gate and respawn point of "Floor 6", small
 // platforms zigzagging up to the gap, and spikes lining both side walls. The
 // last floor of the first world: its gate fades the music.
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {

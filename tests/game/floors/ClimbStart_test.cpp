@@ -1,7 +1,7 @@
 // "Floor 1": the tap-to-play card, its full-screen tap target, and its roads out.
 #include <gtest/gtest.h>
 
-#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/floor_fixture.h"
 
 namespace {
 

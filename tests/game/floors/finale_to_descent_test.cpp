@@ -2,7 +2,7 @@
 // the Climb gate leads to the Top Floor, its button completes the climb, the
 // quit button leads back to the menu, whose Descend gate now stands open and
 // leads through the descend dispatcher to the first descend floor.
-#include "tests/game/frontend/menuFixture.h"
+#include "tests/game/frontend/menu_fixture.h"
 
 namespace {
 

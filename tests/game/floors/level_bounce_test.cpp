@@ -2,7 +2,7 @@
 // it up by 240, a side wall by 200, and an underside strip not at all.
 #include <gtest/gtest.h>
 
-#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/floor_fixture.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // square, and the descend form.
 #include <gtest/gtest.h>
 
-#include "game/floors/LevelRecord.h"
-#include "game/floors/Levels/FloorParts.h"
-#include "game/floors/Worlds.h"
-#include "tests/game/floors/floorFixture.h"
-#include "tests/game/floors/floorNames.h"
-#include "tests/game/floors/sceneCaseName.h"
+#include "game/floors/level_record.h"
+#include "game/floors/Levels/floor_parts.h"
+#include "game/floors/worlds.h"
+#include "tests/game/floors/floor_fixture.h"
+#include "tests/game/floors/floor_names.h"
+#include "tests/game/floors/scene_case_name.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // number, gate delay, music fade, reveal, module head and world.
 #include <gtest/gtest.h>
 
-#include "game/floors/LevelCatalog.h"
-#include "game/floors/LevelNames.h"
-#include "game/floors/LevelRecord.h"
-#include "game/floors/LevelScene.h"
+#include "game/floors/level_catalog.h"
+#include "game/floors/level_names.h"
+#include "game/floors/level_record.h"
+#include "game/floors/level_scene.h"
 
 namespace {
 

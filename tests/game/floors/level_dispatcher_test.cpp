@@ -5,7 +5,7 @@
 
 #include "game/floors/levelChanger.h"
 #include "game/floors/levelChanger2.h"
-#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/floor_fixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <set>
 
-#include "game/floors/LevelCatalog.h"
-#include "game/floors/LevelNames.h"
+#include "game/floors/level_catalog.h"
+#include "game/floors/level_names.h"
 
 namespace game {
 namespace {

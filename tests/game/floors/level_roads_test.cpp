@@ -2,10 +2,10 @@
 // and respawn, the game-over sequence and the quit button; and the diamond.
 #include <gtest/gtest.h>
 
-#include "game/floors/LevelRecord.h"
-#include "game/floors/Levels/FloorParts.h"
+#include "game/floors/level_record.h"
+#include "game/floors/Levels/floor_parts.h"
 #include "game/runtime/soundHandler.h"
-#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/floor_fixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // its teardown actions.
 #include <gtest/gtest.h>
 
-#include "game/floors/LevelMechanic.h"
-#include "game/floors/Levels/FloorParts.h"
-#include "tests/game/floors/floorFixture.h"
+#include "game/floors/level_mechanic.h"
+#include "game/floors/Levels/floor_parts.h"
+#include "tests/game/floors/floor_fixture.h"
 
 namespace {
 

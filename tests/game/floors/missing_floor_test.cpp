@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "game/floors/LevelDispatcher.h"
-#include "game/floors/LevelNames.h"
+#include "game/floors/level_dispatcher.h"
+#include "game/floors/level_names.h"
 #include "game/floors/levelChanger.h"
 #include "game/floors/levelChanger2.h"
-#include "tests/game/frontend/menuFixture.h"
+#include "tests/game/frontend/menu_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // while the gate's delay runs leaves the floor unfinished, so the menu's gate
 // opens the same floor again; a save that fails at the gate still lets the
 // player on to the next floor.
-#include "tests/game/frontend/menuFixture.h"
+#include "tests/game/frontend/menu_fixture.h"
 
 namespace {
 

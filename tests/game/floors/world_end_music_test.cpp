@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/game/floors/floorFixture.h"
+#include "tests/game/floors/floor_fixture.h"
 
 namespace {
 

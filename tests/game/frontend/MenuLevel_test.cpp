@@ -2,7 +2,7 @@
 
 #include "game/frontend/colision.h"
 #include "game/runtime/player.h"
-#include "tests/game/frontend/menuFixture.h"
+#include "tests/game/frontend/menu_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/frontend/Unlocks.h"
 
-#include "tests/game/frontend/menuFixture.h"
+#include "tests/game/frontend/menu_fixture.h"
 
 namespace {
 

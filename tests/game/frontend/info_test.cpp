@@ -1,7 +1,7 @@
 #include "game/frontend/info.h"
 
-#include "game/rooms/menuParts.h"
-#include "tests/game/frontend/menuFixture.h"
+#include "game/rooms/menu_parts.h"
+#include "tests/game/frontend/menu_fixture.h"
 
 namespace {
 

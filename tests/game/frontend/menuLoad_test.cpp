@@ -1,8 +1,8 @@
 #include "game/frontend/menuLoad.h"
 
-#include "game/floors/LevelNames.h"
+#include "game/floors/level_names.h"
 #include "game/runtime/insertInto.h"
-#include "tests/game/frontend/menuFixture.h"
+#include "tests/game/frontend/menu_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/frontend/menu.h"
 
 #include "game/frontend/MenuLevel.h"
-#include "game/rooms/menuParts.h"
-#include "tests/game/frontend/menuFixture.h"
+#include "game/rooms/menu_parts.h"
+#include "tests/game/frontend/menu_fixture.h"
 
 namespace {
 

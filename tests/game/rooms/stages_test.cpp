@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/game/stageRoom/stageRoomHost.h"
+#include "tests/game/stageRoom/stage_room_host.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "game/runtime/insertInto.h"
 #include "game/runtime/lifes.h"
-#include "tests/game/runtime/gameFixture.h"
+#include "tests/game/runtime/game_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/runtime/data.h"
 
 #include "game/runtime/ClimbDone.h"
-#include "tests/game/runtime/gameFixture.h"
+#include "tests/game/runtime/game_fixture.h"
 
 namespace {
 

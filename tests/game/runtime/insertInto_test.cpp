@@ -1,6 +1,6 @@
 #include "game/runtime/insertInto.h"
 
-#include "tests/game/runtime/gameFixture.h"
+#include "tests/game/runtime/game_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/runtime/player.h"
 
 #include "game/runtime/insertInto.h"
-#include "tests/game/runtime/gameFixture.h"
+#include "tests/game/runtime/game_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/stageRoom/stageRoomHost.h"
+#include "tests/game/stageRoom/stage_room_host.h"
 
 namespace {
 

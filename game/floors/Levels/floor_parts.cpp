@@ -1,0 +1,43 @@
+#include "game/floors/Levels/floor_parts.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace game {
+
+std::vector<LevelObject> objectsOf(const LevelRecord& record, std::initializer_list<std::string_view> names) {
+    std::vector<LevelObject> taken;
+    for (std::string_view name : names) {
+        auto it = std::find_if(record.objects.begin(), record.objects.end(),
+                               [name](const LevelObject& object) { return object.name == name; });
+        if (it == record.objects.end())
+            vx::LogStream(vx::unprefixed("FloorParts")) << record.sceneName << " has no object " << name << " to lend";
+        else
+            taken.push_back(*it);
+    }
+    return taken;
+}
+
+std::vector<LevelObject> platformWithStrip(const std::string& name, vx::Vec2 size, vx::Vec2 centre) {
+    return {platform(name, size, centre), strip(name + "U", {size.x, 1}, {centre.x, centre.y + size.y / 2 + 1})};
+}
+
+std::vector<LevelObject> gate(vx::Vec2 centre, FirstPost first) {
+    constexpr vx::Vec2 kPost{10, 40}, kLintel{40, 10};
+    constexpr float kPostOffset = 10, kLintelRise = 10;
+    const float firstOffset = first == FirstPost::Left ? -kPostOffset : kPostOffset;
+    return {
+        {"gate", &kinds::gatePart, kPost, {centre.x + firstOffset, centre.y}},
+        {"gate2", &kinds::gatePart, kPost, {centre.x - firstOffset, centre.y}},
+        {"gate3", &kinds::gatePart, kLintel, {centre.x, centre.y - kLintelRise}},
+    };
+}
+
+std::vector<LevelObject> join(std::initializer_list<std::vector<LevelObject>> pieces) {
+    std::vector<LevelObject> all;
+    for (const std::vector<LevelObject>& piece : pieces) all.insert(all.end(), piece.begin(), piece.end());
+    return all;
+}
+
+}  // namespace game

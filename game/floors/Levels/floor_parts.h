@@ -1,0 +1,33 @@
+// Object-list entries that one floor repeats from another, taken by name from
+// the record that first has them, so each layout is written once; and the
+// pieces that belong together (a platform and its strip, a gate's parts),
+// built from one size and centre so they cannot disagree.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/floors/level_record.h"
+
+namespace game {
+
+// The named entries of the record's object list, in the order asked for.
+std::vector<LevelObject> objectsOf(const LevelRecord& record, std::initializer_list<std::string_view> names);
+
+// A platform of height h and, right after it, its underside strip: as wide,
+// 1 high, at the platform's lower edge + 1.
+std::vector<LevelObject> platformWithStrip(const std::string& name, vx::Vec2 size, vx::Vec2 centre);
+
+// Which post of an exit gate comes first in the object list.
+enum class FirstPost { Left, Right };
+
+// An exit gate built around its centre, so its parts cannot stray from it:
+// the posts "gate" and "gate2", 10 x 40, 10 to either side of the centre,
+// then the lintel "gate3", 40 x 10, 10 above it.
+std::vector<LevelObject> gate(vx::Vec2 centre, FirstPost first);
+
+// One object list from pieces, in drawing order.
+std::vector<LevelObject> join(std::initializer_list<std::vector<LevelObject>> pieces);
+
+}  // namespace game

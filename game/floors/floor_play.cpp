@@ -1,0 +1,16 @@
+#include "game/floors/floor_play.h"
+
+#include "game/floors/level_catalog.h"
+#include "game/floors/level_scene.h"
+#include "game/floors/levelChanger.h"
+#include "game/floors/levelChanger2.h"
+
+namespace game {
+
+void defineFloorPlayScenes(Game& game) {
+    defineLevelDispatcher(game, levelChanger());
+    defineLevelDispatcher(game, levelChanger2());
+    for (const LevelRecord& record : levelRecords()) defineLevelScene(game, record);
+}
+
+}  // namespace game

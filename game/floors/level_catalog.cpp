@@ -1,0 +1,44 @@
+#include "game/floors/level_catalog.h"
+
+#include <unordered_map>
+
+#include "game/floors/floor_table.h"
+
+namespace game {
+
+namespace {
+
+struct Catalogue {
+    std::vector<LevelRecord> records;
+    std::unordered_map<std::string, std::size_t> bySceneName;  // the first record of a name
+};
+
+Catalogue buildCatalogue() {
+    Catalogue catalogue;
+#define VX_ADD_FLOOR_RECORD(floor) catalogue.records.push_back(floor##Record());
+    VX_CLIMB_FLOORS(VX_ADD_FLOOR_RECORD)
+    VX_DESCEND_FLOORS(VX_ADD_FLOOR_RECORD)
+#undef VX_ADD_FLOOR_RECORD
+    for (std::size_t i = 0; i < catalogue.records.size(); ++i)
+        catalogue.bySceneName.emplace(catalogue.records[i].sceneName, i);
+    return catalogue;
+}
+
+// Records are plain data: built on first use, then only read.
+const Catalogue& catalogue() {
+    static const Catalogue built = buildCatalogue();
+    return built;
+}
+
+}  // namespace
+
+const std::vector<LevelRecord>& levelRecords() { return catalogue().records; }
+
+std::optional<LevelRecord> levelRecord(const std::string& sceneName) {
+    const Catalogue& all = catalogue();
+    auto found = all.bySceneName.find(sceneName);
+    if (found == all.bySceneName.end()) return std::nullopt;
+    return all.records[found->second];
+}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "game/runtime/game.h"
+
+#include "engine/log.h"
+#include "game/runtime/ClimbDone.h"
+#include "game/runtime/coinCounter.h"
+#include "game/runtime/data.h"
+#include "game/runtime/fullscreen.h"
+#include "game/runtime/insertInto.h"
+#include "game/runtime/lifes.h"
+#include "game/runtime/player.h"
+#include "game/runtime/soundHandler.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kImmersiveEveryMs = 1000;
+
+// The outcome of the advertising start-up goes to the debug console only.
+void logAdEvent(const vx::AdEvent& event) {
+    if (event.phase == "init") {
+        vx::log(vx::kConsole, "succes");
+    } else if (event.phase == "failed") {
+        vx::log(vx::kConsole, event.type);
+        vx::log(vx::kConsole, event.isError ? "true" : "false");
+        vx::log(vx::kConsole, event.response);
+    }
+}
+
+}  // namespace
+
+Game::Game(vx::Engine& engine_, Settings settings_)
+    : engine(engine_), state(engine_.display), settings(std::move(settings_)) {}
+
+Game::~Game() = default;
+
+void Game::launch() {
+    engine.platform.ads().init(settings.adAppKey, false, false, logAdEvent);
+    timerfullscreenNUN = engine.timers.subscribeAfter(
+        kImmersiveEveryMs, [&platform = engine.platform] { fullscreenNUN(platform); }, vx::Timers::kForever);
+    engine.input.setMultitouch(true);
+    engine.platform.hideStatusBar();
+    engine.scenes.gotoScene("splashScreen");
+}
+
+template <class Module>
+Module& Game::start(std::unique_ptr<Module>& slot, const char* name) {
+    if (!slot) {
+        slot = std::make_unique<Module>(*this);
+        initialised_.push_back(name);
+    }
+    return *slot;
+}
+
+template <class Module>
+Module& Game::started(std::unique_ptr<Module>& slot, const char* name) {
+    VX_ASSERT(slot, "a runtime module is used before it is started");
+    return start(slot, name);  // a player's build carries on as if it had been
+}
+
+SoundHandler& Game::startSoundHandler() { return start(soundHandler_, "soundHandler"); }
+InsertInto& Game::startGroupInserting() { return start(insertInto_, "insertInto"); }
+Player& Game::startPlayer() { return start(player_, "player"); }
+CoinCounter& Game::startCoinCounter() { return start(coinCounter_, "coinCounter"); }
+Lifes& Game::startLifes() { return start(lifes_, "lifes"); }
+Data& Game::startData() { return start(data_, "data"); }
+ClimbDone& Game::startClimbDone() { return start(climbDone_, "ClimbDone"); }
+
+void Game::startRuntime() {
+    startData();
+    startPlayer();
+    startLifes();
+    startCoinCounter();
+    startClimbDone();
+}
+
+SoundHandler& Game::soundHandler() { return started(soundHandler_, "soundHandler"); }
+InsertInto& Game::groupInserting() { return started(insertInto_, "insertInto"); }
+vx::ObjectId Game::rootContentGroup() const { return insertInto_ ? insertInto_->content() : vx::ObjectId{}; }
+Player& Game::player() { return started(player_, "player"); }
+CoinCounter& Game::coinCounter() { return started(coinCounter_, "coinCounter"); }
+Lifes& Game::lifes() { return started(lifes_, "lifes"); }
+Data& Game::data() { return started(data_, "data"); }
+ClimbDone& Game::climbDone() { return started(climbDone_, "ClimbDone"); }
+
+}  // namespace game
