@@ -180,7 +180,7 @@ TEST_F(GameSnapshot, NamesEachBadFileOnceHoweverOftenItIsRead) {
     writeDoc("coinCheck.json", "\"yes\"");
     writeDoc("UnlockedLevels.json", "{ damaged");
     writeDoc("Climbdone.json", std::string(9000, ' ') + "1");
-    writeDoc("settings.json", "{" + std::string(9000, ' ') + "}");
+    writeDoc("settings.json", std::string("{").append(9000, ' ').append("}"));
     fs::create_directory(docs.path() / "numberOfLifes.json");
     std::string script = "await menu 6000\nkey down right\nawait levelChanger 10000\nkey up right\nframes 120\n";
     for (int i = 0; i < 3; ++i) script += "snapshot " + (docs.path() / ("snap" + std::to_string(i) + ".json")).string() + "\n";
