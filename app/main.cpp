@@ -51,9 +51,13 @@ int main(int argc, char** argv) {
     }
 
     const app::DocumentsDir documents(options);
-    // The window takes the sounds up after its first frame; they load meanwhile.
+    // The window takes the sounds up after its first frame, and SDL_ttf at its first text; they load meanwhile.
     std::future<vx::sdl::AudioAssets> sounds;
-    if (!options.headless) sounds = std::async(std::launch::async, vx::sdl::loadAudioAssets, vx::sdl::findAssetsDir());
+    vx::sdl::TtfLoading ttf;
+    if (!options.headless) {
+        ttf = vx::sdl::loadTtfMeanwhile();
+        sounds = std::async(std::launch::async, vx::sdl::loadAudioAssets, vx::sdl::findAssetsDir());
+    }
 
     vx::Engine engine;
     engine.storage.setDocumentsDir(documents.path());
@@ -64,5 +68,5 @@ int main(int argc, char** argv) {
     game::defineScenes(game);
 
     if (options.headless) return runHeadless(engine, game, options);
-    return vx::sdl::runWindow(engine, [&] { game.launch(); }, std::move(sounds));
+    return vx::sdl::runWindow(engine, [&] { game.launch(); }, std::move(sounds), std::move(ttf));
 }

@@ -18,14 +18,14 @@ bool paints(const Paint& p) { return p.alpha > 0 && (p.top.a > 0 || p.bottom.a >
 
 }  // namespace
 
-DisplayRenderer::DisplayRenderer(const std::filesystem::path& assetsDir)
+DisplayRenderer::DisplayRenderer(const std::filesystem::path& assetsDir, TtfLoading ttf)
     : atlas_(
           [this] {
               batch_.stopRecording();
               batch_.flush();
           },
           [this] { drawFlatFromTheAtlas(); }),
-      fonts_(assetsDir), texts_(fonts_, atlas_), images_(assetsDir, atlas_) {
+      fonts_(assetsDir, std::move(ttf)), texts_(fonts_, atlas_), images_(assetsDir, atlas_) {
     drawFlatFromTheAtlas();
 }
 

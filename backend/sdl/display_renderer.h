@@ -25,8 +25,8 @@ namespace vx::sdl {
 
 class DisplayRenderer {
 public:
-    // Needs a current GL context; assets are read from `assetsDir`.
-    explicit DisplayRenderer(const std::filesystem::path& assetsDir);
+    // Needs a current GL context; assets are read from `assetsDir`, SDL_ttf from `ttf`.
+    explicit DisplayRenderer(const std::filesystem::path& assetsDir, TtfLoading ttf = loadTtfWhenNeeded());
 
     // A filter's content is drawn at a fraction of the output's resolution, whole
     // divisions only, keeping at least this many picture pixels per logical unit:

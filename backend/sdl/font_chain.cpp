@@ -1,7 +1,5 @@
 #include "backend/sdl/font_chain.h"
 
-#include <SDL_ttf.h>
-
 #include <cstdio>
 
 #include "backend/sdl/utf8.h"
@@ -9,26 +7,28 @@
 
 namespace vx::sdl {
 
-FontChain::FontChain(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
-    ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) vx::logf(vx::unprefixed("text"), "text disabled: SDL_ttf failed to start: %s", TTF_GetError());
-}
+FontChain::FontChain(std::filesystem::path assetsDir, TtfLoading library)
+    : assetsDir_(std::move(assetsDir)), loading_(library.valid() ? std::move(library) : loadTtfWhenNeeded()) {}
 
 FontChain::~FontChain() {
     for (auto& [name, font] : fonts_)
-        if (font) TTF_CloseFont(font);
-    if (ttfReady_) TTF_Quit();
+        if (font) ttf_->closeFont(font);
+}
+
+const TtfLibrary* FontChain::ttf() {
+    if (loading_.valid()) ttf_ = loading_.get();
+    return ttf_.get();
 }
 
 TTF_Font* FontChain::open(const std::string& fileName) {
     auto it = fonts_.find(fileName);
     if (it != fonts_.end()) return it->second;
     TTF_Font* font = nullptr;
-    if (ttfReady_) {
+    if (const TtfLibrary* library = ttf()) {
         const std::string path = (assetsDir_ / fileName).string();
-        font = TTF_OpenFont(path.c_str(), 16);
+        font = library->openFont(path.c_str(), 16);
         if (!font) vx::logf(vx::unprefixed("text"), "font %s not loaded (%s): its texts use the fallback fonts",
-                                path.c_str(), TTF_GetError());
+                                path.c_str(), SDL_GetError());
     }
     fonts_[fileName] = font;
     return font;
@@ -41,7 +41,7 @@ std::vector<TTF_Font*> FontChain::chain(const std::string& fontFile, int pixelSi
         if (!font) return;
         int& size = sizes_[font];
         if (size != pixelSize) {
-            TTF_SetFontSize(font, pixelSize);
+            ttf_->setFontSize(font, pixelSize);
             size = pixelSize;
         }
         fonts.push_back(font);
@@ -53,7 +53,7 @@ std::vector<TTF_Font*> FontChain::chain(const std::string& fontFile, int pixelSi
 
 std::size_t FontChain::pick(const std::vector<TTF_Font*>& fonts, char32_t codepoint) {
     for (std::size_t i = 0; i < fonts.size(); ++i)
-        if (TTF_GlyphIsProvided32(fonts[i], Uint32(codepoint))) return i;
+        if (ttf_->glyphIsProvided32(fonts[i], Uint32(codepoint))) return i;
     return 0;
 }
 
@@ -63,7 +63,7 @@ std::u32string FontChain::missingGlyphs(const std::string& text, const std::stri
     for (char32_t cp : decodeUtf8(text)) {
         if (cp == U'\n') continue;
         bool found = false;
-        for (TTF_Font* font : fonts) found = found || TTF_GlyphIsProvided32(font, Uint32(cp));
+        for (TTF_Font* font : fonts) found = found || ttf_->glyphIsProvided32(font, Uint32(cp));
         if (!found) missing.push_back(cp);
     }
     return missing;

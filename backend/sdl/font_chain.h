@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct _TTF_Font;
+#include "backend/sdl/ttf_library.h"
 
 namespace vx::sdl {
 
@@ -16,7 +16,8 @@ class FontChain {
 public:
     static constexpr const char* kFallbackFiles[] = {"fallback-symbols.otf", "fallback-unicode.otf"};
 
-    explicit FontChain(std::filesystem::path assetsDir);
+    // SDL_ttf comes from `library`, waited for at the first text.
+    explicit FontChain(std::filesystem::path assetsDir, TtfLoading library = loadTtfWhenNeeded());
     ~FontChain();
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;
@@ -24,9 +25,12 @@ public:
     // The fonts to try for `fontFile`, in order, set to `pixelSize`; missing files are left out.
     std::vector<_TTF_Font*> chain(const std::string& fontFile, int pixelSize);
     // Index into chain() of the font that draws `codepoint` (0 when none has it).
-    static std::size_t pick(const std::vector<_TTF_Font*>& fonts, char32_t codepoint);
+    std::size_t pick(const std::vector<_TTF_Font*>& fonts, char32_t codepoint);
     // The code points of `text` that no font of the chain has.
     std::u32string missingGlyphs(const std::string& text, const std::string& fontFile);
+
+    // SDL_ttf's functions; nullptr when it is missing, and chain() then empty.
+    const TtfLibrary* ttf();
 
 private:
     _TTF_Font* open(const std::string& fileName);
@@ -34,7 +38,8 @@ private:
     std::filesystem::path assetsDir_;
     std::map<std::string, _TTF_Font*> fonts_;  // nullptr: failed to open (reported once)
     std::map<_TTF_Font*, int> sizes_;
-    bool ttfReady_ = false;
+    TtfLoading loading_;
+    std::unique_ptr<TtfLibrary> ttf_;
 };
 
 }  // namespace vx::sdl

@@ -1,7 +1,5 @@
 #include "backend/sdl/text_bitmap.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -23,16 +21,16 @@ struct Line {
     int width = 0;
 };
 
-Line layoutLine(const std::vector<TTF_Font*>& fonts, const std::u32string& codepoints) {
+Line layoutLine(FontChain& fontChain, const std::vector<TTF_Font*>& fonts, const std::u32string& codepoints) {
     Line line;
     for (char32_t cp : codepoints) {
-        TTF_Font* font = fonts[FontChain::pick(fonts, cp)];
+        TTF_Font* font = fonts[fontChain.pick(fonts, cp)];
         if (line.runs.empty() || line.runs.back().font != font) line.runs.push_back({font, "", 0, 0});
         appendUtf8(line.runs.back().utf8, cp);
     }
     for (Run& run : line.runs) {
         int w = 0, h = 0;
-        TTF_SizeUTF8(run.font, run.utf8.c_str(), &w, &h);
+        fontChain.ttf()->sizeUtf8(run.font, run.utf8.c_str(), &w, &h);
         run.x = line.width;
         run.width = w;
         line.width += w;
@@ -67,12 +65,13 @@ TextBitmap renderText(FontChain& fontChain, const std::string& text, const std::
     TextBitmap out;
     const auto fonts = fontChain.chain(fontFile, pixelSize);
     if (fonts.empty() || pixelSize <= 0) return out;
+    const TtfLibrary& ttf = *fontChain.ttf();  // there when the chain has a font
 
     std::vector<Line> lines;
     std::u32string current;
     for (char32_t cp : decodeUtf8(text) + U'\n') {
         if (cp == U'\n') {
-            lines.push_back(layoutLine(fonts, current));
+            lines.push_back(layoutLine(fontChain, fonts, current));
             current.clear();
         } else if (cp != U'\r') {
             current.push_back(cp);
@@ -84,7 +83,7 @@ TextBitmap renderText(FontChain& fontChain, const std::string& text, const std::
     // size, put it; the margin keeps any glyph that reaches past its slot, and
     // being even on both sides it leaves the block's centre alone.
     const float advance = lineAdvance(float(pixelSize));
-    const int ascent = TTF_FontAscent(fonts[0]), descent = TTF_FontDescent(fonts[0]);
+    const int ascent = ttf.fontAscent(fonts[0]), descent = ttf.fontDescent(fonts[0]);
     const int baselineInSlot =
         ascent - descent > 0 ? int(std::lround(float(pixelSize) * float(ascent) / float(ascent - descent))) : pixelSize;
     const int margin = std::max({0, ascent - baselineInSlot, baselineInSlot - descent - pixelSize});
@@ -100,9 +99,9 @@ TextBitmap renderText(FontChain& fontChain, const std::string& text, const std::
         const int baseline = slotTop + baselineInSlot;
         for (const Run& run : lines[i].runs) {
             if (run.width == 0) continue;
-            SDL_Surface* surface = TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), white);
+            SDL_Surface* surface = ttf.renderUtf8Blended(run.font, run.utf8.c_str(), white);
             if (!surface) continue;
-            stamp(out, surface, run.x, baseline - TTF_FontAscent(run.font));
+            stamp(out, surface, run.x, baseline - ttf.fontAscent(run.font));
             SDL_FreeSurface(surface);
         }
     }

@@ -24,9 +24,9 @@ void reportNoDisplay(const char* why) {
 
 class Session {
 public:
-    Session(Engine& engine, GlWindow& window, std::future<AudioAssets> sounds)
-        : engine_(engine), window_(window), renderer_(findAssetsDir()), input_(engine.input, engine.viewport),
-          sounds_(std::move(sounds)) {
+    Session(Engine& engine, GlWindow& window, std::future<AudioAssets> sounds, TtfLoading ttf)
+        : engine_(engine), window_(window), renderer_(findAssetsDir(), std::move(ttf)),
+          input_(engine.input, engine.viewport), sounds_(std::move(sounds)) {
         engine_.platform.urlOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
         SDL_GL_SetSwapInterval(1);
         updateSize();
@@ -97,7 +97,8 @@ private:
 
 }  // namespace
 
-int runWindow(Engine& engine, const std::function<void()>& startGame, std::future<AudioAssets> sounds) {
+int runWindow(Engine& engine, const std::function<void()>& startGame, std::future<AudioAssets> sounds,
+              TtfLoading ttf) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (!startVideo()) {
         reportNoDisplay(SDL_GetError());
@@ -118,7 +119,7 @@ int runWindow(Engine& engine, const std::function<void()>& startGame, std::futur
     // A save made durable on the spot can take a busy disk hundreds of milliseconds: frames must not wait.
     engine.storage.writeBehind();
     {
-        Session session(engine, *window, std::move(sounds));
+        Session session(engine, *window, std::move(sounds), std::move(ttf));
         startGame();
         session.run();
     }
