@@ -429,3 +429,12 @@ void Physics::renew() { impl_->renew(); }
 std::uint64_t Physics::renewals() const { return impl_->renewals; }
 
 }  // namespace vx
+
+// Box2D times its own steps with a clock read several times per island, for a
+// profile the engine never reads; on a fast step those reads cost a quarter of
+// it. These definitions take the place of the shared library's timer for the
+// whole program (as a program's own operator new would), so the clock is never
+// read and every profile figure reads 0. Nothing in the simulation uses them.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
