@@ -21,7 +21,13 @@ const char* kindName(Kind kind) {
     return "unknown";
 }
 
-Display::Display() { stage_ = objects_.insert(DisplayObject{}); }
+Display::Display() { stage_ = insertObject(DisplayObject{}); }
+
+ObjectId Display::insertObject(DisplayObject object) {
+    const ObjectId id = objects_.insert(std::move(object));
+    if (id.index >= handedOut_.size()) handedOut_.resize(id.index + 1);
+    return id;
+}
 
 ObjectId Display::create(ObjectId parent, DisplayObject object) {
     if (!parent) parent = stage_;
@@ -32,9 +38,15 @@ ObjectId Display::create(ObjectId parent, DisplayObject object) {
         parent = stage_;
     }
     object.parent = parent;
-    ObjectId id = objects_.insert(std::move(object));
+    ObjectId id = insertObject(std::move(object));
     get(parent)->children.push_back(id);  // after the insert: it may move the slots
     return id;
+}
+
+void Display::takeHandedOut(std::vector<std::uint32_t>& into) {
+    into.clear();
+    std::swap(into, handedOutList_);
+    for (std::uint32_t index : into) handedOut_[index] = 0;
 }
 
 ObjectId Display::newGroup(ObjectId parent) { return create(parent, DisplayObject{}); }

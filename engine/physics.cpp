@@ -2,10 +2,12 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/body_shape.h"
@@ -128,6 +130,9 @@ struct Physics::Impl : b2ContactListener {
     // only ones the step can move. Rebuilt after bodies come, go or change type.
     std::vector<std::uint32_t> moving;
     bool movingStale = false;
+    // Scratch for the step's look at what the display handed out: slot
+    // indices, then the places of their bodies.
+    std::vector<std::uint32_t> handedOut, changed;
     std::vector<ObjectId> pendingAdds;  // in call order, so creation order stays deterministic
     std::vector<b2Body*> doomed;        // removed during the step, destroyed after it
     SlotMap<ListenerTag, ListenerEntry> listeners;
@@ -232,9 +237,20 @@ void Physics::Impl::closeGaps() {
 // solid kinematic body is given the velocity that carries it to its new place
 // in this step instead, so the solver pushes what it meets.
 void Physics::Impl::moveBodiesToDisplay() {
-    for (Body& record : bodies) {
+    // Only an object handed out for change since the last step can have moved.
+    display.takeHandedOut(handedOut);
+    changed.clear();
+    for (std::uint32_t index : handedOut) {
+        if (index >= placeOf.size()) continue;
+        const std::uint32_t place = placeOf[index];
+        if (place < bodies.size() && bodies[place].object && bodies[place].object.index == index)
+            changed.push_back(place);
+    }
+    std::sort(changed.begin(), changed.end());  // in creation order, like every walk over the bodies
+    for (std::uint32_t place : changed) {
+        Body& record = bodies[place];
         if (!record.body) continue;
-        const DisplayObject* o = display.get(record.object);
+        const DisplayObject* o = std::as_const(display).get(record.object);
         if (!o || (o->x == record.x && o->y == record.y && o->rotation == record.rotation)) continue;
         const b2Vec2 target(toMetres(o->x), toMetres(o->y));
         if (record.def.type == BodyType::Kinematic && !record.def.sensor) {

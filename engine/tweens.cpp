@@ -127,35 +127,44 @@ std::size_t Tweens::runningCount() const { return impl_->tweens.size(); }
 void Tweens::update(double nowMs) {
     now_ = nowMs;
     std::vector<TweenId>& order = impl_->byOrder;
+    bool anyEnded = false;  // cancelled since the last update, or ended in this one
     // Tweens started by a completion wait for the next frame.
     const std::size_t updating = order.size();
     for (std::size_t i = 0; i < updating; ++i) {
         const TweenId id = order[i];
         // Re-fetched every time: a completion may have removed objects or tweens.
         Impl::Tween* t = impl_->tweens.get(id);
-        if (!t) continue;
+        if (!t) {
+            anyEnded = true;
+            continue;
+        }
         DisplayObject* object = display_.get(t->object);
         if (!object) {
             impl_->tweens.erase(id);
+            anyEnded = true;
             continue;
         }
         if (!t->started) {
             if (nowMs + kEpsilonMs < t->startMs) continue;
             impl_->start(id, *object, nowMs);
         }
-        const bool done = nowMs + kEpsilonMs >= t->startMs + t->durationMs;
-        const float k = done ? 1.0f : eased(t->ease, (nowMs - t->startMs) / t->durationMs);
-        forEachProperty([&](auto targetMember, auto objectMember) {
-            const auto& to = t->target.*targetMember;
-            if (to) object->*objectMember = done ? *to : lerp(*(t->from.*targetMember), *to, k);
-        });
-        if (done) {
-            std::function<void()> onComplete = std::move(t->onComplete);
-            impl_->tweens.erase(id);
-            if (onComplete) onComplete();
+        if (nowMs + kEpsilonMs < t->startMs + t->durationMs) {
+            const float k = eased(t->ease, (nowMs - t->startMs) / t->durationMs);
+            forEachProperty([&](auto targetMember, auto objectMember) {
+                if (const auto& to = t->target.*targetMember)
+                    object->*objectMember = lerp(*(t->from.*targetMember), *to, k);
+            });
+            continue;
         }
+        forEachProperty([&](auto targetMember, auto objectMember) {
+            if (const auto& to = t->target.*targetMember) object->*objectMember = *to;
+        });
+        std::function<void()> onComplete = std::move(t->onComplete);
+        impl_->tweens.erase(id);
+        anyEnded = true;
+        if (onComplete) onComplete();
     }
-    std::erase_if(order, [this](TweenId id) { return !impl_->tweens.contains(id); });
+    if (anyEnded) std::erase_if(order, [this](TweenId id) { return !impl_->tweens.contains(id); });
 }
 
 }  // namespace vx
