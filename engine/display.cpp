@@ -31,7 +31,7 @@ ObjectId Display::insertObject(DisplayObject object) {
 
 ObjectId Display::create(ObjectId parent, DisplayObject object) {
     if (!parent) parent = stage_;
-    const DisplayObject* p = get(parent);
+    const DisplayObject* p = objects_.get(parent);
     if (!p || p->kind != Kind::Group) {
         logf("display", "display: parent is not a live group; placing the new %s on the stage",
                      kindName(object.kind));
@@ -39,7 +39,7 @@ ObjectId Display::create(ObjectId parent, DisplayObject object) {
     }
     object.parent = parent;
     ObjectId id = insertObject(std::move(object));
-    get(parent)->children.push_back(id);  // after the insert: it may move the slots
+    objects_.get(parent)->children.push_back(id);  // after the insert: it may move the slots
     return id;
 }
 
@@ -98,16 +98,16 @@ ObjectId Display::newImage(ObjectId parent, const std::string& file, float x, fl
 }
 
 void Display::detach(ObjectId id) {
-    DisplayObject* o = get(id);
+    DisplayObject* o = objects_.get(id);
     if (!o) return;
-    if (DisplayObject* p = get(o->parent)) std::erase(p->children, id);
+    if (DisplayObject* p = objects_.get(o->parent)) std::erase(p->children, id);
     o->parent = {};
 }
 
 void Display::removeSubtree(ObjectId id) {
     std::vector<ObjectId> removed;  // children before their parent
     auto collect = [&](auto& self, ObjectId node) -> void {
-        for (ObjectId child : get(node)->children) self(self, child);
+        for (ObjectId child : objects_.get(node)->children) self(self, child);
         removed.push_back(node);
     };
     collect(collect, id);
@@ -142,7 +142,7 @@ void Display::remove(ObjectId id) {
 
 void Display::insert(ObjectId group, ObjectId object) {
     if (!group) group = stage_;
-    const DisplayObject* g = get(group);
+    const DisplayObject* g = objects_.get(group);
     if (!g || !exists(object) || object == stage_) return;
     if (g->kind != Kind::Group) {
         logf("display", "display: cannot insert into a %s; only groups hold objects",
@@ -154,8 +154,8 @@ void Display::insert(ObjectId group, ObjectId object) {
         return;
     }
     detach(object);
-    get(object)->parent = group;
-    get(group)->children.push_back(object);
+    objects_.get(object)->parent = group;
+    objects_.get(group)->children.push_back(object);
 }
 
 const std::vector<ObjectId>& Display::children(ObjectId group) const {

@@ -81,7 +81,8 @@ public:
     ObjectId newImage(ObjectId parent, const std::string& file, float x, float y, float w, float h);
 
     // Every change to an object goes through the pointer this gives, so the
-    // display notes the object as maybe changed (see takeHandedOut).
+    // display notes the object as maybe moved (see takeHandedOut). Its own
+    // changes to what groups hold move nothing and are not noted.
     DisplayObject* get(ObjectId id) {
         DisplayObject* o = objects_.get(id);
         if (o && !handedOut_[id.index]) {
@@ -91,6 +92,10 @@ public:
         return o;
     }
     const DisplayObject* get(ObjectId id) const { return objects_.get(id); }
+    // Write access left out of the notes, for engine code that leaves the
+    // object's place and rotation as they are (or, like the physics writing
+    // back where its bodies went, knows of the change without being told).
+    DisplayObject* getUnnoted(ObjectId id) { return objects_.get(id); }
     bool exists(ObjectId id) const { return objects_.contains(id); }
 
     // Removes the object and its subtree; stale or empty handles do nothing.
@@ -111,8 +116,8 @@ public:
     bool isFilterContent(ObjectId group) const;
 
     // The slot indices of the objects handed out for change since the last
-    // call, each once, in no set order, into `into` (which it replaces). What
-    // mirrors objects elsewhere (the physics) looks at these alone each frame.
+    // call, each once, in no set order, into `into` (which it replaces). The
+    // physics looks at these alone each frame for bodies moved by code.
     void takeHandedOut(std::vector<std::uint32_t>& into);
 
     // Called once for every object removed (children before their parent),

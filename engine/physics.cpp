@@ -103,6 +103,7 @@ struct Physics::Impl : b2ContactListener {
     void step();
     void renew();
     void moveBodiesToDisplay();
+    void moveBodyToDisplay(Body& record);
     void writeBodiesToDisplay();
     void applyDeferred();
 
@@ -246,23 +247,30 @@ void Physics::Impl::moveBodiesToDisplay() {
         if (place < bodies.size() && bodies[place].object && bodies[place].object.index == index)
             changed.push_back(place);
     }
-    std::sort(changed.begin(), changed.end());  // in creation order, like every walk over the bodies
-    for (std::uint32_t place : changed) {
-        Body& record = bodies[place];
-        if (!record.body) continue;
-        const DisplayObject* o = std::as_const(display).get(record.object);
-        if (!o || (o->x == record.x && o->y == record.y && o->rotation == record.rotation)) continue;
-        const b2Vec2 target(toMetres(o->x), toMetres(o->y));
-        if (record.def.type == BodyType::Kinematic && !record.def.sensor) {
-            record.sweeping = true;
-            record.ownVelocity = record.body->GetLinearVelocity();
-            record.body->SetTransform(record.body->GetPosition(), toRadians(o->rotation));
-            record.body->SetLinearVelocity(1 / kTimeStep * (target - record.body->GetPosition()));
-        } else {
-            record.body->SetTransform(target, toRadians(o->rotation));
-        }
-        record.x = o->x, record.y = o->y, record.rotation = o->rotation;
+    // In creation order, like every walk over the bodies: a few sorted, or
+    // all of them when most were handed out (a floor just built).
+    if (changed.size() > bodies.size() / 4) {
+        for (Body& record : bodies) moveBodyToDisplay(record);
+        return;
     }
+    std::sort(changed.begin(), changed.end());
+    for (std::uint32_t place : changed) moveBodyToDisplay(bodies[place]);
+}
+
+void Physics::Impl::moveBodyToDisplay(Body& record) {
+    if (!record.body) return;
+    const DisplayObject* o = std::as_const(display).get(record.object);
+    if (!o || (o->x == record.x && o->y == record.y && o->rotation == record.rotation)) return;
+    const b2Vec2 target(toMetres(o->x), toMetres(o->y));
+    if (record.def.type == BodyType::Kinematic && !record.def.sensor) {
+        record.sweeping = true;
+        record.ownVelocity = record.body->GetLinearVelocity();
+        record.body->SetTransform(record.body->GetPosition(), toRadians(o->rotation));
+        record.body->SetLinearVelocity(1 / kTimeStep * (target - record.body->GetPosition()));
+    } else {
+        record.body->SetTransform(target, toRadians(o->rotation));
+    }
+    record.x = o->x, record.y = o->y, record.rotation = o->rotation;
 }
 
 void Physics::Impl::writeBodiesToDisplay() {
@@ -275,7 +283,7 @@ void Physics::Impl::writeBodiesToDisplay() {
     for (std::uint32_t place : moving) {
         Body& record = bodies[place];
         if (!record.body) continue;  // removed during the step, or not made yet
-        DisplayObject* o = display.get(record.object);
+        DisplayObject* o = display.getUnnoted(record.object);
         if (!o) continue;
         if (record.sweeping) {  // exactly where the code put it, not a rounding away
             record.sweeping = false;

@@ -45,6 +45,7 @@ struct Tweens::Impl {
         std::function<void()> onComplete;
         std::uint64_t order;  // creation order: newer tweens win a property
         bool started = false;
+        bool movesObject = false;  // x or y among its properties when made
     };
 
     void start(TweenId id, DisplayObject& object, double nowMs);
@@ -105,7 +106,8 @@ Tweens::~Tweens() = default;
 
 TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease ease,
                    std::function<void()> onComplete, double delayMs) {
-    DisplayObject* o = display_.get(object);
+    const bool movesObject = target.x || target.y;
+    DisplayObject* o = movesObject ? display_.get(object) : display_.getUnnoted(object);
     if (!o) {
         logf("tweens", "tweens: the object is gone; no tween started");
         return {};
@@ -113,7 +115,7 @@ TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease 
     delayMs = std::max(delayMs, 0.0);
     TweenId id = impl_->tweens.insert(Impl::Tween{object, target, {}, now_ + delayMs,
                                                   std::max(durationMs, 0.0), ease,
-                                                  std::move(onComplete), impl_->nextOrder++});
+                                                  std::move(onComplete), impl_->nextOrder++, false, movesObject});
     impl_->byOrder.push_back(id);
     if (delayMs == 0) impl_->start(id, *o, now_);
     return id;
@@ -138,7 +140,9 @@ void Tweens::update(double nowMs) {
             anyEnded = true;
             continue;
         }
-        DisplayObject* object = display_.get(t->object);
+        // Only a tween of the place needs the physics told of its object.
+        DisplayObject* object =
+            t->movesObject ? display_.get(t->object) : display_.getUnnoted(t->object);
         if (!object) {
             impl_->tweens.erase(id);
             anyEnded = true;
