@@ -21,20 +21,32 @@ const char* kindName(Kind kind) {
     return "unknown";
 }
 
-Display::Display() { stage_ = objects_.insert(DisplayObject{}); }
+Display::Display() { stage_ = insertObject(DisplayObject{}); }
+
+ObjectId Display::insertObject(DisplayObject object) {
+    const ObjectId id = objects_.insert(std::move(object));
+    if (id.index >= handedOut_.size()) handedOut_.resize(id.index + 1);
+    return id;
+}
 
 ObjectId Display::create(ObjectId parent, DisplayObject object) {
     if (!parent) parent = stage_;
-    const DisplayObject* p = get(parent);
+    const DisplayObject* p = objects_.get(parent);
     if (!p || p->kind != Kind::Group) {
         logf("display", "parent is not a live group; placing the new %s on the stage",
                      kindName(object.kind));
         parent = stage_;
     }
     object.parent = parent;
-    ObjectId id = objects_.insert(std::move(object));
-    get(parent)->children.push_back(id);  // after the insert: it may move the slots
+    ObjectId id = insertObject(std::move(object));
+    objects_.get(parent)->children.push_back(id);  // after the insert: it may move the slots
     return id;
+}
+
+void Display::takeHandedOut(std::vector<std::uint32_t>& into) {
+    into.clear();
+    std::swap(into, handedOutList_);
+    for (std::uint32_t index : into) handedOut_[index] = 0;
 }
 
 ObjectId Display::newGroup(ObjectId parent) { return create(parent, DisplayObject{}); }
@@ -86,16 +98,16 @@ ObjectId Display::newImage(ObjectId parent, const std::string& file, float x, fl
 }
 
 void Display::detach(ObjectId id) {
-    DisplayObject* o = get(id);
+    DisplayObject* o = objects_.get(id);
     if (!o) return;
-    if (DisplayObject* p = get(o->parent)) std::erase(p->children, id);
+    if (DisplayObject* p = objects_.get(o->parent)) std::erase(p->children, id);
     o->parent = {};
 }
 
 void Display::removeSubtree(ObjectId id) {
     std::vector<ObjectId> removed;  // children before their parent
     auto collect = [&](auto& self, ObjectId node) -> void {
-        for (ObjectId child : get(node)->children) self(self, child);
+        for (ObjectId child : objects_.get(node)->children) self(self, child);
         removed.push_back(node);
     };
     collect(collect, id);
@@ -130,7 +142,7 @@ void Display::remove(ObjectId id) {
 
 void Display::insert(ObjectId group, ObjectId object) {
     if (!group) group = stage_;
-    const DisplayObject* g = get(group);
+    const DisplayObject* g = objects_.get(group);
     if (!g || !exists(object) || object == stage_) return;
     if (g->kind != Kind::Group) {
         logf("display", "cannot insert into a %s; only groups hold objects",
@@ -142,8 +154,8 @@ void Display::insert(ObjectId group, ObjectId object) {
         return;
     }
     detach(object);
-    get(object)->parent = group;
-    get(group)->children.push_back(object);
+    objects_.get(object)->parent = group;
+    objects_.get(group)->children.push_back(object);
 }
 
 const std::vector<ObjectId>& Display::children(ObjectId group) const {

@@ -80,8 +80,22 @@ public:
                      const std::string& font, float size);
     ObjectId newImage(ObjectId parent, const std::string& file, float x, float y, float w, float h);
 
-    DisplayObject* get(ObjectId id) { return objects_.get(id); }
+    // Every change to an object goes through the pointer this gives, so the
+    // display notes the object as maybe moved (see takeHandedOut). Its own
+    // changes to what groups hold move nothing and are not noted.
+    DisplayObject* get(ObjectId id) {
+        DisplayObject* o = objects_.get(id);
+        if (o && !handedOut_[id.index]) {
+            handedOut_[id.index] = 1;
+            handedOutList_.push_back(id.index);
+        }
+        return o;
+    }
     const DisplayObject* get(ObjectId id) const { return objects_.get(id); }
+    // Write access left out of the notes, for engine code that leaves the
+    // object's place and rotation as they are (or, like the physics writing
+    // back where its bodies went, knows of the change without being told).
+    DisplayObject* getUnnoted(ObjectId id) { return objects_.get(id); }
     bool exists(ObjectId id) const { return objects_.contains(id); }
 
     // Removes the object and its subtree; stale or empty handles do nothing.
@@ -101,16 +115,24 @@ public:
     std::vector<FilterInstance> filters() const;
     bool isFilterContent(ObjectId group) const;
 
+    // The slot indices of the objects handed out for change since the last
+    // call, each once, in no set order, into `into` (which it replaces). The
+    // physics looks at these alone each frame for bodies moved by code.
+    void takeHandedOut(std::vector<std::uint32_t>& into);
+
     // Called once for every object removed (children before their parent),
     // until the subscription ends.
     [[nodiscard]] Subscription observeRemovals(std::function<void(ObjectId)> observer);
 
 private:
     ObjectId create(ObjectId parent, DisplayObject object);
+    ObjectId insertObject(DisplayObject object);
     void detach(ObjectId id);
     void removeSubtree(ObjectId id);
 
     SlotMap<ObjectTag, DisplayObject> objects_;
+    std::vector<std::uint8_t> handedOut_;       // by slot index: 1 while in the list
+    std::vector<std::uint32_t> handedOutList_;  // the slots marked in it
     SlotMap<FilterTag, FilterInstance> filters_;
     SlotMap<ListenerTag, std::function<void(ObjectId)>> removalObservers_;
     std::vector<ListenerId> removalOrder_;

@@ -2,10 +2,12 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/body_shape.h"
@@ -101,6 +103,7 @@ struct Physics::Impl : b2ContactListener {
     void step();
     void renew();
     void moveBodiesToDisplay();
+    void moveBodyToDisplay(Body& record);
     void writeBodiesToDisplay();
     void applyDeferred();
 
@@ -128,6 +131,9 @@ struct Physics::Impl : b2ContactListener {
     // only ones the step can move. Rebuilt after bodies come, go or change type.
     std::vector<std::uint32_t> moving;
     bool movingStale = false;
+    // Scratch for the step's look at what the display handed out: slot
+    // indices, then the places of their bodies.
+    std::vector<std::uint32_t> handedOut, changed;
     std::vector<ObjectId> pendingAdds;  // in call order, so creation order stays deterministic
     std::vector<b2Body*> doomed;        // removed during the step, destroyed after it
     SlotMap<ListenerTag, ListenerEntry> listeners;
@@ -232,21 +238,39 @@ void Physics::Impl::closeGaps() {
 // solid kinematic body is given the velocity that carries it to its new place
 // in this step instead, so the solver pushes what it meets.
 void Physics::Impl::moveBodiesToDisplay() {
-    for (Body& record : bodies) {
-        if (!record.body) continue;
-        const DisplayObject* o = display.get(record.object);
-        if (!o || (o->x == record.x && o->y == record.y && o->rotation == record.rotation)) continue;
-        const b2Vec2 target(toMetres(o->x), toMetres(o->y));
-        if (record.def.type == BodyType::Kinematic && !record.def.sensor) {
-            record.sweeping = true;
-            record.ownVelocity = record.body->GetLinearVelocity();
-            record.body->SetTransform(record.body->GetPosition(), toRadians(o->rotation));
-            record.body->SetLinearVelocity(1 / kTimeStep * (target - record.body->GetPosition()));
-        } else {
-            record.body->SetTransform(target, toRadians(o->rotation));
-        }
-        record.x = o->x, record.y = o->y, record.rotation = o->rotation;
+    // Only an object handed out for change since the last step can have moved.
+    display.takeHandedOut(handedOut);
+    changed.clear();
+    for (std::uint32_t index : handedOut) {
+        if (index >= placeOf.size()) continue;
+        const std::uint32_t place = placeOf[index];
+        if (place < bodies.size() && bodies[place].object && bodies[place].object.index == index)
+            changed.push_back(place);
     }
+    // In creation order, like every walk over the bodies: a few sorted, or
+    // all of them when most were handed out (a floor just built).
+    if (changed.size() > bodies.size() / 4) {
+        for (Body& record : bodies) moveBodyToDisplay(record);
+        return;
+    }
+    std::sort(changed.begin(), changed.end());
+    for (std::uint32_t place : changed) moveBodyToDisplay(bodies[place]);
+}
+
+void Physics::Impl::moveBodyToDisplay(Body& record) {
+    if (!record.body) return;
+    const DisplayObject* o = std::as_const(display).get(record.object);
+    if (!o || (o->x == record.x && o->y == record.y && o->rotation == record.rotation)) return;
+    const b2Vec2 target(toMetres(o->x), toMetres(o->y));
+    if (record.def.type == BodyType::Kinematic && !record.def.sensor) {
+        record.sweeping = true;
+        record.ownVelocity = record.body->GetLinearVelocity();
+        record.body->SetTransform(record.body->GetPosition(), toRadians(o->rotation));
+        record.body->SetLinearVelocity(1 / kTimeStep * (target - record.body->GetPosition()));
+    } else {
+        record.body->SetTransform(target, toRadians(o->rotation));
+    }
+    record.x = o->x, record.y = o->y, record.rotation = o->rotation;
 }
 
 void Physics::Impl::writeBodiesToDisplay() {
@@ -259,7 +283,7 @@ void Physics::Impl::writeBodiesToDisplay() {
     for (std::uint32_t place : moving) {
         Body& record = bodies[place];
         if (!record.body) continue;  // removed during the step, or not made yet
-        DisplayObject* o = display.get(record.object);
+        DisplayObject* o = display.getUnnoted(record.object);
         if (!o) continue;
         if (record.sweeping) {  // exactly where the code put it, not a rounding away
             record.sweeping = false;
@@ -429,3 +453,12 @@ void Physics::renew() { impl_->renew(); }
 std::uint64_t Physics::renewals() const { return impl_->renewals; }
 
 }  // namespace vx
+
+// Box2D times its own steps with a clock read several times per island, for a
+// profile the engine never reads; on a fast step those reads cost a quarter of
+// it. These definitions take the place of the shared library's timer for the
+// whole program (as a program's own operator new would), so the clock is never
+// read and every profile figure reads 0. Nothing in the simulation uses them.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }

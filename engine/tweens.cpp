@@ -45,6 +45,7 @@ struct Tweens::Impl {
         std::function<void()> onComplete;
         std::uint64_t order;  // creation order: newer tweens win a property
         bool started = false;
+        bool movesObject = false;  // x or y among its properties when made
     };
 
     void start(TweenId id, DisplayObject& object, double nowMs);
@@ -105,7 +106,8 @@ Tweens::~Tweens() = default;
 
 TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease ease,
                    std::function<void()> onComplete, double delayMs) {
-    DisplayObject* o = display_.get(object);
+    const bool movesObject = target.x || target.y;
+    DisplayObject* o = movesObject ? display_.get(object) : display_.getUnnoted(object);
     if (!o) {
         logf("tweens", "the object is gone; no tween started");
         return {};
@@ -113,7 +115,7 @@ TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease 
     delayMs = std::max(delayMs, 0.0);
     TweenId id = impl_->tweens.insert(Impl::Tween{object, target, {}, now_ + delayMs,
                                                   std::max(durationMs, 0.0), ease,
-                                                  std::move(onComplete), impl_->nextOrder++});
+                                                  std::move(onComplete), impl_->nextOrder++, false, movesObject});
     impl_->byOrder.push_back(id);
     if (delayMs == 0) impl_->start(id, *o, now_);
     return id;
@@ -127,35 +129,46 @@ std::size_t Tweens::runningCount() const { return impl_->tweens.size(); }
 void Tweens::update(double nowMs) {
     now_ = nowMs;
     std::vector<TweenId>& order = impl_->byOrder;
+    bool anyEnded = false;  // cancelled since the last update, or ended in this one
     // Tweens started by a completion wait for the next frame.
     const std::size_t updating = order.size();
     for (std::size_t i = 0; i < updating; ++i) {
         const TweenId id = order[i];
         // Re-fetched every time: a completion may have removed objects or tweens.
         Impl::Tween* t = impl_->tweens.get(id);
-        if (!t) continue;
-        DisplayObject* object = display_.get(t->object);
+        if (!t) {
+            anyEnded = true;
+            continue;
+        }
+        // Only a tween of the place needs the physics told of its object.
+        DisplayObject* object =
+            t->movesObject ? display_.get(t->object) : display_.getUnnoted(t->object);
         if (!object) {
             impl_->tweens.erase(id);
+            anyEnded = true;
             continue;
         }
         if (!t->started) {
             if (nowMs + kEpsilonMs < t->startMs) continue;
             impl_->start(id, *object, nowMs);
         }
-        const bool done = nowMs + kEpsilonMs >= t->startMs + t->durationMs;
-        const float k = done ? 1.0f : eased(t->ease, (nowMs - t->startMs) / t->durationMs);
-        forEachProperty([&](auto targetMember, auto objectMember) {
-            const auto& to = t->target.*targetMember;
-            if (to) object->*objectMember = done ? *to : lerp(*(t->from.*targetMember), *to, k);
-        });
-        if (done) {
-            std::function<void()> onComplete = std::move(t->onComplete);
-            impl_->tweens.erase(id);
-            if (onComplete) onComplete();
+        if (nowMs + kEpsilonMs < t->startMs + t->durationMs) {
+            const float k = eased(t->ease, (nowMs - t->startMs) / t->durationMs);
+            forEachProperty([&](auto targetMember, auto objectMember) {
+                if (const auto& to = t->target.*targetMember)
+                    object->*objectMember = lerp(*(t->from.*targetMember), *to, k);
+            });
+            continue;
         }
+        forEachProperty([&](auto targetMember, auto objectMember) {
+            if (const auto& to = t->target.*targetMember) object->*objectMember = *to;
+        });
+        std::function<void()> onComplete = std::move(t->onComplete);
+        impl_->tweens.erase(id);
+        anyEnded = true;
+        if (onComplete) onComplete();
     }
-    std::erase_if(order, [this](TweenId id) { return !impl_->tweens.contains(id); });
+    if (anyEnded) std::erase_if(order, [this](TweenId id) { return !impl_->tweens.contains(id); });
 }
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,6 +123,24 @@ TEST(Display, StaleHandlesAreSafeNoOpsEvenAfterTheirSlotIsReused) {
     EXPECT_TRUE(d.exists(reused));
     EXPECT_EQ(d.get(old), nullptr);
     EXPECT_EQ(d.children(d.stage()), (Ids{reused}));
+}
+
+TEST(Display, NotesEachObjectHandedOutForChangeOnceUntilTheNotesAreTaken) {
+    Display d;
+    const ObjectId moved = d.newRect({}, 0, 0, 1, 1), read = d.newRect({}, 0, 0, 1, 1),
+                   faded = d.newRect({}, 0, 0, 1, 1), gone = d.newRect({}, 0, 0, 1, 1);
+    std::vector<std::uint32_t> taken;
+    d.takeHandedOut(taken);
+    d.get(moved)->x = 5;
+    d.get(moved)->y = 6;
+    EXPECT_EQ(std::as_const(d).get(read)->x, 0);
+    d.getUnnoted(faded)->alpha = 0.5f;
+    d.remove(gone);
+    d.get(gone);
+    d.takeHandedOut(taken);
+    EXPECT_EQ(taken, (std::vector<std::uint32_t>{moved.index}));
+    d.takeHandedOut(taken);
+    EXPECT_TRUE(taken.empty());
 }
 
 TEST(Display, AnObserverMayRemoveOtherObjects) {

@@ -366,6 +366,25 @@ TEST(Physics, MovingAStaticObjectMovesItsBodyButAGroupOffsetDoesNot) {
     EXPECT_NEAR(w.x(square), 220, 0.01f);
 }
 
+// Only the objects handed out for change are looked at; several moved in one
+// frame, newest first, all carry their bodies.
+TEST(Physics, EveryStaticObjectMovedByCodeInAFrameMovesItsBody) {
+    World w;
+    std::vector<ObjectId> platforms, squares;
+    for (int i = 0; i < 12; ++i) {
+        platforms.push_back(w.body(20.f + i * 25, 300, 20, 10, solidBody("platform" + std::to_string(i))));
+        squares.push_back(w.body(20.f + i * 25, 200, 7, 7, playerBody()));
+    }
+    w.frames(60);
+    for (int i : {11, 7, 3})
+        w.display.get(platforms[std::size_t(i)])->y = 350;  // lowered from under their squares
+    w.frames(90);
+    for (int i = 0; i < 12; ++i) {
+        const float standsOn = i == 11 || i == 7 || i == 3 ? 345 : 295;
+        EXPECT_NEAR(w.y(squares[std::size_t(i)]) + 3.5f, standsOn, 0.5f) << "square " << i;
+    }
+}
+
 // A square dropped into a corner, where the ground's bounce and the wall's
 // walljump both set its speed: the order in which the contacts are found decides.
 std::vector<std::pair<float, float>> cornerPath(World& w) {
