@@ -29,8 +29,7 @@ int runHeadless(vx::Engine& engine, game::Game& game, const app::Options& option
     hooks.view = app::gameView(engine, game);
     hooks.picture = vx::sdl::writePicture;
     std::ostringstream failure;  // a failed command ends the run, so its line comes last anyway
-    const int status =
-        vx::headless::runScriptFile(engine, options.script, hooks, failure, [&] { game.launch(); });
+    const int status = vx::headless::runScriptFile(engine, options.script, hooks, failure, [&] { game.launch(); });
     logEachLine(failure.str());
     return status;
 }
@@ -68,5 +67,6 @@ int main(int argc, char** argv) {
     game::defineScenes(game);
 
     if (options.headless) return runHeadless(engine, game, options);
-    return vx::sdl::runWindow(engine, [&] { game.launch(); }, std::move(sounds), std::move(ttf));
+    return vx::sdl::runWindow(
+        engine, [&] { game.launch(); }, std::move(sounds), std::move(ttf));
 }

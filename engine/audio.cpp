@@ -61,7 +61,8 @@ AudioRequest& Audio::record(const char* op, int ch) {
 void Audio::setVolume(int ch, float volume) {
     if (!isChannel(ch, "volume")) return;
     float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    if (v != volume) LogStream("audio") << "volume " << volume << " on channel " << ch << " is outside 0..1; using " << v;
+    if (v != volume)
+        LogStream("audio") << "volume " << volume << " on channel " << ch << " is outside 0..1; using " << v;
     Channel& c = channel(ch);
     c.volume = v;
     record("volume", ch).volume = v;
@@ -167,12 +168,15 @@ std::vector<int> Audio::channels() const {
 }
 
 float Audio::fadeFactor(const Channel& c) const {
-    if (c.state == ChannelState::FadingOut) return c.fadeOutFrom * float(std::max(0.0, 1 - (now_ - c.fadeOutStartMs) / c.fadeOutMs));
+    if (c.state == ChannelState::FadingOut)
+        return c.fadeOutFrom * float(std::max(0.0, 1 - (now_ - c.fadeOutStartMs) / c.fadeOutMs));
     if (c.fadeInMs > 0) return float(std::min(1.0, (now_ - c.startMs) / c.fadeInMs));
     return 1;
 }
 
-float Audio::currentGain(const Channel& c) const { return c.state == ChannelState::Free ? 0 : c.volume * fadeFactor(c); }
+float Audio::currentGain(const Channel& c) const {
+    return c.state == ChannelState::Free ? 0 : c.volume * fadeFactor(c);
+}
 
 void Audio::notifyGain(int ch, Channel& c) {
     if (c.state == ChannelState::Free) return;
@@ -188,8 +192,10 @@ void Audio::update(double nowMs) {
         if (c.state == ChannelState::Free) continue;
         bool soundEnded = c.endMs >= 0 && now_ >= c.endMs;
         bool fadeEnded = c.state == ChannelState::FadingOut && now_ >= c.fadeOutStartMs + c.fadeOutMs;
-        if (soundEnded || fadeEnded) finish(ch, c);
-        else notifyGain(ch, c);
+        if (soundEnded || fadeEnded)
+            finish(ch, c);
+        else
+            notifyGain(ch, c);
     }
 }
 

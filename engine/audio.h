@@ -64,7 +64,7 @@ private:
         ChannelState state = ChannelState::Free;
         std::string file;
         int loops = 0;
-        double startMs = 0, endMs = 0;        // endMs < 0: forever
+        double startMs = 0, endMs = 0;  // endMs < 0: forever
         double fadeInMs = 0;
         double fadeOutStartMs = 0, fadeOutMs = 0;
         float fadeOutFrom = 1;  // fade factor when the fade-out began

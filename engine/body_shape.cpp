@@ -29,9 +29,8 @@ std::optional<BodyShape> bodyShapeFor(const DisplayObject& object, const BodyDef
     bool isCircle = shape.radius > 0;
     float smallest = isCircle ? 2 * shape.radius : 2 * std::fmin(shape.halfWidth, shape.halfHeight);
     if (!(smallest * Physics::kUnitsPerMetre >= kMinSizeUnits)) {  // also rejects NaN
-        logf("physics", "%s '%s' is too small for a body (%g x %g units); no body made",
-                     kindName(object.kind), def.myName.c_str(), object.width * xScale,
-                     object.height * yScale);
+        logf("physics", "%s '%s' is too small for a body (%g x %g units); no body made", kindName(object.kind),
+             def.myName.c_str(), object.width * xScale, object.height * yScale);
         return std::nullopt;
     }
     return shape;

@@ -28,8 +28,10 @@ int writeDurably(const fs::path& path, const std::string& text) {
     int error = 0;
     for (std::size_t done = 0; done < text.size() && !error;) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n >= 0) done += std::size_t(n);
-        else if (errno != EINTR) error = errno;
+        if (n >= 0)
+            done += std::size_t(n);
+        else if (errno != EINTR)
+            error = errno;
     }
     if (!error && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && !error) error = errno;
@@ -159,8 +161,8 @@ public:
         return errno != ENOENT && errno != ENOTDIR;
     }
 
-    bool write(const std::string& fileName, const std::string& text,
-               const std::function<bool()>& stopBeforeReplacing, std::string& problem) override {
+    bool write(const std::string& fileName, const std::string& text, const std::function<bool()>& stopBeforeReplacing,
+               std::string& problem) override {
         return writeAtomically(dir_, fileName, text, stopBeforeReplacing, problem);
     }
 

@@ -33,8 +33,7 @@ ObjectId Display::create(ObjectId parent, DisplayObject object) {
     if (!parent) parent = stage_;
     const DisplayObject* p = objects_.get(parent);
     if (!p || p->kind != Kind::Group) {
-        logf("display", "parent is not a live group; placing the new %s on the stage",
-                     kindName(object.kind));
+        logf("display", "parent is not a live group; placing the new %s on the stage", kindName(object.kind));
         parent = stage_;
     }
     object.parent = parent;
@@ -79,8 +78,8 @@ ObjectId Display::newLine(ObjectId parent, float x1, float y1, float x2, float y
     return create(parent, std::move(o));
 }
 
-ObjectId Display::newText(ObjectId parent, const std::string& text, float x, float y,
-                          const std::string& font, float size) {
+ObjectId Display::newText(ObjectId parent, const std::string& text, float x, float y, const std::string& font,
+                          float size) {
     DisplayObject o;
     o.kind = Kind::Text;
     o.x = x, o.y = y, o.text = text, o.font = font, o.fontSize = size;
@@ -89,8 +88,7 @@ ObjectId Display::newText(ObjectId parent, const std::string& text, float x, flo
     return create(parent, std::move(o));
 }
 
-ObjectId Display::newImage(ObjectId parent, const std::string& file, float x, float y, float w,
-                           float h) {
+ObjectId Display::newImage(ObjectId parent, const std::string& file, float x, float y, float w, float h) {
     DisplayObject o;
     o.kind = Kind::Image;
     o.x = x, o.y = y, o.width = w, o.height = h, o.imageFile = file;
@@ -145,8 +143,7 @@ void Display::insert(ObjectId group, ObjectId object) {
     const DisplayObject* g = objects_.get(group);
     if (!g || !exists(object) || object == stage_) return;
     if (g->kind != Kind::Group) {
-        logf("display", "cannot insert into a %s; only groups hold objects",
-                     kindName(g->kind));
+        logf("display", "cannot insert into a %s; only groups hold objects", kindName(g->kind));
         return;
     }
     if (object == group || isAncestor(object, group)) {

@@ -29,14 +29,14 @@ struct DisplayObject {
     Kind kind = Kind::Group;
     std::string name;  // the game's name for the object, for snapshots and debugging
 
-    float x = 0, y = 0;           // centre (Line: first point)
-    float rotation = 0;           // degrees, clockwise; beside the place, which the physics reads with it
-    float width = 0, height = 0;  // Rect, RoundedRect, Image; Text: measured box if known
-    float cornerRadius = 0;       // RoundedRect
-    float radius = 0;             // Circle
-    float lineDx = 0, lineDy = 0; // Line: second point relative to the first
+    float x = 0, y = 0;            // centre (Line: first point)
+    float rotation = 0;            // degrees, clockwise; beside the place, which the physics reads with it
+    float width = 0, height = 0;   // Rect, RoundedRect, Image; Text: measured box if known
+    float cornerRadius = 0;        // RoundedRect
+    float radius = 0;              // Circle
+    float lineDx = 0, lineDy = 0;  // Line: second point relative to the first
 
-    Color fill;                   // white unless set
+    Color fill;  // white unless set
     std::optional<Gradient> gradient;
     float strokeWidth = 0;
     Color stroke{0, 0, 0, 1};
@@ -46,10 +46,10 @@ struct DisplayObject {
     float xScale = 1, yScale = 1;
     bool hitTestable = false;  // receives touches even while invisible
 
-    std::string text, font;  // Text
+    std::string text, font;               // Text
     TextAlign align = TextAlign::Center;  // Text: how its lines line up within its box
     float fontSize = 0;
-    std::string imageFile;   // Image
+    std::string imageFile;  // Image
 
     ObjectId parent;
     std::vector<ObjectId> children;  // Group only, in drawing order
@@ -76,8 +76,7 @@ public:
     ObjectId newRoundedRect(ObjectId parent, float x, float y, float w, float h, float radius);
     ObjectId newCircle(ObjectId parent, float x, float y, float radius);
     ObjectId newLine(ObjectId parent, float x1, float y1, float x2, float y2);
-    ObjectId newText(ObjectId parent, const std::string& text, float x, float y,
-                     const std::string& font, float size);
+    ObjectId newText(ObjectId parent, const std::string& text, float x, float y, const std::string& font, float size);
     ObjectId newImage(ObjectId parent, const std::string& file, float x, float y, float w, float h);
 
     // Every change to an object goes through the pointer this gives, so the

@@ -13,9 +13,7 @@ ListenerId Engine::onFrame(std::function<void()> fn) {
     return id;
 }
 
-void Engine::removeFrameListener(ListenerId id) {
-    frameListeners_.erase(id);
-}
+void Engine::removeFrameListener(ListenerId id) { frameListeners_.erase(id); }
 
 Subscription Engine::subscribeFrame(std::function<void()> fn) {
     return subscriptions_.make([this, id = onFrame(std::move(fn))] { removeFrameListener(id); });

@@ -31,22 +31,20 @@ bool shapeContains(const DisplayObject& o, float dx, float dy) {
             return (lx / rx) * (lx / rx) + (ly / ry) * (ly / ry) <= 1;
         }
         case Kind::Group:
-        case Kind::Line:
-            return false;
+        case Kind::Line: return false;
     }
     return false;
 }
 
-void collect(const Display& display, ObjectId group, float originX, float originY, bool shown,
-             float x, float y, std::vector<ObjectId>& hits) {
+void collect(const Display& display, ObjectId group, float originX, float originY, bool shown, float x, float y,
+             std::vector<ObjectId>& hits) {
     const auto& children = display.children(group);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const DisplayObject* o = display.get(*it);
         if (!o) continue;
         const float cx = originX + o->x, cy = originY + o->y;
         if (o->kind == Kind::Group) {
-            if (!display.isFilterContent(*it))
-                collect(display, *it, cx, cy, shown && o->visible, x, y, hits);
+            if (!display.isFilterContent(*it)) collect(display, *it, cx, cy, shown && o->visible, x, y, hits);
             continue;
         }
         const bool takesHits = o->hitTestable || (shown && o->visible && o->alpha > 0);

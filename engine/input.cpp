@@ -60,8 +60,8 @@ struct Input::Impl {
     Display& display;
     SlotMap<ListenerTag, Listener> listeners;
     std::unordered_map<ObjectId, std::vector<ListenerId>> byObject;  // registration order
-    std::vector<ListenerId> keyListeners;                           // registration order
-    std::vector<ListenerId> touchObservers;                         // registration order
+    std::vector<ListenerId> keyListeners;                            // registration order
+    std::vector<ListenerId> touchObservers;                          // registration order
     std::map<int, ActiveTouch> touches;
     std::vector<Queued> queue;
 
@@ -199,8 +199,7 @@ struct Input::Impl {
         for (const auto& [id, touch] : touches) ids.push_back(id);
         for (int id : ids) {
             auto it = touches.find(id);
-            if (it != touches.end())
-                continued(TouchPhase::Cancelled, id, it->second.x, it->second.y);
+            if (it != touches.end()) continued(TouchPhase::Cancelled, id, it->second.x, it->second.y);
         }
     }
 

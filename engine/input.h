@@ -19,8 +19,8 @@ const char* phaseName(TouchPhase phase);
 
 struct TouchEvent {
     TouchPhase phase;
-    int id;          // the touch (finger) id
-    float x, y;      // logical units
+    int id;      // the touch (finger) id
+    float x, y;  // logical units
     float xStart, yStart;
     ObjectId target;
 };
@@ -69,7 +69,7 @@ public:
 
     // Engine use.
     void dispatchQueued();
-    ObjectId hitTest(float x, float y) const;  // topmost hit-testable object, or {}
+    ObjectId hitTest(float x, float y) const;                  // topmost hit-testable object, or {}
     std::vector<ObjectId> hitTestAll(float x, float y) const;  // topmost first
 
 private:

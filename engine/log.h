@@ -78,17 +78,17 @@ private:
 namespace vx {
 inline constexpr bool kAssertsStop = false;
 }
-#define VX_ASSERT(condition, message)                                                              \
-    do {                                                                                           \
-        if (!(condition)) ::vx::detail::assertFailedOnce(__FILE__, __LINE__, message);             \
+#define VX_ASSERT(condition, message)                                                  \
+    do {                                                                               \
+        if (!(condition)) ::vx::detail::assertFailedOnce(__FILE__, __LINE__, message); \
     } while (0)
 #else
 namespace vx {
 inline constexpr bool kAssertsStop = true;
 }
-#define VX_ASSERT(condition, message)                                                              \
-    do {                                                                                           \
-        if (!(condition)) ::vx::detail::assertFailed(__FILE__, __LINE__, message);                 \
+#define VX_ASSERT(condition, message)                                              \
+    do {                                                                           \
+        if (!(condition)) ::vx::detail::assertFailed(__FILE__, __LINE__, message); \
     } while (0)
 #endif
 

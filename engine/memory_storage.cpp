@@ -15,14 +15,15 @@ public:
     Read read(const std::string& fileName, std::size_t maxBytes) const override {
         const auto it = files_.find(fileName);
         if (it == files_.end()) return {std::nullopt, true, "no such file"};
-        if (it->second.size() > maxBytes) return {std::nullopt, false, "larger than " + std::to_string(maxBytes) + " bytes"};
+        if (it->second.size() > maxBytes)
+            return {std::nullopt, false, "larger than " + std::to_string(maxBytes) + " bytes"};
         return {it->second, false, {}};
     }
 
     bool exists(const std::string& fileName) const override { return files_.contains(fileName); }
 
-    bool write(const std::string& fileName, const std::string& text,
-               const std::function<bool()>& stopBeforeReplacing, std::string&) override {
+    bool write(const std::string& fileName, const std::string& text, const std::function<bool()>& stopBeforeReplacing,
+               std::string&) override {
         if (stopBeforeReplacing && stopBeforeReplacing()) return false;
         files_[fileName] = text;
         return true;

@@ -26,9 +26,7 @@ constexpr float kDefaultGravity = 9.8f;
 
 static_assert(sizeof(std::uintptr_t) >= 8, "a body's user data holds a whole ObjectId");
 std::uintptr_t pack(ObjectId id) { return std::uintptr_t(id.index) << 32 | id.generation; }
-ObjectId unpack(std::uintptr_t v) {
-    return ObjectId{std::uint32_t(v >> 32), std::uint32_t(v & 0xffffffffu)};
-}
+ObjectId unpack(std::uintptr_t v) { return ObjectId{std::uint32_t(v >> 32), std::uint32_t(v & 0xffffffffu)}; }
 
 float toMetres(float units) { return units / Physics::kUnitsPerMetre; }
 float toUnits(float metres) { return metres * Physics::kUnitsPerMetre; }
@@ -46,8 +44,7 @@ b2BodyType box2dType(BodyType type) {
 
 float nonNegative(float value, const char* what, const BodyDef& def) {
     if (value >= 0) return value;
-    logf("physics", "%s %g of '%s' is negative; using 0", what, value,
-                 def.myName.c_str());
+    logf("physics", "%s %g of '%s' is negative; using 0", what, value, def.myName.c_str());
     return 0;
 }
 
@@ -56,8 +53,8 @@ float nonNegative(float value, const char* what, const BodyDef& def) {
 struct Physics::Impl : b2ContactListener {
     struct Body {
         // First what every step reads of every body, to keep its walk short.
-        ObjectId object;         // empty once removed: a gap until the next step closes it
-        b2Body* body = nullptr;  // null until made, when added during a step
+        ObjectId object;                   // empty once removed: a gap until the next step closes it
+        b2Body* body = nullptr;            // null until made, when added during a step
         float x = 0, y = 0, rotation = 0;  // the display values last synced with the body
         // A solid kinematic body moved by code sweeps to its new place during
         // the step; its own velocity comes back after it.
@@ -113,8 +110,7 @@ struct Physics::Impl : b2ContactListener {
         return record && record->body == body;
     }
     void report(b2Contact* contact, CollisionPhase phase);
-    void deliver(CollisionPhase phase, ObjectId self, const b2Body* selfBody, ObjectId other,
-                 const b2Body* otherBody);
+    void deliver(CollisionPhase phase, ObjectId self, const b2Body* selfBody, ObjectId other, const b2Body* otherBody);
 
     Display& display;
     std::unique_ptr<b2World> world;
@@ -143,13 +139,11 @@ struct Physics::Impl : b2ContactListener {
 bool Physics::Impl::add(ObjectId object, const BodyDef& def) {
     const DisplayObject* o = display.get(object);
     if (!o) {
-        logf("physics", "cannot give '%s' a body: its display object is gone",
-                     def.myName.c_str());
+        logf("physics", "cannot give '%s' a body: its display object is gone", def.myName.c_str());
         return false;
     }
     if (find(object)) {
-        logf("physics", "%s '%s' already has a body", kindName(o->kind),
-                     def.myName.c_str());
+        logf("physics", "%s '%s' already has a body", kindName(o->kind), def.myName.c_str());
         return false;
     }
     std::optional<BodyShape> shape = bodyShapeFor(*o, def);
@@ -354,8 +348,8 @@ void Physics::Impl::report(b2Contact* contact, CollisionPhase phase) {
     deliver(phase, idB, b, idA, a);
 }
 
-void Physics::Impl::deliver(CollisionPhase phase, ObjectId self, const b2Body* selfBody,
-                            ObjectId other, const b2Body* otherBody) {
+void Physics::Impl::deliver(CollisionPhase phase, ObjectId self, const b2Body* selfBody, ObjectId other,
+                            const b2Body* otherBody) {
     auto it = listenersOf.find(self);
     if (it == listenersOf.end()) return;
     // A listener may add or remove listeners and bodies: walk a copy and re-check each time.

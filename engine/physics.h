@@ -66,7 +66,7 @@ public:
     void setBodyType(ObjectId object, BodyType type);
 
     void setLinearVelocity(ObjectId object, float vx, float vy);  // units per second
-    Vec2 linearVelocity(ObjectId object) const;  // zero for an object with no body
+    Vec2 linearVelocity(ObjectId object) const;                   // zero for an object with no body
 
     ListenerId onCollision(ObjectId object, std::function<void(const CollisionEvent&)> fn);
     void removeListener(ListenerId id);

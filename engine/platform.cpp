@@ -11,9 +11,9 @@ namespace vx {
 namespace {
 
 bool startsWithNoCase(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char p, char c) { return p == std::tolower(static_cast<unsigned char>(c)); });
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char c) {
+               return p == std::tolower(static_cast<unsigned char>(c));
+           });
 }
 
 // Only web pages are handed to the browser: other schemes could start apps or open local files.

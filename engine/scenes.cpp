@@ -52,12 +52,11 @@ struct Scenes::Impl : std::enable_shared_from_this<Scenes::Impl> {
         std::string target = name;
         if (!factories.contains(target)) {
             if (!factories.contains(fallback)) {
-                logf("scenes", "no scene named \"%s\", nor the fallback \"%s\"; staying",
-                             name.c_str(), fallback.c_str());
+                logf("scenes", "no scene named \"%s\", nor the fallback \"%s\"; staying", name.c_str(),
+                     fallback.c_str());
                 return;
             }
-            logf("scenes", "no scene named \"%s\"; going to \"%s\"", name.c_str(),
-                         fallback.c_str());
+            logf("scenes", "no scene named \"%s\"; going to \"%s\"", name.c_str(), fallback.c_str());
             target = fallback;
         }
         if (target == current && loaded(current)) {

@@ -53,8 +53,10 @@ bool writeAndName(StorageBackend& backend, BadFileNames& badFiles, const fs::pat
                   const std::string& text, const std::function<bool()>& stopBeforeReplacing = {}) {
     std::string problem;
     const bool inPlace = backend.write(fileName, text, stopBeforeReplacing, problem);
-    if (inPlace) badFiles.saved(dir / fileName);
-    else if (!problem.empty()) badFiles.name(dir / fileName, "storage", saveFailure(dir / fileName, problem));
+    if (inPlace)
+        badFiles.saved(dir / fileName);
+    else if (!problem.empty())
+        badFiles.name(dir / fileName, "storage", saveFailure(dir / fileName, problem));
     return inPlace;
 }
 
@@ -166,7 +168,7 @@ void Storage::setDocumentsDir(const std::filesystem::path& dir) {
     inMemoryOnly_ = !problem.empty();
     if (inMemoryOnly_)
         LogStream("storage") << "cannot use documents directory " << dir_ << ": " << problem
-                  << "; values are kept in memory only";
+                             << "; values are kept in memory only";
     if (behind) writeBehind();
 }
 

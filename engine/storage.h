@@ -82,7 +82,7 @@ private:
     bool writeNow(const std::string& fileName, const std::string& text);
 
     std::unique_ptr<StorageBackend> backend_;
-    mutable BadFileNames badFiles_;  // before the writer, which names files until it ends
+    mutable BadFileNames badFiles_;   // before the writer, which names files until it ends
     std::unique_ptr<Writer> writer_;  // after the backend it writes to
     std::filesystem::path dir_ = ".";
     bool inMemoryOnly_ = false;

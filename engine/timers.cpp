@@ -46,9 +46,8 @@ void Timers::runDue(double nowMs) {
     timers_.forEach([&](TimerId id, const Timer& t) {
         if (t.dueMs <= nowMs + kEpsilonMs) due.push_back({t.dueMs, t.order, id});
     });
-    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-        return std::tie(a.dueMs, a.order) < std::tie(b.dueMs, b.order);
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Due& a, const Due& b) { return std::tie(a.dueMs, a.order) < std::tie(b.dueMs, b.order); });
 
     for (const Due& d : due) {
         const TimerId id = d.id;

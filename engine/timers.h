@@ -35,7 +35,7 @@ private:
     struct Timer {
         double dueMs;
         double periodMs;
-        int remaining;  // kForever = no limit
+        int remaining;        // kForever = no limit
         std::uint64_t order;  // creation order breaks ties between equal due times
         std::function<void()> fn;
     };

@@ -29,9 +29,7 @@ Color lerp(const Color& from, const Color& to, float t) {
     return {lerp(from.r, to.r, t), lerp(from.g, to.g, t), lerp(from.b, to.b, t), lerp(from.a, to.a, t)};
 }
 
-float eased(Ease ease, double t) {
-    return static_cast<float>(ease == Ease::InCubic ? t * t * t : t);
-}
+float eased(Ease ease, double t) { return static_cast<float>(ease == Ease::InCubic ? t * t * t : t); }
 
 }  // namespace
 
@@ -104,8 +102,8 @@ Tweens::Tweens(Display& display)
 
 Tweens::~Tweens() = default;
 
-TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease ease,
-                   std::function<void()> onComplete, double delayMs) {
+TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease ease, std::function<void()> onComplete,
+                   double delayMs) {
     const bool movesObject = target.x || target.y;
     DisplayObject* o = movesObject ? display_.get(object) : display_.getUnnoted(object);
     if (!o) {
@@ -113,9 +111,16 @@ TweenId Tweens::to(ObjectId object, TweenTarget target, double durationMs, Ease 
         return {};
     }
     delayMs = std::max(delayMs, 0.0);
-    TweenId id = impl_->tweens.insert(Impl::Tween{object, target, {}, now_ + delayMs,
-                                                  std::max(durationMs, 0.0), ease,
-                                                  std::move(onComplete), impl_->nextOrder++, false, movesObject});
+    TweenId id = impl_->tweens.insert(Impl::Tween{object,
+                                                  target,
+                                                  {},
+                                                  now_ + delayMs,
+                                                  std::max(durationMs, 0.0),
+                                                  ease,
+                                                  std::move(onComplete),
+                                                  impl_->nextOrder++,
+                                                  false,
+                                                  movesObject});
     impl_->byOrder.push_back(id);
     if (delayMs == 0) impl_->start(id, *o, now_);
     return id;
@@ -141,8 +146,7 @@ void Tweens::update(double nowMs) {
             continue;
         }
         // Only a tween of the place needs the physics told of its object.
-        DisplayObject* object =
-            t->movesObject ? display_.get(t->object) : display_.getUnnoted(t->object);
+        DisplayObject* object = t->movesObject ? display_.get(t->object) : display_.getUnnoted(t->object);
         if (!object) {
             impl_->tweens.erase(id);
             anyEnded = true;

@@ -29,8 +29,8 @@ public:
 
     TweenId to(ObjectId object, TweenTarget target, double durationMs, Ease ease = Ease::Linear,
                std::function<void()> onComplete = {}, double delayMs = 0);
-    void cancel(TweenId id);           // no completion
-    void cancelAll(ObjectId object);   // no completions
+    void cancel(TweenId id);          // no completion
+    void cancelAll(ObjectId object);  // no completions
     bool running(TweenId id) const;
     std::size_t runningCount() const;
 

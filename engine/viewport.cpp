@@ -12,13 +12,9 @@ void Viewport::setWindowSize(int widthPx, int heightPx) {
     offsetY_ = (height_ - kLogicalHeight * scale_) / 2;
 }
 
-Vec2 Viewport::toLogical(Vec2 pixels) const {
-    return {(pixels.x - offsetX_) / scale_, (pixels.y - offsetY_) / scale_};
-}
+Vec2 Viewport::toLogical(Vec2 pixels) const { return {(pixels.x - offsetX_) / scale_, (pixels.y - offsetY_) / scale_}; }
 
-Vec2 Viewport::toPixels(Vec2 logical) const {
-    return {logical.x * scale_ + offsetX_, logical.y * scale_ + offsetY_};
-}
+Vec2 Viewport::toPixels(Vec2 logical) const { return {logical.x * scale_ + offsetX_, logical.y * scale_ + offsetY_}; }
 
 LogicalRect Viewport::visible() const {
     const Vec2 topLeft = toLogical({0, 0});

@@ -79,8 +79,7 @@ int eachCommand(ScriptFile& file, std::ostream& err, const std::function<int(con
 
 }  // namespace
 
-int runScript(Engine& engine, const std::vector<ScriptCommand>& script, const RunHooks& hooks,
-              std::ostream& err) {
+int runScript(Engine& engine, const std::vector<ScriptCommand>& script, const RunHooks& hooks, std::ostream& err) {
     for (const ScriptCommand& cmd : script)
         if (const int status = runCommand(engine, cmd, hooks, err); status != 0) return status;
     return 0;

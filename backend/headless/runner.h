@@ -21,8 +21,7 @@ struct RunHooks {
 };
 
 // Returns 0 on success, 2 when a command fails (message on `err` as "line N: ...").
-int runScript(Engine& engine, const std::vector<ScriptCommand>& script, const RunHooks& hooks,
-              std::ostream& err);
+int runScript(Engine& engine, const std::vector<ScriptCommand>& script, const RunHooks& hooks, std::ostream& err);
 
 // Runs the script file at `path` as the command does: checks every line first, so that a bad line stops
 // the run before anything happens, then calls `start` and runs the file line by line. Returns as

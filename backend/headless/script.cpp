@@ -67,9 +67,10 @@ bool readPhase(Words& in, TouchPhase& phase) {
 
 // The names the window's backend gives the keys a player can reach the game with.
 bool isKeyName(const std::string& name) {
-    static const char* const kNamed[] = {"left", "right", "up", "down", "escape", "back", "space", "return",
-                                         "tab", "backspace"};
-    if (name.size() == 1) return std::islower(static_cast<unsigned char>(name[0])) || std::isdigit(static_cast<unsigned char>(name[0]));
+    static const char* const kNamed[] = {"left", "right", "up",     "down", "escape",
+                                         "back", "space", "return", "tab",  "backspace"};
+    if (name.size() == 1)
+        return std::islower(static_cast<unsigned char>(name[0])) || std::isdigit(static_cast<unsigned char>(name[0]));
     return std::find(std::begin(kNamed), std::end(kNamed), name) != std::end(kNamed);
 }
 
@@ -104,7 +105,8 @@ std::string parseCommand(const std::string& word, Words& in, ScriptCommand& cmd)
         cmd.text = in.next();
         if ((dir != "down" && dir != "up") || cmd.text.empty()) return "key needs down|up and a key name";
         if (!isKeyName(cmd.text))
-            return "unknown key '" + cmd.text + "' (keys: left, right, up, down, escape, back, space, return, tab, "
+            return "unknown key '" + cmd.text +
+                   "' (keys: left, right, up, down, escape, back, space, return, tab, "
                    "backspace, a to z, 0 to 9)";
         cmd.type = T::Key;
         cmd.down = dir == "down";

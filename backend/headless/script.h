@@ -20,8 +20,8 @@ inline constexpr int kMaxFrames = 100'000'000;
 struct ScriptCommand {
     enum class Type { Wait, Frames, Touch, Tap, Key, Snapshot, Picture, Await } type;
     int line = 0;
-    double ms = 0;  // Wait; Await: the longest wait
-    int frames = 0; // Frames
+    double ms = 0;   // Wait; Await: the longest wait
+    int frames = 0;  // Frames
     int touchId = 0;
     TouchPhase phase = TouchPhase::Began;
     float x = 0, y = 0;

@@ -70,8 +70,8 @@ bool ScriptFile::nextLine(std::string& line) {
         const char* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
         const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : end_ - pos_;
         if (line.size() + length > kMaxLineBytes) {
-            error_ = "line " + std::to_string(lineNumber_ + 1) + ": longer than " + std::to_string(kMaxLineBytes) +
-                     " bytes";
+            error_ =
+                "line " + std::to_string(lineNumber_ + 1) + ": longer than " + std::to_string(kMaxLineBytes) + " bytes";
             return false;
         }
         line.append(start, length);

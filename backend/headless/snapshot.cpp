@@ -22,8 +22,13 @@ json describeAudio(const Audio& audio) {
                                         {"state", channelStateName(audio.state(ch))}};
     json log = json::array();
     for (const AudioRequest& r : audio.log())
-        log.push_back({{"timeMs", r.timeMs}, {"op", r.op}, {"channel", r.channel}, {"file", r.file},
-                       {"volume", r.volume}, {"loops", r.loops}, {"fadeMs", r.fadeMs},
+        log.push_back({{"timeMs", r.timeMs},
+                       {"op", r.op},
+                       {"channel", r.channel},
+                       {"file", r.file},
+                       {"volume", r.volume},
+                       {"loops", r.loops},
+                       {"fadeMs", r.fadeMs},
                        {"started", r.started}});
     return {{"channels", channels}, {"log", log}};
 }

@@ -17,8 +17,8 @@ struct Affine {
     }
 
     Affine operator*(const Affine& o) const {  // this after o
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     void apply(float x, float y, float& ox, float& oy) const {
         ox = a * x + c * y + tx;

@@ -26,8 +26,9 @@ AudioAssets loadAudioAssets(const std::filesystem::path& assetsDir) {
             }
         }
     }
-    if (error) vx::logf(vx::unprefixed("audio"), "sound folder %s not read (%s): the game runs silent",
-                            assetsDir.string().c_str(), error.message().c_str());
+    if (error)
+        vx::logf(vx::unprefixed("audio"), "sound folder %s not read (%s): the game runs silent",
+                 assetsDir.string().c_str(), error.message().c_str());
     return assets;
 }
 

@@ -28,7 +28,9 @@ private:
     SDL_AudioDeviceID device_;
 };
 
-void reportSilent(const std::string& why) { vx::logf(vx::unprefixed("audio"), "no sound device (%s): the game runs silent", why.c_str()); }
+void reportSilent(const std::string& why) {
+    vx::logf(vx::unprefixed("audio"), "no sound device (%s): the game runs silent", why.c_str());
+}
 
 }  // namespace
 

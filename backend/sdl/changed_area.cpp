@@ -20,7 +20,8 @@ std::vector<Triangle> trianglesOf(const BatchRecording& r) {
     std::vector<Triangle> out;
     out.reserve(r.vertices.size() / 3);
     for (const BatchRecording::Run& run : r.runs)
-        for (std::size_t i = run.first; i + 3 <= run.first + run.count; i += 3) out.push_back({run.texture, &r.vertices[i]});
+        for (std::size_t i = run.first; i + 3 <= run.first + run.count; i += 3)
+            out.push_back({run.texture, &r.vertices[i]});
     return out;
 }
 
@@ -64,8 +65,9 @@ std::optional<PixelBox> changedArea(const BatchRecording& before, const BatchRec
     if (!bounds.finite) return std::nullopt;
     // A pixel is drawn when its centre is inside a triangle; one more pixel on each side is to spare.
     const auto w = float(after.width), h = float(after.height);
-    return PixelBox{int(std::clamp(std::floor(bounds.x0) - 1, 0.0f, w)), int(std::clamp(std::floor(bounds.y0) - 1, 0.0f, h)),
-                    int(std::clamp(std::ceil(bounds.x1) + 1, 0.0f, w)), int(std::clamp(std::ceil(bounds.y1) + 1, 0.0f, h))};
+    return PixelBox{
+        int(std::clamp(std::floor(bounds.x0) - 1, 0.0f, w)), int(std::clamp(std::floor(bounds.y0) - 1, 0.0f, h)),
+        int(std::clamp(std::ceil(bounds.x1) + 1, 0.0f, w)), int(std::clamp(std::ceil(bounds.y1) + 1, 0.0f, h))};
 }
 
 BatchRecording clippedTo(const BatchRecording& recording, const PixelBox& box) {

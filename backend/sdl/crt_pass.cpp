@@ -64,8 +64,7 @@ double CrtPass::wrappedTime(double tSeconds) {
     return t < 0 ? t + kTimePeriod : t;
 }
 
-void CrtPass::draw(const GlTexture& picture, int width, int height, double tSeconds, float opacity,
-                   CrtOutput output) {
+void CrtPass::draw(const GlTexture& picture, int width, int height, double tSeconds, float opacity, CrtOutput output) {
     if (!program_.valid()) return;
     glViewport(0, 0, width, height);
     glUseProgram(program_.id());

@@ -25,7 +25,9 @@ DisplayRenderer::DisplayRenderer(const std::filesystem::path& assetsDir, TtfLoad
               batch_.flush();
           },
           [this] { drawFlatFromTheAtlas(); }),
-      fonts_(assetsDir, std::move(ttf)), texts_(fonts_, atlas_), images_(assetsDir, atlas_) {
+      fonts_(assetsDir, std::move(ttf)),
+      texts_(fonts_, atlas_),
+      images_(assetsDir, atlas_) {
     drawFlatFromTheAtlas();
 }
 
@@ -38,7 +40,12 @@ int DisplayRenderer::contentDivisor(float outputPixelsPerUnit) {
 
 void DisplayRenderer::render(const Engine& engine, GLuint framebuffer) {
     const Viewport& vp = engine.viewport;
-    Frame frame{&engine.display, engine.timeMs() / 1000.0, vp.windowWidth(), vp.windowHeight(), {}, {},
+    Frame frame{&engine.display,
+                engine.timeMs() / 1000.0,
+                vp.windowWidth(),
+                vp.windowHeight(),
+                {},
+                {},
                 {{framebuffer, vp.windowWidth(), vp.windowHeight(), true, {0, 0, 0, 1}}}};
     contentDivisor_ = contentDivisor(vp.scale());
     for (const FilterInstance& filter : engine.display.filters()) {
@@ -76,8 +83,7 @@ bool DisplayRenderer::coversTarget(const Frame& frame, const DisplayObject& rect
            std::max(top, bottom) >= float(target.height);
 }
 
-void DisplayRenderer::drawObject(Frame& frame, ObjectId id, const Affine& parent, float parentAlpha,
-                                 bool asContent) {
+void DisplayRenderer::drawObject(Frame& frame, ObjectId id, const Affine& parent, float parentAlpha, bool asContent) {
     const DisplayObject* o = frame.display->get(id);
     if (!o || !o->visible) return;
     if (!asContent && frame.contentGroups.count(id)) return;
@@ -85,20 +91,14 @@ void DisplayRenderer::drawObject(Frame& frame, ObjectId id, const Affine& parent
     if (alpha <= 0) return;
     const Affine m = parent * localOf(*o);
     switch (o->kind) {
-    case Kind::Group:
-        if (auto it = frame.filtersByEffect.find(id); it != frame.filtersByEffect.end())
-            drawFilter(frame, it->second, alpha);
-        for (ObjectId child : o->children) drawObject(frame, child, m, alpha, false);
-        break;
-    case Kind::Text:
-        drawText(frame, *o, m, alpha);
-        break;
-    case Kind::Image:
-        drawImage(frame, *o, m, alpha);
-        break;
-    default:
-        drawShape(frame, *o, m, alpha);
-        break;
+        case Kind::Group:
+            if (auto it = frame.filtersByEffect.find(id); it != frame.filtersByEffect.end())
+                drawFilter(frame, it->second, alpha);
+            for (ObjectId child : o->children) drawObject(frame, child, m, alpha, false);
+            break;
+        case Kind::Text: drawText(frame, *o, m, alpha); break;
+        case Kind::Image: drawImage(frame, *o, m, alpha); break;
+        default: drawShape(frame, *o, m, alpha); break;
     }
 }
 
@@ -143,7 +143,8 @@ void DisplayRenderer::drawImage(Frame& frame, const DisplayObject& o, const Affi
     prepareTarget(frame);
     const float w = o.width > 0 ? o.width : float(sprite->width);
     const float h = o.height > 0 ? o.height : float(sprite->height);
-    batch_.textured(sprite->texture).texturedQuad(m, w / 2, h / 2, paint, sprite->u0, sprite->v0, sprite->u1, sprite->v1);
+    batch_.textured(sprite->texture)
+        .texturedQuad(m, w / 2, h / 2, paint, sprite->u0, sprite->v0, sprite->u1, sprite->v1);
 }
 
 Affine DisplayRenderer::worldOf(const Display& display, ObjectId id, const Affine& base, float& alpha) const {
@@ -204,7 +205,8 @@ void DisplayRenderer::updatePicture(FilterTarget& target, std::optional<BatchRec
     const std::optional<PixelBox> changed = target.holds && target.atlasGeneration == atlas_.generation()
                                                 ? changedArea(*target.holds, *drawn)
                                                 : std::nullopt;
-    if (!changed) batch_.send(*drawn);
+    if (!changed)
+        batch_.send(*drawn);
     else if (!changed->empty())
         batch_.send(clippedTo(*drawn, *changed), changed->x0, drawn->height - changed->y1, changed->x1 - changed->x0,
                     changed->y1 - changed->y0);

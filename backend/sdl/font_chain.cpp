@@ -27,8 +27,9 @@ TTF_Font* FontChain::open(const std::string& fileName) {
     if (const TtfLibrary* library = ttf()) {
         const std::string path = (assetsDir_ / fileName).string();
         font = library->openFont(path.c_str(), 16);
-        if (!font) vx::logf(vx::unprefixed("text"), "font %s not loaded (%s): its texts use the fallback fonts",
-                                path.c_str(), SDL_GetError());
+        if (!font)
+            vx::logf(vx::unprefixed("text"), "font %s not loaded (%s): its texts use the fallback fonts", path.c_str(),
+                     SDL_GetError());
     }
     fonts_[fileName] = font;
     return font;

@@ -25,16 +25,14 @@ GLuint compile(GLenum type, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource,
-                     const std::vector<std::string>& attributes) {
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const std::vector<std::string>& attributes) {
     GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
     GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (vs && fs) {
         id_ = glCreateProgram();
         glAttachShader(id_, vs);
         glAttachShader(id_, fs);
-        for (std::size_t i = 0; i < attributes.size(); ++i)
-            glBindAttribLocation(id_, GLuint(i), attributes[i].c_str());
+        for (std::size_t i = 0; i < attributes.size(); ++i) glBindAttribLocation(id_, GLuint(i), attributes[i].c_str());
         glLinkProgram(id_);
         GLint ok = 0;
         glGetProgramiv(id_, GL_LINK_STATUS, &ok);

@@ -11,8 +11,7 @@ namespace vx::sdl {
 class GlProgram {
 public:
     // Attribute names are bound to locations 0, 1, 2, ... in order.
-    GlProgram(const char* vertexSource, const char* fragmentSource,
-              const std::vector<std::string>& attributes);
+    GlProgram(const char* vertexSource, const char* fragmentSource, const std::vector<std::string>& attributes);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

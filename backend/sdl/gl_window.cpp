@@ -25,8 +25,8 @@ std::unique_ptr<GlWindow> GlWindow::create(const GlWindowOptions& options, std::
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;
@@ -60,9 +60,8 @@ void GlWindow::swap() {
 GlWindowOptions phoneShapedWindow() {
     GlWindowOptions options;
     SDL_Rect usable{0, 0, 0, 0};
-    const int height = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0
-                           ? std::min(960, usable.h * 9 / 10)
-                           : 800;
+    const int height =
+        SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 ? std::min(960, usable.h * 9 / 10) : 800;
     options.height = height;
     options.width = height * 9 / 16;
     return options;

@@ -40,7 +40,8 @@ bool Mixer::fill(Voice& voice, float* out, int frames) {
         got += n;
         if (got == frames) break;
         if (voice.loopsLeft == 0 || (n == 0 && rewoundWithoutData)) {
-            std::fill(out + std::size_t(got) * SoundSource::kChannels, out + std::size_t(frames) * SoundSource::kChannels, 0.0f);
+            std::fill(out + std::size_t(got) * SoundSource::kChannels,
+                      out + std::size_t(frames) * SoundSource::kChannels, 0.0f);
             return false;
         }
         if (voice.loopsLeft > 0) --voice.loopsLeft;

@@ -13,13 +13,14 @@ std::unique_ptr<Mp3Stream> Mp3Stream::open(const std::string& path) {
     std::unique_ptr<Mp3Stream> stream(new Mp3Stream);
     stream->handle_ = mpg123_new(nullptr, &error);
     mpg123_handle* h = stream->handle_;
-    const bool ok = h && mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_STEREO, 0) == MPG123_OK &&
-                    mpg123_format_none(h) == MPG123_OK &&
-                    mpg123_format(h, kRate, MPG123_STEREO, MPG123_ENC_FLOAT_32) == MPG123_OK &&
-                    mpg123_open(h, path.c_str()) == MPG123_OK && mpg123_scan(h) == MPG123_OK;
+    const bool ok =
+        h && mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_STEREO, 0) == MPG123_OK &&
+        mpg123_format_none(h) == MPG123_OK &&
+        mpg123_format(h, kRate, MPG123_STEREO, MPG123_ENC_FLOAT_32) == MPG123_OK &&
+        mpg123_open(h, path.c_str()) == MPG123_OK && mpg123_scan(h) == MPG123_OK;
     if (!ok) {
         vx::logf(vx::unprefixed("audio"), "music %s not opened (%s): it stays silent", path.c_str(),
-                     h ? mpg123_strerror(h) : mpg123_plain_strerror(error));
+                 h ? mpg123_strerror(h) : mpg123_plain_strerror(error));
         return nullptr;
     }
     const off_t samples = mpg123_length(h);

@@ -11,7 +11,9 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
 
     bool empty() const { return width == 0 || height == 0; }
-    const std::uint8_t* at(int x, int y) const { return &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4]; }
+    const std::uint8_t* at(int x, int y) const {
+        return &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+    }
 };
 
 // Both print one stderr line on failure; loadPng then returns an empty picture.

@@ -12,8 +12,7 @@ namespace vx::sdl {
 
 std::unique_ptr<PictureTaker> PictureTaker::create(const std::filesystem::path& assetsDir, std::string& error) {
     // Pictures never need a screen: without an explicit choice, start on the offscreen driver.
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && !SDL_getenv("SDL_VIDEODRIVER"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     std::unique_ptr<PictureTaker> taker(new PictureTaker);
     GlWindowOptions options;
     options.title = "picture";

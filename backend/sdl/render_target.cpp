@@ -17,7 +17,8 @@ bool RenderTarget::ensureSize(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (!complete) vx::logf(vx::unprefixed("video"), "offscreen picture of %d x %d is not supported by GL", width, height);
+    if (!complete)
+        vx::logf(vx::unprefixed("video"), "offscreen picture of %d x %d is not supported by GL", width, height);
     return complete;
 }
 

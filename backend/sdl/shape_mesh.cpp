@@ -25,32 +25,29 @@ int ShapeMesh::cornerSegments(const Affine& m, float radius) const {
     return std::clamp(int(std::ceil(kPi / 2 / step)), 1, kMaxCornerSegments);
 }
 
-void ShapeMesh::outline(std::vector<Vec2>& out, float halfW, float halfH, float radius,
-                        int segments) const {
+void ShapeMesh::outline(std::vector<Vec2>& out, float halfW, float halfH, float radius, int segments) const {
     out.clear();
     halfW = std::max(halfW, 0.0f);
     halfH = std::max(halfH, 0.0f);
     radius = std::clamp(radius, 0.0f, std::min(halfW, halfH));
     const Vec2 centres[4] = {{halfW - radius, -halfH + radius},
-                              {halfW - radius, halfH - radius},
-                              {-halfW + radius, halfH - radius},
-                              {-halfW + radius, -halfH + radius}};
+                             {halfW - radius, halfH - radius},
+                             {-halfW + radius, halfH - radius},
+                             {-halfW + radius, -halfH + radius}};
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -kPi / 2 + corner * kPi / 2;  // top-right arc starts pointing up
-        if (segments == 0) {  // a sharp corner
+        if (segments == 0) {                              // a sharp corner
             out.push_back(centres[corner]);
             continue;
         }
         for (int i = 0; i <= segments; ++i) {
             const float angle = start + (kPi / 2) * float(i) / float(segments);
-            out.push_back({centres[corner].x + radius * std::cos(angle),
-                           centres[corner].y + radius * std::sin(angle)});
+            out.push_back({centres[corner].x + radius * std::cos(angle), centres[corner].y + radius * std::sin(angle)});
         }
     }
 }
 
-void ShapeMesh::push(const Affine& m, Vec2 p, float u, float v, const Paint& paint, float top,
-                     float height) {
+void ShapeMesh::push(const Affine& m, Vec2 p, float u, float v, const Paint& paint, float top, float height) {
     Vertex out{};
     m.apply(p.x, p.y, out.x, out.y);
     out.u = u;
@@ -63,16 +60,15 @@ void ShapeMesh::push(const Affine& m, Vec2 p, float u, float v, const Paint& pai
     vertices_.push_back(out);
 }
 
-void ShapeMesh::fillRoundedRect(const Affine& m, float halfW, float halfH, float radius,
-                                const Paint& paint) {
+void ShapeMesh::fillRoundedRect(const Affine& m, float halfW, float halfH, float radius, const Paint& paint) {
     if (halfW <= 0 || halfH <= 0) return;
     // Two triangles whatever the radius: a software rasteriser pays far more for the many
     // slivers of a tessellated arc than for testing each pixel against the true one.
     quad(m, halfW, halfH, paint, flatU_, flatV_, flatU_, flatV_, std::clamp(radius, 0.0f, std::min(halfW, halfH)));
 }
 
-void ShapeMesh::strokeRoundedRect(const Affine& m, float halfW, float halfH, float radius,
-                                  float width, const Paint& paint) {
+void ShapeMesh::strokeRoundedRect(const Affine& m, float halfW, float halfH, float radius, float width,
+                                  const Paint& paint) {
     if (width <= 0 || halfW < 0 || halfH < 0) return;
     const float half = width / 2;
     const float outerRadius = radius > 0 ? radius + half : 0;

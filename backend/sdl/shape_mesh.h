@@ -33,8 +33,7 @@ class ShapeMesh {
 public:
     // Closed outlines centred on the local origin; halfW/halfH are the box half sizes.
     void fillRoundedRect(const Affine& m, float halfW, float halfH, float radius, const Paint& paint);
-    void strokeRoundedRect(const Affine& m, float halfW, float halfH, float radius, float width,
-                           const Paint& paint);
+    void strokeRoundedRect(const Affine& m, float halfW, float halfH, float radius, float width, const Paint& paint);
     // A straight line from the local origin to (dx, dy), as wide as `width`.
     void line(const Affine& m, float dx, float dy, float width, const Paint& paint);
     // A quad of the local box [-halfW, halfW] x [-halfH, halfH] showing the texture area u0,v0 .. u1,v1.

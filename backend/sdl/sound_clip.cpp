@@ -37,7 +37,8 @@ std::shared_ptr<const SoundClip> loadWav(const std::string& path) {
 int ClipPlayer::read(float* out, int frames) {
     const int n = std::min(frames, clip_->frames() - position_);
     if (n <= 0) return 0;
-    std::memcpy(out, clip_->samples.data() + std::size_t(position_) * kChannels, std::size_t(n) * kChannels * sizeof(float));
+    std::memcpy(out, clip_->samples.data() + std::size_t(position_) * kChannels,
+                std::size_t(n) * kChannels * sizeof(float));
     position_ += n;
     return n;
 }

@@ -46,7 +46,8 @@ void stamp(TextBitmap& out, SDL_Surface* run, int left, int top) {
     for (int y = 0; y < argb->h; ++y) {
         const int oy = top + y;
         if (oy < 0 || oy >= out.height) continue;
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
             const int ox = left + x;
             if (ox < 0 || ox >= out.width) continue;

@@ -33,7 +33,8 @@ std::unique_ptr<TtfLibrary> TtfLibrary::load() {
                        find(library, "TTF_OpenFont", ttf->openFont) && find(library, "TTF_CloseFont", ttf->closeFont) &&
                        find(library, "TTF_SetFontSize", ttf->setFontSize) &&
                        find(library, "TTF_GlyphIsProvided32", ttf->glyphIsProvided32) &&
-                       find(library, "TTF_SizeUTF8", ttf->sizeUtf8) && find(library, "TTF_FontAscent", ttf->fontAscent) &&
+                       find(library, "TTF_SizeUTF8", ttf->sizeUtf8) &&
+                       find(library, "TTF_FontAscent", ttf->fontAscent) &&
                        find(library, "TTF_FontDescent", ttf->fontDescent) &&
                        find(library, "TTF_RenderUTF8_Blended", ttf->renderUtf8Blended);
     if (!found) return nullptr;

@@ -19,14 +19,18 @@ namespace vx::sdl {
 namespace {
 
 void reportNoDisplay(const char* why) {
-    vx::logf(vx::unprefixed("video"), "no display available (%s): run `vexabit-climb --headless --script FILE` instead", why);
+    vx::logf(vx::unprefixed("video"), "no display available (%s): run `vexabit-climb --headless --script FILE` instead",
+             why);
 }
 
 class Session {
 public:
     Session(Engine& engine, GlWindow& window, std::future<AudioAssets> sounds, TtfLoading ttf)
-        : engine_(engine), window_(window), renderer_(findAssetsDir(), std::move(ttf)),
-          input_(engine.input, engine.viewport), sounds_(std::move(sounds)) {
+        : engine_(engine),
+          window_(window),
+          renderer_(findAssetsDir(), std::move(ttf)),
+          input_(engine.input, engine.viewport),
+          sounds_(std::move(sounds)) {
         engine_.platform.urlOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
         SDL_GL_SetSwapInterval(1);
         updateSize();
@@ -83,7 +87,8 @@ private:
         window_.drawableSize(pixelsW, pixelsH);
         SDL_GetWindowSize(window_.window(), &pointsW, &pointsH);
         engine_.viewport.setWindowSize(pixelsW, pixelsH);
-        input_.setPointScale(float(pixelsW) / float(std::max(pointsW, 1)), float(pixelsH) / float(std::max(pointsH, 1)));
+        input_.setPointScale(float(pixelsW) / float(std::max(pointsW, 1)),
+                             float(pixelsH) / float(std::max(pointsH, 1)));
     }
 
     Engine& engine_;
@@ -97,8 +102,7 @@ private:
 
 }  // namespace
 
-int runWindow(Engine& engine, const std::function<void()>& startGame, std::future<AudioAssets> sounds,
-              TtfLoading ttf) {
+int runWindow(Engine& engine, const std::function<void()>& startGame, std::future<AudioAssets> sounds, TtfLoading ttf) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (!startVideo()) {
         reportNoDisplay(SDL_GetError());

@@ -1,8 +1,8 @@
 // "Floor 1" (scene "ClimbStart"): the first climb floor, without deadly
 // objects, with the tap-to-play card that teaches the controls.
 #include "game/floors/Levels/floor_parts.h"
-#include "game/floors/tap_to_play_card.h"
 #include "game/floors/floor_table.h"
+#include "game/floors/tap_to_play_card.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/floors/floor_play.h"
 
-#include "game/floors/level_catalog.h"
-#include "game/floors/level_scene.h"
 #include "game/floors/levelChanger.h"
 #include "game/floors/levelChanger2.h"
+#include "game/floors/level_catalog.h"
+#include "game/floors/level_scene.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@ DispatcherForm levelChanger2() {
     DispatcherForm form{"levelChanger2", &GameState::UnlockedLevelsDec, &Data::loadUnlockedLevelDec, {}};
     for (const LevelRecord& r : levelRecords())
         if (r.mode == LevelMode::Descend && r.levelNumber <= kBottomFloor)
-            form.table.push_back({r.levelNumber - 1, r.sceneName, r.label.text, r.dispatchWaitMs,
-                                  descendWorld(r.levelNumber).track});
+            form.table.push_back(
+                {r.levelNumber - 1, r.sceneName, r.label.text, r.dispatchWaitMs, descendWorld(r.levelNumber).track});
     return form;
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/log.h"
 #include "game/floors/mechanics/gravity.h"
-#include "game/runtime/game.h"
 #include "game/runtime/data.h"
+#include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
 #include "game/runtime/player.h"
 #include "game/runtime/soundHandler.h"
@@ -48,7 +48,8 @@ std::optional<int> LevelDispatcher::readProgress() {
     if (inMemory && (!progress || *inMemory > *progress)) progress = inMemory;
     // A damaged or missing file must not lock a run out of its floors.
     if (!progress && game_.state.firstPlay) {
-        vx::logf(vx::unprefixed("LevelDispatcher"), "%s: progress not set while a run is on; counted as 0", form_->sceneName.c_str());
+        vx::logf(vx::unprefixed("LevelDispatcher"), "%s: progress not set while a run is on; counted as 0",
+                 form_->sceneName.c_str());
         progress = 0;
     }
     return progress;

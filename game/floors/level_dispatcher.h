@@ -10,8 +10,8 @@
 
 #include "engine/handle.h"
 #include "engine/scenes.h"
-#include "game/runtime/game_state.h"
 #include "game/floors/worlds.h"
+#include "game/runtime/game_state.h"
 
 namespace game {
 

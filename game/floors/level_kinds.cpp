@@ -7,7 +7,6 @@ constexpr float kTranslucentAlpha = 0.6f;
 
 }  // namespace
 
-
 std::optional<vx::Color> tintTarget(KindTint tint, const vx::Color& background, const vx::Color& structure) {
     switch (tint) {
         case KindTint::None: return std::nullopt;

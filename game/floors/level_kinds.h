@@ -45,46 +45,81 @@ inline constexpr vx::Color kFirstWorldBackground{0.63f, 0.84f, 0.06f, 1};
 namespace kinds {
 
 // The tower frame.
-inline constexpr KindRule background{.name = "background", .fill = kFirstWorldBackground,
-                                     .tint = KindTint::Background, .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule wall{.name = "wall", .body = KindBody::Static, .handler = KindHandler::Walljump,
-                               .tint = KindTint::Structure, .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule deadlyWall{.name = "deadly wall", .body = KindBody::Static,
-                                     .handler = KindHandler::Death, .tint = KindTint::Deadly,
+inline constexpr KindRule background{.name = "background",
+                                     .fill = kFirstWorldBackground,
+                                     .tint = KindTint::Background,
                                      .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule roof{.name = "roof", .body = KindBody::Static, .label = "",
-                               .tint = KindTint::Structure, .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule ground{.name = "ground", .body = KindBody::Static, .handler = KindHandler::AutoBounce,
-                                 .tint = KindTint::Structure, .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule wall{.name = "wall",
+                               .body = KindBody::Static,
+                               .handler = KindHandler::Walljump,
+                               .tint = KindTint::Structure,
+                               .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule deadlyWall{.name = "deadly wall",
+                                     .body = KindBody::Static,
+                                     .handler = KindHandler::Death,
+                                     .tint = KindTint::Deadly,
+                                     .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule roof{.name = "roof",
+                               .body = KindBody::Static,
+                               .label = "",
+                               .tint = KindTint::Structure,
+                               .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule ground{.name = "ground",
+                                 .body = KindBody::Static,
+                                 .handler = KindHandler::AutoBounce,
+                                 .tint = KindTint::Structure,
+                                 .gameOverFade = KindFade::ToWhite};
 
 // The common level objects.
-inline constexpr KindRule platform{.name = "platform", .body = KindBody::Static,
-                                   .handler = KindHandler::AutoBounce, .tint = KindTint::Structure,
+inline constexpr KindRule platform{.name = "platform",
+                                   .body = KindBody::Static,
+                                   .handler = KindHandler::AutoBounce,
+                                   .tint = KindTint::Structure,
                                    .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule strip{.name = "underside strip", .body = KindBody::Static,
-                                .tint = KindTint::Structure, .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule spike{.name = "spike", .fill = kDarkGrey, .body = KindBody::Static, .label = "spike",
-                                .handler = KindHandler::Death, .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule gatePart{.name = "exit gate part", .fill = kDarkGrey,
-                                   .body = KindBody::KinematicSensor, .label = "gate",
-                                   .handler = KindHandler::Exit, .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule diamond{.name = "diamond", .fill = kDiamondCyan, .body = KindBody::KinematicSensor,
-                                  .label = "", .handler = KindHandler::Diamond,
+inline constexpr KindRule strip{.name = "underside strip",
+                                .body = KindBody::Static,
+                                .tint = KindTint::Structure,
+                                .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule spike{.name = "spike",
+                                .fill = kDarkGrey,
+                                .body = KindBody::Static,
+                                .label = "spike",
+                                .handler = KindHandler::Death,
+                                .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule gatePart{.name = "exit gate part",
+                                   .fill = kDarkGrey,
+                                   .body = KindBody::KinematicSensor,
+                                   .label = "gate",
+                                   .handler = KindHandler::Exit,
+                                   .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule diamond{.name = "diamond",
+                                  .fill = kDiamondCyan,
+                                  .body = KindBody::KinematicSensor,
+                                  .label = "",
+                                  .handler = KindHandler::Diamond,
                                   .gameOverFade = KindFade::Remove};
 // A deadly strip in its own red, which the world palette leaves alone.
-inline constexpr KindRule lava{.name = "lava", .fill = kDeadlyRed, .body = KindBody::Static,
-                               .handler = KindHandler::Death, .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule lava{.name = "lava",
+                               .fill = kDeadlyRed,
+                               .body = KindBody::Static,
+                               .handler = KindHandler::Death,
+                               .gameOverFade = KindFade::ToWhite};
 
 // The top bar's pill behind the lives counter.
-inline constexpr KindRule box{.name = "box", .shape = KindShape::RoundedRect, .cornerRadius = 12,
-                              .fill = vx::Color{1, 1, 1, 1}, .tint = KindTint::Background,
+inline constexpr KindRule box{.name = "box",
+                              .shape = KindShape::RoundedRect,
+                              .cornerRadius = 12,
+                              .fill = vx::Color{1, 1, 1, 1},
+                              .tint = KindTint::Background,
                               .gameOverFade = KindFade::ToWhite};
 // The floor label: built from the record's label, moved (not faded) at game over.
 inline constexpr KindRule floorLabel{.name = "floor label", .shape = KindShape::Text, .fill = kDarkGrey};
 
 // An invisible tap target over the whole visible screen ("Floor 1"'s card).
-inline constexpr KindRule fullScreenTarget{.name = "full-screen tap target", .fill = vx::Color{0.3f, 0.3f, 0.3f, 0},
-                                           .layer = KindLayer::Stage, .hitTestable = true,
+inline constexpr KindRule fullScreenTarget{.name = "full-screen tap target",
+                                           .fill = vx::Color{0.3f, 0.3f, 0.3f, 0},
+                                           .layer = KindLayer::Stage,
+                                           .hitTestable = true,
                                            .coversVisibleScreen = true};
 
 }  // namespace kinds

@@ -6,9 +6,7 @@ std::string climbSceneName(int levelNumber) {
     return levelNumber == 0 ? "ClimbStart" : "Levels.Level" + std::to_string(levelNumber);
 }
 
-std::string descendSceneName(int levelNumber) {
-    return "LevelDec.Level" + std::to_string(levelNumber) + "Dec";
-}
+std::string descendSceneName(int levelNumber) { return "LevelDec.Level" + std::to_string(levelNumber) + "Dec"; }
 
 std::vector<std::string> reachableLevelSceneNames() {
     std::vector<std::string> names;

@@ -5,8 +5,8 @@
 
 namespace game {
 
-inline constexpr int kClimbLevels = 50;    // "ClimbStart" and "Levels.Level1" to "Levels.Level49"
-inline constexpr int kBottomFloor = 23;   // "LevelDec.Level23Dec"; "LevelDec.Level24Dec" is its unused copy
+inline constexpr int kClimbLevels = 50;  // "ClimbStart" and "Levels.Level1" to "Levels.Level49"
+inline constexpr int kBottomFloor = 23;  // "LevelDec.Level23Dec"; "LevelDec.Level24Dec" is its unused copy
 
 std::string climbSceneName(int levelNumber);    // 0: "ClimbStart", n: "Levels.Leveln"
 std::string descendSceneName(int levelNumber);  // n: "LevelDec.LevelnDec"

@@ -1,15 +1,15 @@
 #include "game/floors/level_visit.h"
 
-#include "game/runtime/game.h"
+#include "game/floors/tower_frame.h"
 #include "game/runtime/coinCounter.h"
 #include "game/runtime/data.h"
 #include "game/runtime/feel.h"
+#include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
 #include "game/runtime/lifes.h"
 #include "game/runtime/player.h"
 #include "game/runtime/saved_value.h"
 #include "game/runtime/soundHandler.h"
-#include "game/floors/tower_frame.h"
 #include "game/runtime/tween_to.h"
 
 namespace game {
@@ -48,8 +48,7 @@ void LevelVisit::build() {
 void LevelVisit::CreateLevelBase() {
     const KindRule& wall = record_->wallMode == WallMode::Deadly ? kinds::deadlyWall : kinds::wall;
     namespace frame = towerFrame;
-    const LevelObject background{"BackGround", &kinds::background, frame::kBackground.size,
-                                 frame::kBackground.centre};
+    const LevelObject background{"BackGround", &kinds::background, frame::kBackground.size, frame::kBackground.centre};
     const LevelObject wallLeft{"wallLeft", &wall, frame::kWallLeft.size, frame::kWallLeft.centre};
     const LevelObject roof{"roof", &kinds::roof, frame::kRoof.size, frame::kRoof.centre};
     // Some floors raise the right wall to line up with the left one.
@@ -57,9 +56,9 @@ void LevelVisit::CreateLevelBase() {
     const vx::Vec2 rightWallCentre{frame::kWallRight.centre.x, rightWallY};
     const LevelObject wallRight{"wallRight", &wall, frame::kWallRight.size, rightWallCentre};
     const LevelObject ground{"ground", &kinds::ground, frame::kGround.size, frame::kGround.centre};
-    const std::vector<LevelObject> parts =
-        record_->towerFrame.roofAfterWalls ? std::vector{background, wallLeft, wallRight, roof, ground}
-                                           : std::vector{background, wallLeft, roof, wallRight, ground};
+    const std::vector<LevelObject> parts = record_->towerFrame.roofAfterWalls
+                                               ? std::vector{background, wallLeft, wallRight, roof, ground}
+                                               : std::vector{background, wallLeft, roof, wallRight, ground};
     for (const LevelObject& part : parts) objects_.place(part);
 }
 

@@ -1,8 +1,8 @@
 #include "game/floors/tap_to_play_card.h"
 
-#include "game/runtime/game.h"
 #include "game/floors/level_mechanic.h"
 #include "game/floors/level_visit.h"
+#include "game/runtime/game.h"
 #include "game/runtime/player.h"
 
 namespace game {

@@ -8,8 +8,8 @@ namespace game {
 
 namespace {
 
-constexpr std::array<WorldPalette, kCyclingPalettes> kCycling{
-    palettes::blue, palettes::orange, palettes::red, palettes::redOrange, palettes::green};
+constexpr std::array<WorldPalette, kCyclingPalettes> kCycling{palettes::blue, palettes::orange, palettes::red,
+                                                              palettes::redOrange, palettes::green};
 constexpr int kOrange = 2;
 
 // A world holds the floors after the previous world's last floor up to its own.

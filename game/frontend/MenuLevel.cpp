@@ -46,8 +46,8 @@ void MenuLevel::CreateLevelBase() {
         vx::ObjectId id =
             contentRect(game_, part.name, g.centre.x, g.centre.y, g.size.x, g.size.y, colourOf(orange, part.tint));
         if (part.body)
-            game_.engine.physics.addBody(id, {.type = vx::BodyType::Static, .friction = 1, .bounce = 0,
-                                              .myName = part.myName});
+            game_.engine.physics.addBody(
+                id, {.type = vx::BodyType::Static, .friction = 1, .bounce = 0, .myName = part.myName});
         frame_.*part.slot = id;
     }
 }
@@ -57,7 +57,7 @@ void MenuLevel::ChangeColors() {
     for (const FramePart& part : kParts)
         if (frame_.*part.slot)  // after destroyAll a late step has nothing to colour
             game_.engine.tweens.to(frame_.*part.slot, {.fill = colourOf(palette, part.tint)}, kCycleTweenMs,
-                               vx::Ease::InCubic);
+                                   vx::Ease::InCubic);
 }
 
 void MenuLevel::startPhysics(Game& game) {

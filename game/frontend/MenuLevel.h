@@ -5,8 +5,8 @@
 #include <array>
 
 #include "engine/engine.h"
-#include "game/floors/worlds.h"
 #include "game/floors/tower_frame.h"
+#include "game/floors/worlds.h"
 
 namespace game {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/runtime/game.h"
 #include "game/frontend/MenuLevel.h"
 #include "game/frontend/colision.h"
 #include "game/frontend/menu_gates.h"
 #include "game/frontend/menu_leave_guard.h"
 #include "game/frontend/menu_title.h"
 #include "game/frontend/menu_white_sheets.h"
+#include "game/runtime/game.h"
 #include "game/runtime/soundHandler.h"
 
 namespace game {
@@ -62,8 +62,8 @@ void Unlocks::show(vx::ScenePhase phase) {
 
 void Unlocks::gateTouched(std::string target) {
     vx::ObjectId wipe = beginGateExit(game_, {&climbGate_, &againGate_});
-    gateDelay_ =
-        game_.engine.timers.subscribeAfter(kGateDelayMs, [this, target = std::move(target)] { gateDelayEnded(target); });
+    gateDelay_ = game_.engine.timers.subscribeAfter(kGateDelayMs,
+                                                    [this, target = std::move(target)] { gateDelayEnded(target); });
     removeSheetAfter(game_, kGateDelayMs, wipe);
 }
 

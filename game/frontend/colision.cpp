@@ -6,8 +6,8 @@
 #include "game/floors/tower_frame.h"
 #include "game/rooms/stage_room.h"
 #include "game/rooms/stages.h"
-#include "game/runtime/game.h"
 #include "game/runtime/feel.h"
+#include "game/runtime/game.h"
 #include "game/runtime/player.h"
 #include "game/runtime/soundHandler.h"
 
@@ -39,8 +39,8 @@ void Colision::AddListeners(const TowerFrame& frame) {
     vx::Physics& physics = game_.engine.physics;
     Game& game = game_;
     if (present(game, frame.ground, "ground"))
-        roomListeners_.push_back(
-            physics.subscribeCollision(frame.ground, [&game](const vx::CollisionEvent& e) { CollisionGround(game, e); }));
+        roomListeners_.push_back(physics.subscribeCollision(
+            frame.ground, [&game](const vx::CollisionEvent& e) { CollisionGround(game, e); }));
     for (auto [wall, name] : {std::pair{frame.wallLeft, "wallLeft"}, std::pair{frame.wallRight, "wallRight"}})
         if (present(game, wall, name))
             roomListeners_.push_back(

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "game/runtime/game.h"
-#include "game/runtime/insertInto.h"
 #include "game/frontend/menu_leave_guard.h"
-#include "game/rooms/menu_parts.h"
 #include "game/frontend/menu_title.h"
 #include "game/frontend/menu_white_sheets.h"
+#include "game/rooms/menu_parts.h"
+#include "game/runtime/game.h"
+#include "game/runtime/insertInto.h"
 #include "game/runtime/soundHandler.h"
 
 namespace game {
@@ -49,9 +49,7 @@ private:
     std::vector<vx::Subscription> listeners_;
 };
 
-Info::Info(Game& game) : game_(game) {
-    game_.engine.scenes.removeScene("menu");
-}
+Info::Info(Game& game) : game_(game) { game_.engine.scenes.removeScene("menu"); }
 
 vx::ObjectId Info::badge(vx::ObjectId parent, const char* name) {
     vx::Display& display = game_.engine.display;
@@ -124,9 +122,7 @@ void Info::back() {
     display.remove(cover);
 }
 
-void Info::stopListening() {
-    listeners_.clear();
-}
+void Info::stopListening() { listeners_.clear(); }
 
 void Info::destroy() {
     guard_.clear();

@@ -1,12 +1,7 @@
 #include "game/frontend/menu.h"
 
-#include "game/runtime/ClimbDone.h"
-#include "game/runtime/game.h"
 #include "game/frontend/MenuLevel.h"
-#include "game/runtime/coinCounter.h"
 #include "game/frontend/colision.h"
-#include "game/runtime/data.h"
-#include "game/runtime/lifes.h"
 #include "game/frontend/menu_clapper.h"
 #include "game/frontend/menu_gates.h"
 #include "game/frontend/menu_info_button.h"
@@ -16,6 +11,11 @@
 #include "game/frontend/menu_title.h"
 #include "game/frontend/menu_touch_hints.h"
 #include "game/frontend/menu_white_sheets.h"
+#include "game/runtime/ClimbDone.h"
+#include "game/runtime/coinCounter.h"
+#include "game/runtime/data.h"
+#include "game/runtime/game.h"
+#include "game/runtime/lifes.h"
 #include "game/runtime/player.h"
 #include "game/runtime/soundHandler.h"
 
@@ -90,8 +90,8 @@ void Menu::build() {
     MenuLevel::createSquare(game_);
     colision_.AddListeners(level_.frame());
     soundToggle_.build();
-    colortimer_ =
-        game_.engine.timers.subscribeAfter(kColorEveryMs, [this] { level_.ChangeColors(); }, vx::Timers::kForever);
+    colortimer_ = game_.engine.timers.subscribeAfter(
+        kColorEveryMs, [this] { level_.ChangeColors(); }, vx::Timers::kForever);
     title_ = drawTitle(game_);
     titleBob_ = TitleBob::start(game_.engine, TitleBob::partsOf(title_));
     applyNewRunRule(game_);

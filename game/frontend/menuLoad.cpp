@@ -1,9 +1,9 @@
 #include "game/frontend/menuLoad.h"
 
-#include "game/runtime/game.h"
 #include "game/floors/level_names.h"
 #include "game/frontend/menu_leave_guard.h"
 #include "game/frontend/menu_white_sheets.h"
+#include "game/runtime/game.h"
 #include "game/runtime/player.h"
 #include "game/runtime/soundHandler.h"
 

@@ -1,10 +1,10 @@
 #include "game/frontend/menu_clapper.h"
 
+#include "game/rooms/menu_parts.h"
 #include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
 #include "game/runtime/lifes.h"
 #include "game/runtime/saved_value.h"
-#include "game/rooms/menu_parts.h"
 
 namespace game {
 
@@ -19,10 +19,9 @@ struct Piece {
 constexpr vx::Color kWhite{1, 1, 1, 1};
 // A clapperboard: the body, the five squares of the clapstick, two white marks.
 constexpr Piece kPieces[] = {
-    {"clapper1", 22, 22, 160, 24, kGrey},  {"clapper2", 5, 5, 151.5f, 11, kGrey},
-    {"clapper3", 5, 5, 154.5f, 8, kGrey},  {"clapper4", 5, 5, 158.5f, 6, kGrey},
-    {"clapper5", 5, 5, 163.5f, 4, kGrey},  {"clapper6", 5, 5, 167.5f, 2, kGrey},
-    {"clapper7", 5, 10, 157, 24, kWhite},  {"clapper8", 5, 5, 162, 24, kWhite},
+    {"clapper1", 22, 22, 160, 24, kGrey}, {"clapper2", 5, 5, 151.5f, 11, kGrey}, {"clapper3", 5, 5, 154.5f, 8, kGrey},
+    {"clapper4", 5, 5, 158.5f, 6, kGrey}, {"clapper5", 5, 5, 163.5f, 4, kGrey},  {"clapper6", 5, 5, 167.5f, 2, kGrey},
+    {"clapper7", 5, 10, 157, 24, kWhite}, {"clapper8", 5, 5, 162, 24, kWhite},
 };
 
 constexpr int kReady = 1, kAnswering = 2;

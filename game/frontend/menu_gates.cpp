@@ -1,8 +1,8 @@
 #include "game/frontend/menu_gates.h"
 
-#include "game/runtime/game.h"
-#include "game/rooms/menu_parts.h"
 #include "game/frontend/menu_white_sheets.h"
+#include "game/rooms/menu_parts.h"
+#include "game/runtime/game.h"
 #include "game/runtime/player.h"
 #include "game/runtime/soundHandler.h"
 
@@ -34,9 +34,8 @@ void MenuGate::draw(const std::array<GatePartNames, 3>& parts, float x, float y)
     struct Place {
         float x, y, w, h;
     };
-    const Place places[3] = {{x + kPostDx, y, kPostW, kPostH},
-                             {x - kPostDx, y, kPostW, kPostH},
-                             {x, y - kLintelDy, kLintelW, kLintelH}};
+    const Place places[3] = {
+        {x + kPostDx, y, kPostW, kPostH}, {x - kPostDx, y, kPostW, kPostH}, {x, y - kLintelDy, kLintelW, kLintelH}};
     for (int i = 0; i < 3; ++i) {
         const Place& p = places[i];
         parts_[i] = contentRect(game_, parts[i].name, p.x, p.y, p.w, p.h, kGrey);
@@ -51,9 +50,7 @@ void MenuGate::onTouch(std::function<void()> touched) {
             game_.engine.physics.subscribeCollision(part, [touched](const vx::CollisionEvent&) { touched(); }));
 }
 
-void MenuGate::detach() {
-    listeners_.clear();
-}
+void MenuGate::detach() { listeners_.clear(); }
 
 void MenuGate::remove() {
     detach();

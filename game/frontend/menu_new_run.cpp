@@ -1,8 +1,8 @@
 #include "game/frontend/menu_new_run.h"
 
-#include "game/runtime/game.h"
 #include "game/runtime/coinCounter.h"
 #include "game/runtime/data.h"
+#include "game/runtime/game.h"
 #include "game/runtime/lifes.h"
 #include "game/runtime/saved_value.h"
 

@@ -1,11 +1,11 @@
 #include "game/frontend/menu_scenes.h"
 
-#include "game/runtime/game.h"
 #include "game/frontend/Unlocks.h"
 #include "game/frontend/info.h"
 #include "game/frontend/menu.h"
 #include "game/frontend/menuLoad.h"
 #include "game/frontend/splashScreen.h"
+#include "game/runtime/game.h"
 
 namespace game {
 

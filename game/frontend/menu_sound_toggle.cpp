@@ -1,7 +1,7 @@
 #include "game/frontend/menu_sound_toggle.h"
 
-#include "game/runtime/game.h"
 #include "game/rooms/menu_parts.h"
+#include "game/runtime/game.h"
 #include "game/runtime/soundHandler.h"
 
 namespace game {
@@ -15,9 +15,9 @@ struct Square {
 
 // A note with a ring-shaped head around (32.5, 25), a stem at x 40 and a flag.
 constexpr Square kNote[] = {
-    {"noteE", 35, 20},  {"noteE2", 30, 20}, {"noteE3", 30, 30},  {"noteE4", 25, 25},
-    {"noteE5", 35, 30}, {"noteE6", 40, 25}, {"noteE7", 40, 20},  {"noteE8", 40, 15},
-    {"noteE9", 40, 10}, {"noteE10", 40, 5}, {"noteE11", 45, 8},  {"noteE12", 49, 12},
+    {"noteE", 35, 20},  {"noteE2", 30, 20}, {"noteE3", 30, 30}, {"noteE4", 25, 25},
+    {"noteE5", 35, 30}, {"noteE6", 40, 25}, {"noteE7", 40, 20}, {"noteE8", 40, 15},
+    {"noteE9", 40, 10}, {"noteE10", 40, 5}, {"noteE11", 45, 8}, {"noteE12", 49, 12},
 };
 // The same note, then a slash from (30, 5) to (48, 30) across it.
 constexpr Square kMuted[] = {

@@ -1,7 +1,7 @@
 #include "game/frontend/menu_title.h"
 
-#include "game/runtime/game.h"
 #include "game/rooms/menu_parts.h"
+#include "game/runtime/game.h"
 
 namespace game {
 
@@ -33,8 +33,8 @@ std::vector<BobPart> TitleBob::partsOf(const Title& title) {
 
 std::unique_ptr<TitleBob> TitleBob::start(vx::Engine& engine, std::vector<BobPart> parts) {
     std::unique_ptr<TitleBob> bob(new TitleBob(engine, std::move(parts)));
-    bob->titelMoveTimer_ =
-        engine.timers.subscribeAfter(kBobEveryMs, [self = bob.get()] { self->titelMove(); }, vx::Timers::kForever);
+    bob->titelMoveTimer_ = engine.timers.subscribeAfter(
+        kBobEveryMs, [self = bob.get()] { self->titelMove(); }, vx::Timers::kForever);
     return bob;
 }
 

@@ -1,7 +1,7 @@
 #include "game/frontend/menu_white_sheets.h"
 
-#include "game/runtime/game.h"
 #include "game/rooms/menu_parts.h"
+#include "game/runtime/game.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "game/runtime/game.h"
-#include "game/runtime/data.h"
-#include "game/runtime/crt_screen.h"
 #include "game/rooms/menu_parts.h"
+#include "game/runtime/crt_screen.h"
+#include "game/runtime/data.h"
+#include "game/runtime/game.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ struct Stripe {
 
 // Black stripes across the sun, then the horizon bar that hides its foot.
 constexpr Stripe kStripes[] = {
-    {0, 135, 340, 135, 2}, {0, 140, 340, 140, 3},   {0, 145, 340, 145, 3}, {0, 110, 340, 110, 2},
+    {0, 135, 340, 135, 2},    {0, 140, 340, 140, 3}, {0, 145, 340, 145, 3},  {0, 110, 340, 110, 2},
     {0, 120, 340, 120, 2.5f}, {0, 130, 340, 130, 3}, {0, 162, 290, 162, 28},
 };
 constexpr vx::Gradient kSunGradient{{0.9f, 0.1f, 0, 1}, {0.6f, 0.3f, 0.7f, 1}};

@@ -38,7 +38,7 @@ constexpr int kHideTimes = 20;
 }  // namespace
 
 CoinCounter::CoinCounter(Game& game) : game_(game) {
-    game_.startSoundHandler();  // the diamond's sound
+    game_.startSoundHandler();    // the diamond's sound
     game_.startGroupInserting();  // its toasts
     GameState& s = game_.state;
     s.numberOfCoins.reset();
@@ -64,8 +64,8 @@ void CoinCounter::JustLoadCoins() {
 void CoinCounter::loadCoins(int k) {
     GameState& s = game_.state;
     std::string text = "Diamonds:" + std::to_string(countOf(s.numberOfCoins));
-    Toast toast = showToast(game_.engine, game_.groupInserting().content(),
-                            {"box1", "coinCounter", paletteColor(k), text});
+    Toast toast =
+        showToast(game_.engine, game_.groupInserting().content(), {"box1", "coinCounter", paletteColor(k), text});
     s.box1 = toast.box;
     s.coinCounter = toast.text;
 }
@@ -73,9 +73,12 @@ void CoinCounter::loadCoins(int k) {
 void CoinCounter::extraLife(int k) {
     GameState& s = game_.state;
     vx::Display& display = game_.engine.display;
-    game_.engine.timers.after(kHideEveryMs, [&display, diamonds = s.coinCounter] {
-        if (vx::DisplayObject* text = display.get(diamonds)) text->alpha = 0;
-    }, kHideTimes);
+    game_.engine.timers.after(
+        kHideEveryMs,
+        [&display, diamonds = s.coinCounter] {
+            if (vx::DisplayObject* text = display.get(diamonds)) text->alpha = 0;
+        },
+        kHideTimes);
     Toast toast = showToast(game_.engine, game_.groupInserting().content(),
                             {"box2", "coinCounterLife", extraLifeColor(k), "+5 lifes!"});
     s.box2 = toast.box;

@@ -14,8 +14,8 @@ public:
     void saveCoins();  // with the diamond sound
     void JUSTsaveCoins();
     void JustLoadCoins();
-    void loadCoins(int k);   // the diamond toast with the count held
-    void extraLife(int k);   // the "+5 lifes!" toast
+    void loadCoins(int k);  // the diamond toast with the count held
+    void extraLife(int k);  // the "+5 lifes!" toast
     void CheckCoinTaken();
     void CheckCoinReset();
 

@@ -9,8 +9,8 @@ namespace game {
 inline constexpr float kSquareSize = 7;      // a side, in units
 inline constexpr double kSquareSpeed = 2.5;  // units a frame while a finger holds a side
 
-inline constexpr float kBounceVy = -240;    // every landing on ground or a platform
-inline constexpr float kWalljumpVy = -200;  // every touch of a side wall
+inline constexpr float kBounceVy = -240;      // every landing on ground or a platform
+inline constexpr float kWalljumpVy = -200;    // every touch of a side wall
 inline constexpr float kNormalGravityY = 20;  // pulls down
 inline constexpr float kWaterGravityY = -30;  // in water: pulls up, one and a half times as hard
 

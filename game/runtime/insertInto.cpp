@@ -22,9 +22,8 @@ void InsertInto::shake() {
     game_.soundHandler().Dead();
     vx::Tweens& tweens = game_.engine.tweens;
     tweens.to(screen_.content, toY(kShakeDepth), kShakeDownMs);
-    game_.engine.timers.after(kShakeBackAtMs, [&tweens, content = screen_.content] {
-        tweens.to(content, toY(0), kShakeBackMs);
-    });
+    game_.engine.timers.after(kShakeBackAtMs,
+                              [&tweens, content = screen_.content] { tweens.to(content, toY(0), kShakeBackMs); });
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/runtime/own_files.h"
 
-#include "game/runtime/settings.h"
 #include "game/runtime/saved_value.h"
+#include "game/runtime/settings.h"
 
 namespace game {
 namespace {
@@ -22,7 +22,8 @@ nlohmann::json describeOwnFiles(const vx::Storage& storage) {
         std::optional<std::string> text = storage.readText(name);
         files[name] = text ? shown(*text) : nlohmann::json(nullptr);
     };
-    for (const SavedFile& file : savedFiles::all) add(file.name, [](const std::string& text) { return nlohmann::json(text); });
+    for (const SavedFile& file : savedFiles::all)
+        add(file.name, [](const std::string& text) { return nlohmann::json(text); });
     add(kSettingsFile, maskedSettings);
     return files;
 }

@@ -14,9 +14,7 @@ constexpr const char* kCardText =
     "Press the left or right \n \nside of the screen to move. \n \nJump onto walls to walljump. \n\n\n"
     "              Tap to play!";
 
-bool isRelease(vx::TouchPhase phase) {
-    return phase == vx::TouchPhase::Ended || phase == vx::TouchPhase::Cancelled;
-}
+bool isRelease(vx::TouchPhase phase) { return phase == vx::TouchPhase::Ended || phase == vx::TouchPhase::Cancelled; }
 
 vx::ObjectId newZone(vx::Display& display, float x, const char* name) {
     vx::ObjectId zone = display.newRect({}, x, 200, 350, 800);

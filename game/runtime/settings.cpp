@@ -16,7 +16,8 @@ void setAdAppKey(Settings& settings, const std::string& key, const std::string& 
         settings.adAppKey = key;
         return;
     }
-    vx::LogStream(vx::unprefixed("Settings")) << source << ": the advertising app key is not 48 lower-case hex digits; using the local stand-in";
+    vx::LogStream(vx::unprefixed("Settings"))
+        << source << ": the advertising app key is not 48 lower-case hex digits; using the local stand-in";
     settings.adAppKey.clear();
 }
 
@@ -27,7 +28,7 @@ void setUrl(std::string& url, const std::string& value, const std::string& sourc
     }
     if (!isWebAddress(value)) {
         vx::LogStream(vx::unprefixed("Settings")) << source << ": " << what << ' ' << vx::quotedPrefix(value)
-                                  << " is not an http or https address with a host; keeping " << url;
+                                                  << " is not an http or https address with a host; keeping " << url;
         return;
     }
     url = value;

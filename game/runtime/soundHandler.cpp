@@ -1,6 +1,5 @@
 #include "game/runtime/soundHandler.h"
 
-
 #include "engine/log.h"
 #include "game/runtime/game.h"
 #include "game/runtime/saved_value.h"
@@ -34,8 +33,8 @@ struct Fade {
     int channel;
     double ms;
 };
-constexpr Fade kMusicFades[] = {{1, 1000}, {4, 1000}, {5, 1000}, {6, 1000}, {7, 1000},
-                                {8, 1000}, {10, 1000}, {16, 500}};
+constexpr Fade kMusicFades[] = {{1, 1000}, {4, 1000}, {5, 1000},  {6, 1000},
+                                {7, 1000}, {8, 1000}, {10, 1000}, {16, 500}};
 constexpr double kStartDelayMs = 10;
 }  // namespace
 
@@ -51,9 +50,8 @@ void SoundHandler::request(const Sound& sound, int loops) {
         return;
     }
     audio.setVolume(sound.channel, sound.volume);
-    game_.engine.timers.after(kStartDelayMs, [&audio, sound, loops] {
-        audio.play(sound.channel, sound.file, loops, sound.fadeInMs);
-    });
+    game_.engine.timers.after(kStartDelayMs,
+                              [&audio, sound, loops] { audio.play(sound.channel, sound.file, loops, sound.fadeInMs); });
 }
 
 void SoundHandler::request(const Sound& sound) { request(sound, sound.loops); }
@@ -79,7 +77,8 @@ void SoundHandler::stopAll() { game_.engine.audio.stopAll(); }
 
 void SoundHandler::saveSoundChoice(int v) {
     if (v != 1 && v != 2) {
-        vx::LogStream(vx::unprefixed("soundHandler")) << "saveSoundChoice: " << v << " is neither 1 (on) nor 2 (off); ignored";
+        vx::LogStream(vx::unprefixed("soundHandler"))
+            << "saveSoundChoice: " << v << " is neither 1 (on) nor 2 (off); ignored";
         return;
     }
     game_.state.soundChoice = v;

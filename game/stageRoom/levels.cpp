@@ -58,8 +58,8 @@ void Levels::CreateLevelBase() {
         vx::ObjectId id = contentRect(game_, part.name, part.centre.x, part.centre.y, part.size.x, part.size.y,
                                       colourOf(green, part.tint));
         if (part.body)
-            game_.engine.physics.addBody(id, {.type = vx::BodyType::Static, .friction = 1, .bounce = 0,
-                                              .myName = part.myName});
+            game_.engine.physics.addBody(
+                id, {.type = vx::BodyType::Static, .friction = 1, .bounce = 0, .myName = part.myName});
         room_.*part.slot = id;
     }
     game_.state.points = 0;
@@ -96,7 +96,8 @@ void Levels::CreateLevelStage(int number) {
 void Levels::ChangeColors() {
     const WorldPalette& palette = cyclingPalette(game_.engine.platform.random(1, kCyclingPalettes));
     auto tint = [this](vx::ObjectId id, const vx::Color& colour) {
-        if (game_.engine.display.exists(id)) game_.engine.tweens.to(id, {.fill = colour}, kPaletteMs, vx::Ease::InCubic);
+        if (game_.engine.display.exists(id))
+            game_.engine.tweens.to(id, {.fill = colour}, kPaletteMs, vx::Ease::InCubic);
     };
     for (const RoomPart& part : kRoom) tint(room_.*part.slot, colourOf(palette, part.tint));
     for (const auto* pieces : {&room_.platform, &room_.platformU})
@@ -110,8 +111,8 @@ void Levels::CoinLocations() {
     const int k = game_.engine.platform.random(1, kStageCoinSpots);
     if (!isStageNumber(stageNumber_)) return;
     const vx::Vec2 spot = stage(stageNumber_).coinSpots[static_cast<std::size_t>(k - 1)];
-    vx::ObjectId coin = contentRect(game_, numbered("coin", k).c_str(), spot.x, spot.y, kCoinSize, kCoinSize,
-                                    kDiamondCyan);
+    vx::ObjectId coin =
+        contentRect(game_, numbered("coin", k).c_str(), spot.x, spot.y, kCoinSize, kCoinSize, kDiamondCyan);
     game_.engine.physics.addBody(coin, {.type = vx::BodyType::Kinematic, .sensor = true, .myName = ""});
     room_.coin[static_cast<std::size_t>(k - 1)] = coin;
     room_.activeCoin = k;
@@ -134,9 +135,9 @@ void Levels::removeStage() {
 }
 
 void Levels::destroyAll() {
-    for (vx::ObjectId StageRoom::*slot : {&StageRoom::BackGround, &StageRoom::wallLeft, &StageRoom::wallRight,
-                                          &StageRoom::wall33, &StageRoom::wall44, &StageRoom::roof,
-                                          &StageRoom::ground}) {
+    for (vx::ObjectId StageRoom::*slot :
+         {&StageRoom::BackGround, &StageRoom::wallLeft, &StageRoom::wallRight, &StageRoom::wall33, &StageRoom::wall44,
+          &StageRoom::roof, &StageRoom::ground}) {
         game_.engine.display.remove(room_.*slot);
         room_.*slot = {};
     }

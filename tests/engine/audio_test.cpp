@@ -52,7 +52,8 @@ TEST_F(AudioTest, LoopCountPlaysBackToBackThenFreesTheChannel) {
         a.update(c.endMs);
         EXPECT_EQ(a.state(20), ChannelState::Free);
         EXPECT_EQ(a.file(20), "");
-        EXPECT_EQ(s.events, (std::vector<std::string>{"started 20 " + std::string(c.file) + " " + std::to_string(c.loops), "stopped 20"}));
+        EXPECT_EQ(s.events, (std::vector<std::string>{
+                                "started 20 " + std::string(c.file) + " " + std::to_string(c.loops), "stopped 20"}));
     }
     audio.play(1, "menu.mp3", Audio::kForever);
     audio.update(1e9);
@@ -78,7 +79,8 @@ TEST_F(AudioTest, BusyOrFadingChannelStartsNothingAndKeepsItsFadeIn) {
     EXPECT_FLOAT_EQ(audio.gain(5), 0);
     audio.update(5500);
     EXPECT_FLOAT_EQ(audio.gain(5), 0.5f);
-    EXPECT_EQ(sink.events, (std::vector<std::string>{"started 5 stage3.mp3 -1", "stopped 5", "started 5 stage3.mp3 -1"}));
+    EXPECT_EQ(sink.events,
+              (std::vector<std::string>{"started 5 stage3.mp3 -1", "stopped 5", "started 5 stage3.mp3 -1"}));
 }
 
 TEST_F(AudioTest, FadesRampTheGainAndFadeOutEndsWithTheChannelStopped) {
@@ -88,8 +90,8 @@ TEST_F(AudioTest, FadesRampTheGainAndFadeOutEndsWithTheChannelStopped) {
     audio.update(1500);
     EXPECT_FLOAT_EQ(sink.lastGain[4], 0.2f);
     audio.setVolume(4, 0.8f);
-    EXPECT_FLOAT_EQ(audio.gain(4), 0.4f);   // volume x fade
-    audio.fadeOut(4, 1000);                 // from half the fade-in down to silence
+    EXPECT_FLOAT_EQ(audio.gain(4), 0.4f);  // volume x fade
+    audio.fadeOut(4, 1000);                // from half the fade-in down to silence
     audio.update(2000);
     EXPECT_FLOAT_EQ(sink.lastGain[4], 0.2f);
     audio.update(2499);
@@ -131,7 +133,8 @@ TEST_F(AudioTest, StopsAreImmediateAndEveryRequestIsLoggedAtModelTime) {
         std::string op;
         int channel;
     };
-    const Line expected[] = {{100, "volume", 17}, {100, "play", 17}, {100, "play", 1}, {200, "stop", 17}, {200, "stopAll", 0}};
+    const Line expected[] = {
+        {100, "volume", 17}, {100, "play", 17}, {100, "play", 1}, {200, "stop", 17}, {200, "stopAll", 0}};
     ASSERT_EQ(audio.log().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(audio.log()[i].timeMs, expected[i].timeMs) << i;
@@ -144,7 +147,8 @@ TEST_F(AudioTest, StopsAreImmediateAndEveryRequestIsLoggedAtModelTime) {
     EXPECT_EQ(play.loops, 1);
     EXPECT_TRUE(play.started);
     EXPECT_EQ(audio.log()[2].fadeMs, 3000);
-    EXPECT_EQ(sink.events, (std::vector<std::string>{"started 17 ButtonPress.wav 1", "started 1 MenuSong.mp3 -1", "stopped 17", "stopped 1"}));
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"started 17 ButtonPress.wav 1", "started 1 MenuSong.mp3 -1",
+                                                     "stopped 17", "stopped 1"}));
 }
 
 TEST_F(AudioTest, SinkHearsOfGainChangesOnly) {

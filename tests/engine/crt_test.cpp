@@ -16,7 +16,12 @@ struct Point {
 // Where crtPixel reads the picture for output point p.
 std::vector<Point> samplePoints(float px, float py) {
     std::vector<Point> points;
-    crtPixel([&](float u, float v) { points.push_back({u, v}); return Rgba{}; }, px, py, 0);
+    crtPixel(
+        [&](float u, float v) {
+            points.push_back({u, v});
+            return Rgba{};
+        },
+        px, py, 0);
     std::sort(points.begin(), points.end(), [](Point a, Point b) { return a.u < b.u; });
     return points;
 }
@@ -26,7 +31,7 @@ TEST(Crt, ReadsEachColourFromItsOwnFringePoint) {
     ASSERT_EQ(at.size(), 3u);
     EXPECT_NEAR(at[0].u, 0.498f, 1e-6);  // blue
     EXPECT_NEAR(at[0].v, 0.5f, 1e-6);
-    EXPECT_NEAR(at[1].u, 0.5f, 1e-6);    // green
+    EXPECT_NEAR(at[1].u, 0.5f, 1e-6);  // green
     EXPECT_NEAR(at[1].v, 0.499f, 1e-6);
     EXPECT_NEAR(at[2].u, 0.502f, 1e-6);  // red
     EXPECT_NEAR(at[2].v, 0.5f, 1e-6);
@@ -47,14 +52,14 @@ TEST(Crt, BulgeMagnifiesTheMiddleAndLeavesTheCorners) {
         float px, py, qx, qy;
     };
     const Case cases[] = {
-        {0.5f, 0.5f, 0.5f, 0.5f},         {0.6f, 0.5f, 0.594f, 0.5f},      {1, 0.5f, 0.99f, 0.5f},
-        {0.5f, 0.1f, 0.5f, 0.112f},       {0, 0, -0.00036f, -0.00036f},    {1, 1, 1.00036f, 1.00036f},
+        {0.5f, 0.5f, 0.5f, 0.5f},     {0.6f, 0.5f, 0.594f, 0.5f},   {1, 0.5f, 0.99f, 0.5f},
+        {0.5f, 0.1f, 0.5f, 0.112f},   {0, 0, -0.00036f, -0.00036f}, {1, 1, 1.00036f, 1.00036f},
         {0.9f, 0.2f, 0.892f, 0.206f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.px << "," << c.py);
         std::vector<Point> at = samplePoints(c.px, c.py);
-        EXPECT_NEAR(at[1].u, c.qx, 2e-5);           // green: q shifted up only
+        EXPECT_NEAR(at[1].u, c.qx, 2e-5);  // green: q shifted up only
         EXPECT_NEAR(at[1].v + 0.001f, c.qy, 2e-5);
     }
     const float nearCentre = 0.5f + 1e-3f;

@@ -25,7 +25,7 @@ TEST(Engine, AdvanceMsRunsWholeFramesRoundedUp) {
         double ms;
         std::uint64_t frames;
     };
-    const Case cases[] = {{0, 0}, {-5, 0}, {1, 1}, {1000.0 / 60, 1}, {1000.0 / 60 * 3, 3},
+    const Case cases[] = {{0, 0},  {-5, 0},   {1, 1},    {1000.0 / 60, 1}, {1000.0 / 60 * 3, 3},
                           {17, 2}, {300, 18}, {1000, 60}};
     for (const Case& c : cases) {
         Engine e;
@@ -64,8 +64,8 @@ TEST(Engine, OneFrameRunsInputTimersTweensListenersThenPhysics) {
     e.advanceFrames(1);
     std::string at = "@";
     at += std::to_string(1000.0 / 60);
-    EXPECT_EQ(log, (Log{"input" + at, "timer" + at, "timer made by input" + at, "tween" + at,
-                        "listener" + at, "physics" + at}));
+    EXPECT_EQ(log, (Log{"input" + at, "timer" + at, "timer made by input" + at, "tween" + at, "listener" + at,
+                        "physics" + at}));
 }
 
 TEST(Engine, FrameListenersRemovedDuringTheLoopStopAndNewOnesWaitForTheNextFrame) {
@@ -186,9 +186,7 @@ TEST(Engine, UnknownScenesGoToTheMenuAndFadesRunOnTheEngineTimers) {
         Log* log;
         std::string name;
         Probe(Log* l, std::string n) : log(l), name(std::move(n)) {}
-        void show(ScenePhase phase) override {
-            log->push_back(name + (phase == ScenePhase::Will ? " will" : " did"));
-        }
+        void show(ScenePhase phase) override { log->push_back(name + (phase == ScenePhase::Will ? " will" : " did")); }
     };
     Engine e;
     Log log;

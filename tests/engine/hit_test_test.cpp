@@ -48,54 +48,66 @@ TEST(HitTest, ShapesVisibilityAndFilterContent) {
         {"hidden", rectWith([](DisplayObject& o) { o.visible = false; }), 100, 100, false},
         {"transparent", rectWith([](DisplayObject& o) { o.alpha = 0; }), 100, 100, false},
         {"faint still counts", rectWith([](DisplayObject& o) { o.alpha = 0.01f; }), 100, 100, true},
-        {"hidden but hit-testable",
-         rectWith([](DisplayObject& o) { o.visible = false, o.hitTestable = true; }), 100, 100, true},
-        {"transparent but hit-testable",
-         rectWith([](DisplayObject& o) { o.alpha = 0, o.hitTestable = true; }), 100, 100, true},
+        {"hidden but hit-testable", rectWith([](DisplayObject& o) { o.visible = false, o.hitTestable = true; }), 100,
+         100, true},
+        {"transparent but hit-testable", rectWith([](DisplayObject& o) { o.alpha = 0, o.hitTestable = true; }), 100,
+         100, true},
         {"circle inside", [](Display& d) { return d.newCircle({}, 50, 50, 10); }, 57, 57, true},
-        {"circle's bounding box corner", [](Display& d) { return d.newCircle({}, 50, 50, 10); }, 58, 58,
-         false},
-        {"squashed circle", [](Display& d) {
+        {"circle's bounding box corner", [](Display& d) { return d.newCircle({}, 50, 50, 10); }, 58, 58, false},
+        {"squashed circle",
+         [](Display& d) {
              ObjectId c = d.newCircle({}, 50, 50, 10);
              d.get(c)->yScale = 0.5f;
              return c;
-         }, 50, 56, false},
+         },
+         50, 56, false},
         {"rounded rect box", [](Display& d) { return d.newRoundedRect({}, 0, 0, 20, 20, 5); }, 9, 9, true},
         {"image", [](Display& d) { return d.newImage({}, "a.png", 0, 0, 20, 30); }, 0, 14, true},
-        {"text with its box", [](Display& d) {
+        {"text with its box",
+         [](Display& d) {
              ObjectId t = d.newText({}, "X", 300, -20, "font", 13);
              d.get(t)->width = 12, d.get(t)->height = 16;
              return t;
-         }, 305, -13, true},
-        {"text keeps its estimated box", [](Display& d) { return d.newText({}, "XX\nX", 0, 0, "font", 10); }, 5.5f, 9.5f, true},
-        {"just outside the estimated box", [](Display& d) { return d.newText({}, "XX\nX", 0, 0, "font", 10); }, 6.5f, 0, false},
+         },
+         305, -13, true},
+        {"text keeps its estimated box", [](Display& d) { return d.newText({}, "XX\nX", 0, 0, "font", 10); }, 5.5f,
+         9.5f, true},
+        {"just outside the estimated box", [](Display& d) { return d.newText({}, "XX\nX", 0, 0, "font", 10); }, 6.5f, 0,
+         false},
         {"line", [](Display& d) { return d.newLine({}, 0, 0, 10, 0); }, 0, 0, false},
-        {"group's offset applies", [](Display& d) {
+        {"group's offset applies",
+         [](Display& d) {
              ObjectId g = d.newGroup();
              d.get(g)->x = 200;
              return d.newRect(g, 10, 10, 4, 4);
-         }, 210, 10, true},
-        {"inside a hidden group", [](Display& d) {
+         },
+         210, 10, true},
+        {"inside a hidden group",
+         [](Display& d) {
              ObjectId g = d.newGroup();
              d.get(g)->visible = false;
              return d.newRect(g, 10, 10, 4, 4);
-         }, 10, 10, false},
-        {"hit-testable inside a hidden group", [](Display& d) {
+         },
+         10, 10, false},
+        {"hit-testable inside a hidden group",
+         [](Display& d) {
              ObjectId g = d.newGroup();
              d.get(g)->visible = false;
              ObjectId r = d.newRect(g, 10, 10, 4, 4);
              d.get(r)->hitTestable = true;
              return r;
-         }, 10, 10, true},
-        {"inside filter content", [](Display& d) { return inFilterContent(d, d.newGroup()); }, 100, 100,
-         false},
-        {"deep inside filter content", [](Display& d) {
+         },
+         10, 10, true},
+        {"inside filter content", [](Display& d) { return inFilterContent(d, d.newGroup()); }, 100, 100, false},
+        {"deep inside filter content",
+         [](Display& d) {
              ObjectId content = d.newGroup();
              ObjectId id = inFilterContent(d, content);
              ObjectId inner = d.newGroup(content);
              d.insert(inner, id);
              return id;
-         }, 100, 100, false},
+         },
+         100, 100, false},
     };
     for (const HitCase& c : cases) {
         Display d;

@@ -156,7 +156,7 @@ TEST_F(InputTest, TapIsATouchThatEndsWithinTenUnitsOnTheObjectItBeganOn) {
         bool tapped;
     };
     const std::vector<Case> cases = {
-        {100, 100, true}, {106, 108, true}, {90, 100, true},  // 0, 10 and 10 units away
+        {100, 100, true},        {106, 108, true},     {90, 100, true},  // 0, 10 and 10 units away
         {107.2f, 107.2f, false}, {110.5f, 100, false}, {100, 130, false},
     };
     for (const Case& c : cases) {
@@ -251,10 +251,10 @@ TEST_F(InputTest, MultitouchDeliversBothZonesAndOffOnlyTheFirstTouch) {
     log.clear();
     input.setMultitouch(false);
     touch(TouchPhase::Began, 1, 50, 50);
-    touch(TouchPhase::Began, 2, 250, 50);   // ignored while the first is down
+    touch(TouchPhase::Began, 2, 250, 50);  // ignored while the first is down
     touch(TouchPhase::Ended, 1, 50, 50);
-    touch(TouchPhase::Ended, 2, 250, 50);   // its end too
-    touch(TouchPhase::Began, 2, 250, 60);   // a new touch once the first is up
+    touch(TouchPhase::Ended, 2, 250, 50);  // its end too
+    touch(TouchPhase::Began, 2, 250, 60);  // a new touch once the first is up
     EXPECT_EQ(log, (Log{"left began 1 50,50 from 50,50", "left ended 1 50,50 from 50,50",
                         "right began 2 250,60 from 250,60"}));
 }
@@ -263,7 +263,7 @@ TEST_F(InputTest, KeysGoToListenersInOrderUntilClaimed) {
     ListenerId second;
     input.onKey([&](const KeyEvent& e) {
         log.push_back(std::string("first ") + (e.down ? "down " : "up ") + e.name);
-        if (e.name == "x") input.remove(second);  // not called afterwards
+        if (e.name == "x") input.remove(second);           // not called afterwards
         if (e.name == "q") input.queueKey(true, "later");  // waits for the next frame
         return e.name == "escape";
     });

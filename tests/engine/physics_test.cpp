@@ -73,9 +73,8 @@ struct World {
     }
     // What the game's floors do: every event of `floor` throws the square upward.
     void autoBounce(ObjectId floor, ObjectId square) {
-        physics.onCollision(floor, [this, square](const CollisionEvent&) {
-            physics.setLinearVelocity(square, 0, -240);
-        });
+        physics.onCollision(floor,
+                            [this, square](const CollisionEvent&) { physics.setLinearVelocity(square, 0, -240); });
     }
 
     void frames(int n) {
@@ -312,7 +311,7 @@ TEST(Physics, StripUnderAPlatformIsHitFromBelowWithoutTouchingThePlatform) {
         EXPECT_EQ(stripLog[0].phase, CollisionPhase::Began);
         EXPECT_EQ(stripLog[0].otherName, "player");
         EXPECT_GT(highest - 3.5f, c.stripY + 0.5f - 0.5f);  // stopped at the strip's underside
-        EXPECT_GT(w.y(square), 240);                         // and fell back
+        EXPECT_GT(w.y(square), 240);                        // and fell back
     }
 }
 
@@ -376,8 +375,7 @@ TEST(Physics, EveryStaticObjectMovedByCodeInAFrameMovesItsBody) {
         squares.push_back(w.body(20.f + i * 25, 200, 7, 7, playerBody()));
     }
     w.frames(60);
-    for (int i : {11, 7, 3})
-        w.display.get(platforms[std::size_t(i)])->y = 350;  // lowered from under their squares
+    for (int i : {11, 7, 3}) w.display.get(platforms[std::size_t(i)])->y = 350;  // lowered from under their squares
     w.frames(90);
     for (int i = 0; i < 12; ++i) {
         const float standsOn = i == 11 || i == 7 || i == 3 ? 345 : 295;

@@ -44,9 +44,14 @@ TEST(Platform, OpensOnlyWebAddresses) {
         const char* url;
         bool opens;
     };
-    const Case cases[] = {{"https://play.google.com/store/apps", true}, {"HTTP://example.org", true},
-                          {"http://", false}, {"", false}, {"file:///etc/passwd", false},
-                          {"javascript:alert(1)", false}, {"market://details?id=x", false}, {" https://x.org", false}};
+    const Case cases[] = {{"https://play.google.com/store/apps", true},
+                          {"HTTP://example.org", true},
+                          {"http://", false},
+                          {"", false},
+                          {"file:///etc/passwd", false},
+                          {"javascript:alert(1)", false},
+                          {"market://details?id=x", false},
+                          {" https://x.org", false}};
     std::vector<std::string> expected;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);

@@ -100,8 +100,8 @@ TEST_F(ScenesTest, AFadeDelaysTheDidPhaseAndAGoToWaitsForIt) {
     EXPECT_EQ(take(), Log{});
 
     timers.runDue(500);
-    EXPECT_EQ(take(), (Log{"A hide did", "B show did", "C load", "C create", "B hide will", "C show will",
-                           "B hide did", "C show did"}));
+    EXPECT_EQ(take(), (Log{"A hide did", "B show did", "C load", "C create", "B hide will", "C show will", "B hide did",
+                           "C show did"}));
     EXPECT_EQ(scenes.current(), "C");
 }
 
@@ -110,7 +110,7 @@ TEST_F(ScenesTest, AGoToFromInsideAChangeRunsAfterIt) {
     on["A show will"] = [&](LoggingScene&) { scenes.gotoScene("B"); };
     on["B show did"] = [&](LoggingScene&) { scenes.gotoScene("C"); };
     scenes.gotoScene("A");
-    EXPECT_EQ(take(), (Log{"A load", "A create", "A show will", "A show did",                     //
+    EXPECT_EQ(take(), (Log{"A load", "A create", "A show will", "A show did",                               //
                            "B load", "B create", "A hide will", "B show will", "A hide did", "B show did",  //
                            "C load", "C create", "B hide will", "C show will", "B hide did", "C show did"}));
     EXPECT_EQ(scenes.current(), "C");
@@ -124,8 +124,8 @@ TEST_F(ScenesTest, TheSceneBeingLeftCanBeRemovedDuringTheChange) {
     // Like the info screen: its show removes the scene it replaces.
     on["info show will"] = [&](LoggingScene&) { scenes.removeScene("menu"); };
     scenes.gotoScene("info");
-    EXPECT_EQ(take(), (Log{"info load", "info create", "menu hide will", "info show will", "menu destroy",
-                           "menu freed", "info show did"}));
+    EXPECT_EQ(take(), (Log{"info load", "info create", "menu hide will", "info show will", "menu destroy", "menu freed",
+                           "info show did"}));
     EXPECT_EQ(scenes.loaded(), std::vector<std::string>{"info"});
 
     // Like a level dispatcher: its module removes the scene it replaces before anything else.
@@ -177,8 +177,7 @@ TEST_F(ScenesTest, ASceneRemovedInsideItsOwnCallbackIsFreedAfterItReturns) {
         self.name += " (removed)";
     };
     scenes.gotoScene("A");
-    EXPECT_EQ(take(), (Log{"A load", "A create", "A show will", "A show did", "A destroy",
-                           "A (removed) freed"}));
+    EXPECT_EQ(take(), (Log{"A load", "A create", "A show will", "A show did", "A destroy", "A (removed) freed"}));
 }
 
 TEST_F(ScenesTest, ATimerThatLeavesItsSceneFinishesAfterTheNextSceneRemovesIt) {
@@ -195,9 +194,8 @@ TEST_F(ScenesTest, ATimerThatLeavesItsSceneFinishesAfterTheNextSceneRemovesIt) {
 
     scenes.gotoScene("splash");
     timers.runDue(5000);
-    EXPECT_EQ(take(), (Log{"splash load", "splash create", "splash show will", "splash show did",
-                           "menu load", "splash destroy", "menu create", "menu show will", "menu show did",
-                           "splash (left) freed"}));
+    EXPECT_EQ(take(), (Log{"splash load", "splash create", "splash show will", "splash show did", "menu load",
+                           "splash destroy", "menu create", "menu show will", "menu show did", "splash (left) freed"}));
     EXPECT_EQ(timers.pendingCount(), 0u);
 }
 
@@ -209,8 +207,8 @@ TEST_F(ScenesTest, UnknownNamesGoToTheFallback) {
 
     EXPECT_EQ(testsupport::linesLoggedBy([&] { scenes.gotoScene("Levels.Level50"); }),
               std::vector<std::string>{"scenes: no scene named \"Levels.Level50\"; going to \"menu\""});
-    EXPECT_EQ(take(), (Log{"menu load", "menu create", "A hide will", "menu show will", "A hide did",
-                           "menu show did"}));
+    EXPECT_EQ(take(),
+              (Log{"menu load", "menu create", "A hide will", "menu show will", "A hide did", "menu show did"}));
     EXPECT_EQ(scenes.current(), "menu");
 
     scenes.setFallback("home");  // not defined: stay where we are
@@ -224,7 +222,8 @@ TEST_F(ScenesTest, GoingToTheSceneShownSaysSoOnce) {
     defineAll({"A"});
     scenes.gotoScene("A");
     take();
-    EXPECT_EQ(testsupport::linesLoggedBy([&] { scenes.gotoScene("A"); }), std::vector<std::string>{"scenes: \"A\" is already shown"});
+    EXPECT_EQ(testsupport::linesLoggedBy([&] { scenes.gotoScene("A"); }),
+              std::vector<std::string>{"scenes: \"A\" is already shown"});
     EXPECT_EQ(take(), Log{});
 }
 

@@ -22,8 +22,8 @@ using vxtest::AsUnprivilegedUser;
 class StorageTest : public testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("vx-storage-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("vx-storage-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         storage.setDocumentsDir(root / "docs");
     }
@@ -138,8 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UnusableDirectory{"WithoutSearchPermission",
                                       [](const fs::path& root) {
                                           fs::create_directory(root / "docs" / "locked");
-                                          fs::permissions(root / "docs" / "locked", fs::perms::all & ~fs::perms::others_exec &
-                                                                                        ~fs::perms::owner_exec & ~fs::perms::group_exec);
+                                          fs::permissions(root / "docs" / "locked",
+                                                          fs::perms::all & ~fs::perms::others_exec &
+                                                              ~fs::perms::owner_exec & ~fs::perms::group_exec);
                                           return root / "docs" / "locked";
                                       }}),
     [](const testing::TestParamInfo<UnusableDirectory>& info) { return std::string(info.param.name); });
@@ -161,7 +162,8 @@ class HostileFiles : public StorageTest, public testing::WithParamInterface<Host
 TEST_P(HostileFiles, ReadAsNothingWithOneShortLineNamingTheFile) {
     GetParam().make(root / "docs" / "v.json");
     std::string err;
-    EXPECT_EQ(stderrLines([&] { EXPECT_EQ(storage.load("v.json", Storage::IfMissing::Quiet), std::nullopt); }, &err), 1);
+    EXPECT_EQ(stderrLines([&] { EXPECT_EQ(storage.load("v.json", Storage::IfMissing::Quiet), std::nullopt); }, &err),
+              1);
     EXPECT_NE(err.find("v.json"), std::string::npos) << err;
     EXPECT_NE(err.find(GetParam().reason), std::string::npos) << err;
     EXPECT_LT(err.size(), 200u) << err;
@@ -182,13 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "nested deeper"},
         HostileFile{"FortySevenThousandBrackets", [](const fs::path& f) { writeBytes(f, std::string(47600, '[')); },
                     "larger than"},
-        HostileFile{"TenMegabytes",
-                    [](const fs::path& f) { writeBytes(f, std::string(10'000'000, ' ') + "3"); }, "larger than"},
-        HostileFile{"ANulByteAfterTheValue", [](const fs::path& f) { writeBytes(f, std::string("3\0[[[ garbage", 13)); },
-                    "NUL"},
+        HostileFile{"TenMegabytes", [](const fs::path& f) { writeBytes(f, std::string(10'000'000, ' ') + "3"); },
+                    "larger than"},
+        HostileFile{"ANulByteAfterTheValue",
+                    [](const fs::path& f) { writeBytes(f, std::string("3\0[[[ garbage", 13)); }, "NUL"},
         HostileFile{"ASymlinkLoop", [](const fs::path& f) { fs::create_symlink(f, f); }, "symbolic links"},
-        HostileFile{"AFifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
-                    "not a regular file"}),
+        HostileFile{"AFifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "not a regular file"}),
     [](const testing::TestParamInfo<HostileFile>& info) { return std::string(info.param.name); });
 
 // However many places read a bad file or fail to save it, it is named once
@@ -198,15 +199,17 @@ TEST_F(StorageTest, ABadFileIsNamedOnceWhileItStaysAsItIs) {
     writeRaw("v.json", "{ cut");
     fs::create_directory(root / "docs" / "d.json");
     std::string err;
-    EXPECT_EQ(stderrLines([&] {
-                  for (int i = 0; i < 3; ++i) {
-                      storage.load("v.json");
-                      storage.readText("v.json");
-                      readSavedNumber(storage, "v.json");
-                      storage.load("d.json", Storage::IfMissing::Quiet);
-                      storage.save("d.json", 1);
-                  }
-              }, &err),
+    EXPECT_EQ(stderrLines(
+                  [&] {
+                      for (int i = 0; i < 3; ++i) {
+                          storage.load("v.json");
+                          storage.readText("v.json");
+                          readSavedNumber(storage, "v.json");
+                          storage.load("d.json", Storage::IfMissing::Quiet);
+                          storage.save("d.json", 1);
+                      }
+                  },
+                  &err),
               2)
         << err;
     EXPECT_NE(err.find("v.json"), std::string::npos) << err;
@@ -281,7 +284,8 @@ TEST_F(StorageTest, AWriteBehindThatFailsIsReportedAndLeavesTheOldValue) {
 }
 
 TEST_F(StorageTest, RefusesNamesThatAreNotPlainFileNames) {
-    for (const std::string& name : std::vector<std::string>{"", ".", "..", "../escape.json", "sub/x.json", "/tmp/x.json", ".hidden", std::string("a\0b", 3)}) {
+    for (const std::string& name : std::vector<std::string>{"", ".", "..", "../escape.json", "sub/x.json",
+                                                            "/tmp/x.json", ".hidden", std::string("a\0b", 3)}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(stderrLines([&] { EXPECT_FALSE(storage.save(name, 1)); }), 1);
         EXPECT_EQ(stderrLines([&] { EXPECT_EQ(storage.load(name), std::nullopt); }), 1);
@@ -305,12 +309,12 @@ TEST_F(StorageTest, ReadSavedNumberFollowsTheSavedValueConvention) {
         int stderrLines;
     };
     const Case cases[] = {
-        {"3", Status::Number, 3, 0},           {"-2.5", Status::Number, -2.5, 0},
-        {"[]", Status::NotSet, 0, 0},          {"{}", Status::NotSet, 0, 0},
-        {"[1]", Status::NotSet, 0, 0},         {"{\"a\":1}", Status::NotSet, 0, 0},  // any table means not set
-        {"\"text\"", Status::Invalid, 0, 1},   {"true", Status::Invalid, 0, 1},
-        {"null", Status::Invalid, 0, 1},       {"", Status::Missing, 0, 1},
-        {"1e999", Status::Missing, 0, 1},      {nullptr, Status::Missing, 0, 1},
+        {"3", Status::Number, 3, 0},         {"-2.5", Status::Number, -2.5, 0},
+        {"[]", Status::NotSet, 0, 0},        {"{}", Status::NotSet, 0, 0},
+        {"[1]", Status::NotSet, 0, 0},       {"{\"a\":1}", Status::NotSet, 0, 0},  // any table means not set
+        {"\"text\"", Status::Invalid, 0, 1}, {"true", Status::Invalid, 0, 1},
+        {"null", Status::Invalid, 0, 1},     {"", Status::Missing, 0, 1},
+        {"1e999", Status::Missing, 0, 1},    {nullptr, Status::Missing, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(no file)");

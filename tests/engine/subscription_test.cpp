@@ -56,14 +56,15 @@ void dropBox(Engine& e) {
 
 const Source kSources[] = {
     {"Timer",
-     [](Engine& e, int& heard) { return e.timers.subscribeAfter(0, [&heard] { ++heard; }, Timers::kForever); },
+     [](Engine& e, int& heard) {
+         return e.timers.subscribeAfter(
+             0, [&heard] { ++heard; }, Timers::kForever);
+     },
      [](Engine& e) { e.advanceFrames(1); }},
     {"FrameListener", [](Engine& e, int& heard) { return e.subscribeFrame([&heard] { ++heard; }); },
      [](Engine& e) { e.advanceFrames(1); }},
     {"Key",
-     [](Engine& e, int& heard) {
-         return e.input.subscribeKey([&heard](const KeyEvent&) { return ++heard, true; });
-     },
+     [](Engine& e, int& heard) { return e.input.subscribeKey([&heard](const KeyEvent&) { return ++heard, true; }); },
      [](Engine& e) {
          e.input.queueKey(true, "a");
          e.advanceFrames(1);
@@ -95,7 +96,8 @@ const Source kSources[] = {
          });
      },
      dropBox},
-    {"RemovalObserver", [](Engine& e, int& heard) { return e.display.observeRemovals([&heard](ObjectId) { ++heard; }); },
+    {"RemovalObserver",
+     [](Engine& e, int& heard) { return e.display.observeRemovals([&heard](ObjectId) { ++heard; }); },
      [](Engine& e) { e.display.remove(e.display.newRect({}, 0, 0, 1, 1)); }},
 };
 
@@ -172,9 +174,12 @@ TEST(Subscription, ACallbackMayEndItsOwnSubscription) {
     Engine e;
     int heard = 0;
     Subscription every;
-    every = e.timers.subscribeAfter(0, [&] {
-        if (++heard == 3) every.reset();
-    }, Timers::kForever);
+    every = e.timers.subscribeAfter(
+        0,
+        [&] {
+            if (++heard == 3) every.reset();
+        },
+        Timers::kForever);
     e.advanceFrames(5);
     EXPECT_EQ(heard, 3);
     EXPECT_EQ(e.timers.pendingCount(), 0u);

@@ -42,7 +42,8 @@ TEST(Timers, FireOnTheFirstFrameAtOrPastTheirDueTime) {
 TEST(Timers, ForeverTimerFiresOnScheduleWithoutDrift) {
     Clock clock;
     Frames fired;
-    clock.timers.after(1080, [&] { fired.push_back(clock.frame); }, Timers::kForever);
+    clock.timers.after(
+        1080, [&] { fired.push_back(clock.frame); }, Timers::kForever);
     clock.advance(64800 + 10);  // 1000 periods of 1080 ms, and a little
     ASSERT_EQ(fired.size(), 1000u);
     for (int k = 1; k <= 1000; ++k) {
@@ -54,7 +55,8 @@ TEST(Timers, ForeverTimerFiresOnScheduleWithoutDrift) {
 TEST(Timers, RepeatsTheGivenNumberOfTimes) {
     Clock clock;
     Frames fired;
-    TimerId id = clock.timers.after(50, [&] { fired.push_back(clock.frame); }, 3);
+    TimerId id = clock.timers.after(
+        50, [&] { fired.push_back(clock.frame); }, 3);
     clock.advance(30);
     EXPECT_EQ(fired, (Frames{3, 6, 9}));
     EXPECT_FALSE(clock.timers.pending(id));
@@ -104,10 +106,13 @@ TEST(Timers, ARepeatingTimerCanCancelItselfAndCreateOthers) {
     Clock clock;
     int ticks = 0, later = 0;
     TimerId self;
-    self = clock.timers.after(10, [&] {
-        if (++ticks == 2) clock.timers.cancel(self);
-        for (int i = 0; i < 20; ++i) clock.timers.after(1, [&] { ++later; });  // moves the slots
-    }, Timers::kForever);
+    self = clock.timers.after(
+        10,
+        [&] {
+            if (++ticks == 2) clock.timers.cancel(self);
+            for (int i = 0; i < 20; ++i) clock.timers.after(1, [&] { ++later; });  // moves the slots
+        },
+        Timers::kForever);
     clock.advance(10);
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(later, 40);
@@ -129,7 +134,8 @@ TEST(Timers, NegativeIterationsFireOnce) {
     Clock clock;
     int fired = 0;
     testsupport::expectLogLine("-3 iterations makes no sense; firing once");
-    clock.timers.after(10, [&] { ++fired; }, -3);
+    clock.timers.after(
+        10, [&] { ++fired; }, -3);
     clock.advance(20);
     EXPECT_EQ(fired, 1);
 }

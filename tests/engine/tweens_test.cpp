@@ -35,7 +35,7 @@ TEST(Tweens, EaseShapesTheWayToTheTarget) {
     };
     // 0 -> 100 over 600 ms (36 frames).
     const Case cases[] = {
-        {Ease::Linear, 9, 25},    {Ease::Linear, 18, 50},    {Ease::Linear, 36, 100},
+        {Ease::Linear, 9, 25},       {Ease::Linear, 18, 50},     {Ease::Linear, 36, 100},
         {Ease::InCubic, 9, 1.5625f}, {Ease::InCubic, 18, 12.5f}, {Ease::InCubic, 36, 100},
     };
     for (const Case& c : cases) {
@@ -94,9 +94,9 @@ TEST(Tweens, ADelayedTweenStartsFromTheValueShownWhenItStarts) {
     s.advance(10);
     EXPECT_EQ(s.display.get(r)->x, 0);
     s.display.get(r)->x = 40;  // moved by someone else before the tween starts
-    s.advance(8);               // 300 ms: starts
+    s.advance(8);              // 300 ms: starts
     EXPECT_FLOAT_EQ(s.display.get(r)->x, 40);
-    s.advance(9);               // 450 ms: halfway
+    s.advance(9);  // 450 ms: halfway
     EXPECT_FLOAT_EQ(s.display.get(r)->x, 70);
 }
 
@@ -104,8 +104,8 @@ TEST(Tweens, CompletionRunsOnceAfterTheFinalValueIsSet) {
     Stage s;
     ObjectId r = s.newRect();
     std::vector<float> seen;
-    TweenId id = s.tweens.to(r, {.x = 1.0f / 3}, 1000.0 / 7, Ease::InCubic,
-                             [&] { seen.push_back(s.display.get(r)->x); });
+    TweenId id =
+        s.tweens.to(r, {.x = 1.0f / 3}, 1000.0 / 7, Ease::InCubic, [&] { seen.push_back(s.display.get(r)->x); });
     s.advance(20);
     EXPECT_EQ(seen, (std::vector<float>{1.0f / 3}));
     EXPECT_FALSE(s.tweens.running(id));
@@ -118,11 +118,11 @@ TEST(Tweens, ANewerTweenTakesOverOnlyItsPropertiesFromAnOlderOne) {
     s.tweens.to(r, {.x = 100, .y = 100}, 600, Ease::Linear, [&] { done.push_back("older"); });
     s.advance(18);  // 300 ms: x = y = 50
     s.tweens.to(r, {.x = 0}, 150, Ease::Linear, [&] { done.push_back("newer"); });
-    s.advance(9);   // 450 ms: the newer one is done
+    s.advance(9);  // 450 ms: the newer one is done
     EXPECT_FLOAT_EQ(s.display.get(r)->x, 0);
     EXPECT_FLOAT_EQ(s.display.get(r)->y, 75);
     EXPECT_EQ(done, (std::vector<std::string>{"newer"}));
-    s.advance(9);   // 600 ms: the older one keeps its timing, not x
+    s.advance(9);  // 600 ms: the older one keeps its timing, not x
     EXPECT_FLOAT_EQ(s.display.get(r)->x, 0);
     EXPECT_FLOAT_EQ(s.display.get(r)->y, 100);
     EXPECT_EQ(done, (std::vector<std::string>{"newer", "older"}));
@@ -152,7 +152,7 @@ TEST(Tweens, ADelayedNewerTweenTakesOverOnlyOnceItStarts) {
     s.tweens.to(r, {.x = 0}, 100, Ease::Linear, {}, 300);
     s.advance(12);  // 200 ms: still the older one's
     EXPECT_FLOAT_EQ(s.display.get(r)->x, 200);
-    s.advance(6);   // 300 ms: the newer one starts from 300
+    s.advance(6);  // 300 ms: the newer one starts from 300
     EXPECT_FLOAT_EQ(s.display.get(r)->x, 300);
     s.advance(3);
     EXPECT_FLOAT_EQ(s.display.get(r)->x, 150);
@@ -176,7 +176,8 @@ TEST(Tweens, RemovingTheObjectEndsItsTweensSilently) {
     ObjectId r = s.display.newRect(group, 0, 0, 1, 1);
     int completions = 0;
     s.tweens.to(r, {.x = 100}, 100, Ease::Linear, [&] { ++completions; });
-    s.tweens.to(group, {.alpha = 0}, 100, Ease::Linear, [&] { ++completions; }, 50);
+    s.tweens.to(
+        group, {.alpha = 0}, 100, Ease::Linear, [&] { ++completions; }, 50);
     s.advance(2);
     s.display.remove(group);
     EXPECT_EQ(s.tweens.runningCount(), 0u);

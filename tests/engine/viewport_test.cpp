@@ -12,7 +12,7 @@ TEST(Viewport, LetterboxesPhoneShapeWithEqualMarginsAboveAndBelow) {
     EXPECT_FLOAT_EQ(r.left, 0);
     EXPECT_FLOAT_EQ(r.right, 320);
     EXPECT_NEAR(-r.top, r.bottom - 480, 1e-3);
-    EXPECT_LT(r.top, -25);  // the top bar at y -25 is visible
+    EXPECT_LT(r.top, -25);     // the top bar at y -25 is visible
     EXPECT_GT(r.bottom, 510);  // so is the diamond toast
 }
 

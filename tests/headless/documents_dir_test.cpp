@@ -39,7 +39,8 @@ TEST(DocumentsDir, DocsWinsAndTheWindowSavesInThePlayersFolder) {
         Options options;
         options.headless = c.headless;
         options.docs = c.docs;
-        EXPECT_EQ(testsupport::linesLoggedBy([&] { EXPECT_EQ(DocumentsDir(options).path(), std::filesystem::path(c.expected)); }),
+        EXPECT_EQ(testsupport::linesLoggedBy(
+                      [&] { EXPECT_EQ(DocumentsDir(options).path(), std::filesystem::path(c.expected)); }),
                   std::vector<std::string>{});
     }
 }

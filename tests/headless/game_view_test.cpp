@@ -83,12 +83,15 @@ TEST_F(GameSnapshot, NeverCarriesTheAdvertisingAppKey) {
 TEST_F(GameSnapshot, ListsOnlyTheGamesOwnFilesSoSnapshotsInTheDocumentsDoNotPileUp) {
     writeDoc("notes.txt", "a player's own file");
     std::string script;
-    for (int i = 0; i < 40; ++i) script += "wait 250\nsnapshot " + (docs.path() / ("snap" + std::to_string(i) + ".json")).string() + "\n";
+    for (int i = 0; i < 40; ++i)
+        script += "wait 250\nsnapshot " + (docs.path() / ("snap" + std::to_string(i) + ".json")).string() + "\n";
     run(script);
 
     const nlohmann::json files = nlohmann::json::parse(readAll(docs.path() / "snap39.json"))["files"];
-    EXPECT_EQ(files, (nlohmann::json{{"UnlockedLevels.json", "0"}, {"firstPlay.json", "22"},
-                                     {"numberOfCoins.json", "0"}, {"numberOfLifes.json", "5"}}));
+    EXPECT_EQ(files, (nlohmann::json{{"UnlockedLevels.json", "0"},
+                                     {"firstPlay.json", "22"},
+                                     {"numberOfCoins.json", "0"},
+                                     {"numberOfLifes.json", "5"}}));
 }
 
 int linesNaming(const std::string& text, const std::string& name) {
@@ -104,7 +107,7 @@ int linesNaming(const std::string& text, const std::string& name) {
 struct HostileDocuments {
     const char* name;
     fs::path (*make)(const fs::path& scratch);  // returns the documents directory
-    const char* named;                           // what the one stderr line names
+    const char* named;                          // what the one stderr line names
     nlohmann::json files;
     bool asUnprivilegedUser = false;
 };
@@ -122,9 +125,9 @@ TEST_P(SnapshotBeside, ListsWhatItCanAndTheRunGoesOn) {
     fs::permissions(out, fs::perms::all);
     std::optional<vxtest::AsUnprivilegedUser> user;
     if (c.asUnprivilegedUser && !user.emplace().ok()) GTEST_SKIP() << "cannot drop privileges";
-    const std::string err =
-        runTakingTheLog("frames 2\nsnapshot " + (out / "a.json").string() + "\nframes 2\nsnapshot " + (out / "b.json").string(),
-            documents);
+    const std::string err = runTakingTheLog(
+        "frames 2\nsnapshot " + (out / "a.json").string() + "\nframes 2\nsnapshot " + (out / "b.json").string(),
+        documents);
     EXPECT_EQ(linesNaming(err, c.named), 1) << err;
     for (const char* snapshot : {"a.json", "b.json"}) {
         nlohmann::json files = nlohmann::json::parse(readAll(out / snapshot))["files"];
@@ -141,34 +144,37 @@ fs::path withSave(const fs::path& scratch, void (*make)(const fs::path& file)) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameSnapshot, SnapshotBeside,
-    testing::Values(
-        HostileDocuments{"ASaveThatIsASymlinkLoop",
-                         [](const fs::path& scratch) {
-                             return withSave(scratch, [](const fs::path& f) { fs::create_symlink(f, f); });
-                         },
-                         "Climbdone.json", {{"Climbdone.json", nullptr}}},
-        HostileDocuments{"ASaveLinkedToAnOverLongName",
-                         [](const fs::path& scratch) {
-                             return withSave(scratch, [](const fs::path& f) { fs::create_symlink(std::string(300, 'x'), f); });
-                         },
-                         "Climbdone.json", {{"Climbdone.json", nullptr}}},
-        HostileDocuments{"ADirectoryWithA300CharacterName",
-                         [](const fs::path& scratch) { return scratch / std::string(300, 'd'); }, "memory only",
-                         nlohmann::json::object()},
-        HostileDocuments{"AFiveThousandCharacterPath",
-                         [](const fs::path& scratch) {
-                             fs::path path = scratch;
-                             for (int i = 0; i < 25; ++i) path /= std::string(199, 'p');
-                             return path;
-                         },
-                         "memory only", nlohmann::json::object()},
-        HostileDocuments{"ADirectoryItCannotSearch",
-                         [](const fs::path& scratch) {
-                             fs::create_directory(scratch / "locked");
-                             fs::permissions(scratch / "locked", fs::perms::none);
-                             return scratch / "locked";
-                         },
-                         "memory only", nlohmann::json::object(), true}),
+    testing::Values(HostileDocuments{"ASaveThatIsASymlinkLoop",
+                                     [](const fs::path& scratch) {
+                                         return withSave(scratch, [](const fs::path& f) { fs::create_symlink(f, f); });
+                                     },
+                                     "Climbdone.json",
+                                     {{"Climbdone.json", nullptr}}},
+                    HostileDocuments{"ASaveLinkedToAnOverLongName",
+                                     [](const fs::path& scratch) {
+                                         return withSave(scratch, [](const fs::path& f) {
+                                             fs::create_symlink(std::string(300, 'x'), f);
+                                         });
+                                     },
+                                     "Climbdone.json",
+                                     {{"Climbdone.json", nullptr}}},
+                    HostileDocuments{"ADirectoryWithA300CharacterName",
+                                     [](const fs::path& scratch) { return scratch / std::string(300, 'd'); },
+                                     "memory only", nlohmann::json::object()},
+                    HostileDocuments{"AFiveThousandCharacterPath",
+                                     [](const fs::path& scratch) {
+                                         fs::path path = scratch;
+                                         for (int i = 0; i < 25; ++i) path /= std::string(199, 'p');
+                                         return path;
+                                     },
+                                     "memory only", nlohmann::json::object()},
+                    HostileDocuments{"ADirectoryItCannotSearch",
+                                     [](const fs::path& scratch) {
+                                         fs::create_directory(scratch / "locked");
+                                         fs::permissions(scratch / "locked", fs::perms::none);
+                                         return scratch / "locked";
+                                     },
+                                     "memory only", nlohmann::json::object(), true}),
     [](const testing::TestParamInfo<HostileDocuments>& info) { return std::string(info.param.name); });
 
 // Every bad file is named once in a run that reads it from many places: the
@@ -183,11 +189,13 @@ TEST_F(GameSnapshot, NamesEachBadFileOnceHoweverOftenItIsRead) {
     writeDoc("settings.json", std::string("{").append(9000, ' ').append("}"));
     fs::create_directory(docs.path() / "numberOfLifes.json");
     std::string script = "await menu 6000\nkey down right\nawait levelChanger 10000\nkey up right\nframes 120\n";
-    for (int i = 0; i < 3; ++i) script += "snapshot " + (docs.path() / ("snap" + std::to_string(i) + ".json")).string() + "\n";
+    for (int i = 0; i < 3; ++i)
+        script += "snapshot " + (docs.path() / ("snap" + std::to_string(i) + ".json")).string() + "\n";
     const std::string err = runTakingTheLog(script);
 
     EXPECT_EQ(nlohmann::json::parse(readAll(docs.path() / "snap2.json"))["scene"], "ClimbStart") << err;
-    for (const char* file : {"coinCheck.json", "UnlockedLevels.json", "Climbdone.json", "settings.json", "numberOfLifes.json"})
+    for (const char* file :
+         {"coinCheck.json", "UnlockedLevels.json", "Climbdone.json", "settings.json", "numberOfLifes.json"})
         EXPECT_EQ(linesNaming(err, file), 1) << file << ":\n" << err;
 }
 

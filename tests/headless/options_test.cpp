@@ -12,14 +12,20 @@ TEST(Options, HeadlessNeedsAScriptAndEveryValueIsChecked) {
     EXPECT_EQ(*std::get<Options>(ok).seed, 42u);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--headless"}, {"--script", "s"}, {"--docs"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--fly"},
+        {"--headless"},
+        {"--script", "s"},
+        {"--docs"},
+        {"--seed", "-1"},
+        {"--seed", "12x"},
+        {"--fly"},
         {"--headless", "--script", ""},
     };
     for (const auto& args : bad) EXPECT_TRUE(std::holds_alternative<OptionsError>(parseOptions(args))) << args[0];
 }
 
 TEST(Options, HelpNeedsNothingElse) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"--headless", "--help"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"--headless", "--help"}}) {
         auto parsed = parseOptions(args);
         ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << args[0];
         EXPECT_TRUE(std::get<Options>(parsed).help);

@@ -51,8 +51,8 @@ TEST(ScriptFile, RefusesWhatIsNotARegularFileInOneLineWithoutWaitingOnIt) {
         const char* why;
     } cases[] = {
         {dir.path.string(), "is a directory, not a file"},
-        {fifo, "is a FIFO, not a file"},  // opening it for reading would wait for a writer
-        {"/dev/zero", "is a character device, not a file"},  // reading it would never end
+        {fifo, "is a FIFO, not a file"},                          // opening it for reading would wait for a writer
+        {"/dev/zero", "is a character device, not a file"},       // reading it would never end
         {"/proc/self/mem", "cannot read script /proc/self/mem"},  // a regular file nothing can be read from
         {(dir.path / "missing").string(), "No such file or directory"},
         {huge, "is larger than the runner takes (1 GiB)"},
@@ -76,7 +76,11 @@ TEST(ScriptFile, ChecksEveryLineBeforeTheGameStarts) {
         {"frames 5\nwait 1e300\n", "line 2: wait needs a time in ms"},
         {"frames 5\n\nawait Levels.Level1 1e12\n", "line 3: await needs a scene name"},
         {"frames 5\nframes 1\nwait 5x", "line 3: "},  // the last line needs no '\n'
-        {"\xEF\xBB\xBF" "frames 1\n" "\xEF\xBB\xBF" "frames 1\n", "line 2: unknown command"},
+        {"\xEF\xBB\xBF"
+         "frames 1\n"
+         "\xEF\xBB\xBF"
+         "frames 1\n",
+         "line 2: unknown command"},
     };
     for (const auto& c : cases) {
         const Outcome result = runFile(write(dir.path / "bad.script", c.text));

@@ -101,7 +101,8 @@ TEST(Script, TakesWaitsUpToTheFramesCapsTime) {
 TEST(Script, SkipsAByteOrderMarkOpeningTheScript) {
     for (const char* text : {"\xEF\xBB\xBFwait 10\nframes 1", "\xEF\xBB\xBF# notes\nwait 10\nframes 1"}) {
         auto parsed = parse(text);
-        ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed)) << std::get<ScriptError>(parsed).message;
+        ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed))
+            << std::get<ScriptError>(parsed).message;
         const auto& cmds = std::get<std::vector<ScriptCommand>>(parsed);
         ASSERT_EQ(cmds.size(), 2u);
         EXPECT_EQ(cmds[0].type, ScriptCommand::Type::Wait);

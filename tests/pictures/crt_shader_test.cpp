@@ -75,7 +75,8 @@ TEST_P(CrtShader, FollowsTheReferenceAtEveryPixel) {
             const std::uint8_t* got = out.at(x, y);
             const float wantA[4] = {a.r, a.g, a.b, a.a}, wantB[4] = {b.r, b.g, b.b, b.a};
             for (int c = 0; c < 4; ++c) {
-                const float error = std::min(std::fabs(got[c] / 255.0f - wantA[c]), std::fabs(got[c] / 255.0f - wantB[c]));
+                const float error =
+                    std::min(std::fabs(got[c] / 255.0f - wantA[c]), std::fabs(got[c] / 255.0f - wantB[c]));
                 worst = std::max(worst, error);
                 if (error > kTolerance) ++bad;
             }

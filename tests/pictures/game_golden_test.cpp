@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "game/floors/level_scene.h"
 #include "game/floors/floor_table.h"
+#include "game/floors/level_scene.h"
 #include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
 #include "tests/game/runtime/game_fixture.h"

@@ -54,14 +54,17 @@ std::string hex(const std::u32string& codepoints) {
 TEST(GlyphCoverage, TheGamesSpecialCharactersHaveGlyphsInBothFonts) {
     sdl::FontChain fonts(test::assetsDir());
     for (const char* font : {"vornelfont.ttf", "gameFont.ttf"})
-        for (const char* text : {"\xF0\x9F\x96\xA4 :", "\xE5\xA4\xA2", "Diamonds: +5 lifes! Congratulations!", "\xC3\x97 \xE2\x86\x92"})
-            EXPECT_EQ(fonts.missingGlyphs(text, font), U"") << font << ": " << text << hex(fonts.missingGlyphs(text, font));
+        for (const char* text :
+             {"\xF0\x9F\x96\xA4 :", "\xE5\xA4\xA2", "Diamonds: +5 lifes! Congratulations!", "\xC3\x97 \xE2\x86\x92"})
+            EXPECT_EQ(fonts.missingGlyphs(text, font), U"")
+                << font << ": " << text << hex(fonts.missingGlyphs(text, font));
 }
 
 TEST(GlyphCoverage, EveryStringInTheGameDrawsWithoutMissingGlyphs) {
     sdl::FontChain fonts(test::assetsDir());
     for (const std::string& text : gameStringLiterals())
-        EXPECT_EQ(fonts.missingGlyphs(text, "vornelfont.ttf"), U"") << text << hex(fonts.missingGlyphs(text, "vornelfont.ttf"));
+        EXPECT_EQ(fonts.missingGlyphs(text, "vornelfont.ttf"), U"")
+            << text << hex(fonts.missingGlyphs(text, "vornelfont.ttf"));
 }
 
 TEST(GlyphCoverage, ACharacterNoFontHasIsReported) {

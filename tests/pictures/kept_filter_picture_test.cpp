@@ -74,20 +74,22 @@ TEST_P(KeptFilterPicture, ShowsAChangeInTheNextFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptFilterPicture,
-    ::testing::Values(
-        Change{"Nothing", [](Display&, const Scene&) {}},
-        Change{"Colour", [](Display& d, const Scene& s) { d.get(s.rect)->fill = {0.2f, 0.2f, 0.8f, 1}; }},
-        Change{"Place", [](Display& d, const Scene& s) { d.get(s.rect)->x += 3; }},
-        Change{"HalfSeeThrough", [](Display& d, const Scene& s) { d.get(s.rect)->alpha = 0.5f; }},
-        Change{"TextOntoTheRect",
-               [](Display& d, const Scene& s) {
-                   d.get(s.text)->x = 110;
-                   d.get(s.text)->y = 125;
-               }},
-        Change{"Hidden", [](Display& d, const Scene& s) { d.get(s.rect)->visible = false; }},
-        Change{"Text", [](Display& d, const Scene& s) { d.get(s.text)->text = "Floor 2"; }},
-        Change{"ContentGroupMoves", [](Display& d, const Scene& s) { d.get(s.content)->y = 10; }},
-        Change{"NestedFilter", nestFilter}),
+    ::testing::Values(Change{"Nothing", [](Display&, const Scene&) {}},
+                      Change{"Colour",
+                             [](Display& d, const Scene& s) {
+                                 d.get(s.rect)->fill = {0.2f, 0.2f, 0.8f, 1};
+                             }},
+                      Change{"Place", [](Display& d, const Scene& s) { d.get(s.rect)->x += 3; }},
+                      Change{"HalfSeeThrough", [](Display& d, const Scene& s) { d.get(s.rect)->alpha = 0.5f; }},
+                      Change{"TextOntoTheRect",
+                             [](Display& d, const Scene& s) {
+                                 d.get(s.text)->x = 110;
+                                 d.get(s.text)->y = 125;
+                             }},
+                      Change{"Hidden", [](Display& d, const Scene& s) { d.get(s.rect)->visible = false; }},
+                      Change{"Text", [](Display& d, const Scene& s) { d.get(s.text)->text = "Floor 2"; }},
+                      Change{"ContentGroupMoves", [](Display& d, const Scene& s) { d.get(s.content)->y = 10; }},
+                      Change{"NestedFilter", nestFilter}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,7 +30,8 @@ PictureDiff comparePictures(const sdl::Picture& actual, const sdl::Picture& expe
     for (std::size_t i = 0; i < pixels; ++i) {
         int worst = 0;
         for (int c = 0; c < 4; ++c) {
-            const int d = std::abs(int(actual.rgba[i * 4 + std::size_t(c)]) - int(expected.rgba[i * 4 + std::size_t(c)]));
+            const int d =
+                std::abs(int(actual.rgba[i * 4 + std::size_t(c)]) - int(expected.rgba[i * 4 + std::size_t(c)]));
             total += d;
             worst = std::max(worst, d);
         }
@@ -50,7 +51,8 @@ sdl::Picture sideBySide(const sdl::Picture& a, const sdl::Picture& b) {
     out.rgba.assign(std::size_t(out.width) * std::size_t(out.height) * 4, 0);
     auto paste = [&](const sdl::Picture& p, int left) {
         for (int y = 0; y < p.height; ++y)
-            std::copy_n(p.at(0, y), std::size_t(p.width) * 4, &out.rgba[(std::size_t(y) * std::size_t(out.width) + std::size_t(left)) * 4]);
+            std::copy_n(p.at(0, y), std::size_t(p.width) * 4,
+                        &out.rgba[(std::size_t(y) * std::size_t(out.width) + std::size_t(left)) * 4]);
     };
     paste(a, 0);
     paste(b, a.width);

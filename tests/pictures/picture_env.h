@@ -21,8 +21,8 @@ std::string failurePath(const std::string& name);
 std::unique_ptr<sdl::PictureTaker> makeTaker(std::string& reason);
 
 struct PictureDiff {
-    double meanAbs = 0;        // per channel, 0..255
-    double farFraction = 0;    // share of pixels with a channel off by more than 32
+    double meanAbs = 0;      // per channel, 0..255
+    double farFraction = 0;  // share of pixels with a channel off by more than 32
     bool sameSize = false;
 };
 PictureDiff comparePictures(const sdl::Picture& actual, const sdl::Picture& expected);

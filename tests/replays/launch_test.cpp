@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "backend/headless/runner.h"
-#include "tests/replays/script_file.h"
 #include "game/define_scenes.h"
 #include "game/runtime/game.h"
 #include "game/runtime/saved_value.h"
+#include "tests/replays/script_file.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/scratch_dir.h"
 
@@ -36,8 +36,8 @@ TEST_P(FromLaunch, TheMenusGateLeadsIntoARunThatWinsEveryFloorOfItsMode) {
     const game::LevelRecord last = floors.back();
     // A finale floor saves no progress of its own: what opened it stays.
     const bool finale = !last.unlockNumber;
-    const std::optional<int> progress = finale && floors.size() > 1 ? floors[floors.size() - 2].unlockNumber
-                                                                    : last.unlockNumber;
+    const std::optional<int> progress =
+        finale && floors.size() > 1 ? floors[floors.size() - 2].unlockNumber : last.unlockNumber;
     ASSERT_TRUE(progress);
     const solver::ScratchDir documents;
     vx::Engine engine;

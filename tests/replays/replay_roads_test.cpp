@@ -80,7 +80,8 @@ std::vector<Road> roads() {
 
 std::string roadName(const testing::TestParamInfo<Road>& info) {
     std::string name = info.param.floor.label.text;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
@@ -94,7 +95,8 @@ protected:
     }
     Path fromTheMenu() {
         solver::FloorSession session(floor(), documents.path(), solver::Entry::Menu);
-        EXPECT_TRUE(solver::reachFloor(session, floor(), kMostFramesToAFloor)) << "the menu's gate never led to the floor";
+        EXPECT_TRUE(solver::reachFloor(session, floor(), kMostFramesToAFloor))
+            << "the menu's gate never led to the floor";
         return pathOf(session, replaytest::commandsOf(replayOf(floor())), kComparedFrames);
     }
     // The floor before won by its own replay, then this floor's replay from the
@@ -111,7 +113,8 @@ protected:
             std::ostringstream err;
             if (toWin) vx::headless::runScript(session.engine, *toWin, {}, err);
         }
-        EXPECT_TRUE(solver::reachFloor(session, floor(), kMostFramesToAFloor)) << "the dispatcher never showed the floor";
+        EXPECT_TRUE(solver::reachFloor(session, floor(), kMostFramesToAFloor))
+            << "the dispatcher never showed the floor";
         return pathOf(session, replaytest::commandsOf(replayOf(floor())), kComparedFrames);
     }
 

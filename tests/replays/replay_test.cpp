@@ -37,7 +37,8 @@ std::vector<std::string> replayedScenes() {
 
 std::string testName(const testing::TestParamInfo<std::string>& info) {
     std::string name = info.param;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
@@ -86,8 +87,8 @@ TEST(Replays, EveryFloorInTheCatalogueHasOne) {
     const std::vector<std::string> replayed = replayedScenes();
     for (const game::LevelRecord& record : game::levelRecords())
         EXPECT_TRUE(std::binary_search(replayed.begin(), replayed.end(), record.sceneName))
-            << record.label.text << " (" << record.sceneName << ") has no replay: run tools/solver "
-            << record.sceneName << " --write tests/replays";
+            << record.label.text << " (" << record.sceneName << ") has no replay: run tools/solver " << record.sceneName
+            << " --write tests/replays";
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(Search, ReportsHowCloseItCameWhereTheGateIsShut) {
     EXPECT_TRUE(report.failure.empty());
     EXPECT_EQ(report.attempts, 3 * 64);
     EXPECT_GT(report.statesFound, 10u);
-    EXPECT_LT(report.highestY, 445);   // it bounced
+    EXPECT_LT(report.highestY, 445);    // it bounced
     EXPECT_GT(report.nearestGap, 100);  // but never got near the box
 }
 

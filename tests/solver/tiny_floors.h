@@ -1,7 +1,7 @@
 // Floors made up for the solver's tests, small enough to search in a moment.
 #pragma once
-#include "game/floors/level_record.h"
 #include "game/floors/Levels/floor_parts.h"
+#include "game/floors/level_record.h"
 #include "game/floors/mechanics/finale_button.h"
 #include "game/floors/mechanics/push_button.h"
 
@@ -30,10 +30,10 @@ inline game::LevelRecord shutterFloor() {
     r.sceneName = "SolverTest.Shutter";
     r.objects.push_back(game::platform("platform2", {10, 560}, {140, 270}));
     r.objects.push_back(game::pushButton("Button1", {20, 10}, {190, 485}));
-    r.mechanics = {game::pushButton({.button = "Button1",
-                                     .press = {{"Button1", game::Axis::Y, 500, 200},
-                                               {"platform2", game::Axis::Y, -400, 300}},
-                                     .back = {}})};
+    r.mechanics = {
+        game::pushButton({.button = "Button1",
+                          .press = {{"Button1", game::Axis::Y, 500, 200}, {"platform2", game::Axis::Y, -400, 300}},
+                          .back = {}})};
     return r;
 }
 

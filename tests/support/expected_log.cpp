@@ -69,7 +69,8 @@ std::vector<vx::LogLine> ExpectedLog::undeclared() const {
         const vx::LogLine& line = lines_[i];
         if (taken_[i] || line.category == vx::kConsole.name) continue;
         bool declared = false;
-        for (const std::string& fragment : fragments_) declared = declared || line.text.find(fragment) != std::string::npos;
+        for (const std::string& fragment : fragments_)
+            declared = declared || line.text.find(fragment) != std::string::npos;
         if (!declared) found.push_back(line);
     }
     return found;

@@ -26,7 +26,8 @@ struct EngineFrame::Impl {
         });
         for (int i = 0; i < kTweens; ++i) pulse(engine.display.newRect(content, 20.f + i * 14, 460, 10, 10), i);
         for (int i = 0; i < kTimers; ++i)
-            engine.timers.after(100 + 50 * i, [this] { ++timerRuns; }, vx::Timers::kForever);
+            engine.timers.after(
+                100 + 50 * i, [this] { ++timerRuns; }, vx::Timers::kForever);
         // Everything but the stage and the content group counts.
         while (engine.display.objectCount() < kDisplayObjects + 2)
             engine.display.newRect(content, float(engine.display.objectCount() % 300), 470, 4, 4);
@@ -35,8 +36,8 @@ struct EngineFrame::Impl {
     // Fades in and out for ever, so the tween count never drops.
     void pulse(vx::ObjectId object, int i) {
         float alpha = engine.display.get(object)->alpha < 0.5f ? 1.f : 0.2f;
-        engine.tweens.to(object, {.alpha = alpha, .fill = vx::Color{1, float(i) / kTweens, 0, 1}},
-                         1000 + 100 * i, vx::Ease::InCubic, [this, object, i] { pulse(object, i); });
+        engine.tweens.to(object, {.alpha = alpha, .fill = vx::Color{1, float(i) / kTweens, 0, 1}}, 1000 + 100 * i,
+                         vx::Ease::InCubic, [this, object, i] { pulse(object, i); });
     }
 };
 
@@ -47,8 +48,7 @@ void EngineFrame::frame() { impl_->engine.advanceFrames(1); }
 
 EngineFrame::Census EngineFrame::census() const {
     const vx::Engine& e = impl_->engine;
-    return {e.physics.bodyCount(), e.tweens.runningCount(), e.timers.pendingCount(),
-            e.display.objectCount() - 2};
+    return {e.physics.bodyCount(), e.tweens.runningCount(), e.timers.pendingCount(), e.display.objectCount() - 2};
 }
 
 }  // namespace bench

@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
         fullSeries.microsPerFrame.push_back(timeFrames(full));
     }
     bench::EngineFrame::Census c = full.census();
-    std::printf("world: %zu bodies, %zu running tweens, %zu timers, %zu display objects\n", c.bodies,
-                c.tweens, c.timers, c.displayObjects);
+    std::printf("world: %zu bodies, %zu running tweens, %zu timers, %zu display objects\n", c.bodies, c.tweens,
+                c.timers, c.displayObjects);
     double base = bareSeries.median();
     std::printf("%-26s %8.2f us/frame (median of %d x %d frames)\n", bareSeries.label, base, kSamples,
                 kFramesPerSample);

@@ -14,9 +14,8 @@ vx::ObjectId addBenchBodies(vx::Display& display, vx::Physics& physics, vx::Obje
         physics.addBody(id, def);
         if (box.surface == Surface::Roof) continue;
         float speed = box.surface == Surface::Floor ? kBounceSpeed : kWalljumpSpeed;
-        physics.onCollision(id, [&physics, player, speed](const vx::CollisionEvent&) {
-            physics.setLinearVelocity(player, 0, -speed);
-        });
+        physics.onCollision(
+            id, [&physics, player, speed](const vx::CollisionEvent&) { physics.setLinearVelocity(player, 0, -speed); });
     }
     vx::BodyDef def;
     def.type = vx::BodyType::Dynamic;

@@ -85,12 +85,12 @@ FloorSpeed measure(const game::LevelRecord& floor, long long target) {
     }
     const FloorSpeed speed{floor, static_cast<long long>(frames / playCpu)};
     std::cout << floor.label.text << " (" << floor.sceneName << "): " << speed.framesPerSecond
-              << " frames/s of play alone (goal >= " << kGoalFramesPerSecond << "): "
-              << (speed.framesPerSecond >= kGoalFramesPerSecond ? "ok" : "MISSED") << "; by the wall clock "
+              << " frames/s of play alone (goal >= " << kGoalFramesPerSecond
+              << "): " << (speed.framesPerSecond >= kGoalFramesPerSecond ? "ok" : "MISSED") << "; by the wall clock "
               << static_cast<long long>(frames / seconds(play)) << ", "
-              << static_cast<long long>(frames / seconds(setup + play))
-              << " with each attempt's set-up; " << frames << " frames in " << attempts << " attempts, "
-              << seconds(setup) * 1e3 / attempts << " ms to set up the floor" << std::endl;
+              << static_cast<long long>(frames / seconds(setup + play)) << " with each attempt's set-up; " << frames
+              << " frames in " << attempts << " attempts, " << seconds(setup) * 1e3 / attempts
+              << " ms to set up the floor" << std::endl;
     return speed;
 }
 

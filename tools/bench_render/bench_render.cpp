@@ -59,8 +59,7 @@ long residentAfterLoading(const fs::path& assets) {
         vx::sdl::loadPng((assets / "google-play-badge.png").string());
         std::vector<float> buffer(4096 * 2);
         if (auto it = loaded.tracks.find("MenuSong.mp3"); it != loaded.tracks.end())
-            while (it->second->read(buffer.data(), 4096) > 0) {
-            }
+            while (it->second->read(buffer.data(), 4096) > 0) {}
         const long kb = residentKb();
         (void)!write(pipeFds[1], &kb, sizeof kb);
         _exit(0);
@@ -111,12 +110,12 @@ SyntheticScene buildScene(vx::Engine& e, const std::function<int(int)>& kindOf) 
         const float x = float(i * 37 % 320), y = float(i * 53 % 520) - 20;
         vx::ObjectId id;
         switch (kindOf(i)) {
-        case 0: id = d.newRect(content, x, y, 40, 10); break;
-        case 1: id = d.newRoundedRect(content, x, y, 30, 20, 6); break;
-        case 2: id = d.newCircle(content, x, y, 8); break;
-        case 3: id = d.newLine(content, x, y, x + 40, y + 5); break;
-        case 4: id = d.newText(content, "Floor " + std::to_string(i), x, y, "vornelfont.ttf", 13); break;
-        default: id = d.newImage(content, "google-play-badge.png", x, y, 646 * 0.1f, 250 * 0.1f); break;
+            case 0: id = d.newRect(content, x, y, 40, 10); break;
+            case 1: id = d.newRoundedRect(content, x, y, 30, 20, 6); break;
+            case 2: id = d.newCircle(content, x, y, 8); break;
+            case 3: id = d.newLine(content, x, y, x + 40, y + 5); break;
+            case 4: id = d.newText(content, "Floor " + std::to_string(i), x, y, "vornelfont.ttf", 13); break;
+            default: id = d.newImage(content, "google-play-badge.png", x, y, 646 * 0.1f, 250 * 0.1f); break;
         }
         vx::DisplayObject* o = d.get(id);
         o->fill = {0.54f, 0.71f, 0.058f, 1};
@@ -152,7 +151,8 @@ public:
     }
 
 private:
-    vx::sdl::GlProgram program_{vx::sdl::FullWindowQuad::kVertexShader, R"(
+    vx::sdl::GlProgram program_{vx::sdl::FullWindowQuad::kVertexShader,
+                                R"(
 precision mediump float;
 uniform sampler2D uTexture;
 varying vec2 vUv;
@@ -212,8 +212,8 @@ int main(int argc, char** argv) {
     vx::sdl::GlTexture picture(kWidth, kHeight, pixels.data());
     const PlainBlit blit;
     const auto blitFrame = [&] { blit.draw(frame.framebuffer(), picture.id(), kWidth, kHeight); };
-    const auto report = [&](const std::string& name, const std::function<void(vx::Engine&)>& change,
-                            vx::Engine& engine, double goal) {
+    const auto report = [&](const std::string& name, const std::function<void(vx::Engine&)>& change, vx::Engine& engine,
+                            double goal) {
         const auto [scene, plain] = timeInTurns(
             [&] {
                 engine.advanceFrames(1);
@@ -237,27 +237,30 @@ int main(int argc, char** argv) {
                                                       {Change::OneObject, "one object moving"},
                                                       {Change::EveryFill, "every fill changing"},
                                                       {Change::WholeContentMoves, "the whole content moving"}};
-    for (const auto& [name, kindOf] : {std::pair<const char*, int (*)(int)>{"level-like mix", levelLike},
-                                       {"every kind equally", everyKindEqually}})
+    for (const auto& [name, kindOf] :
+         {std::pair<const char*, int (*)(int)>{"level-like mix", levelLike}, {"every kind equally", everyKindEqually}})
         for (const auto& [change, changeName] : changes) {
             vx::Engine engine;
             engine.viewport.setWindowSize(kWidth, kHeight);
             const SyntheticScene built = buildScene(engine, kindOf);
             const double goal = change == Change::Nothing || change == Change::OneObject ? 1.5 : 2.0;
-            report(std::string(name) + ", " + changeName,
-                   [&, change = change](vx::Engine& e) {
-                       vx::Display& d = e.display;
-                       const float wave = float(e.frame() % 60) / 60.0f;
-                       switch (change) {
-                       case Change::Nothing: break;
-                       case Change::OneObject: d.get(built.middle)->x = float(int(d.get(built.middle)->x + 1) % 320); break;
-                       case Change::EveryFill:
-                           for (vx::ObjectId id : d.children(built.content)) d.get(id)->fill.g = wave;
-                           break;
-                       case Change::WholeContentMoves: d.get(built.content)->x = wave * 6 - 3; break;
-                       }
-                   },
-                   engine, goal);
+            report(
+                std::string(name) + ", " + changeName,
+                [&, change = change](vx::Engine& e) {
+                    vx::Display& d = e.display;
+                    const float wave = float(e.frame() % 60) / 60.0f;
+                    switch (change) {
+                        case Change::Nothing: break;
+                        case Change::OneObject:
+                            d.get(built.middle)->x = float(int(d.get(built.middle)->x + 1) % 320);
+                            break;
+                        case Change::EveryFill:
+                            for (vx::ObjectId id : d.children(built.content)) d.get(id)->fill.g = wave;
+                            break;
+                        case Change::WholeContentMoves: d.get(built.content)->x = wave * 6 - 3; break;
+                    }
+                },
+                engine, goal);
         }
 
     // The game's own frames: the menu at rest cycling its palette, and a floor in play.
@@ -278,9 +281,10 @@ int main(int argc, char** argv) {
             engine.scenes.gotoScene("levelChanger");
             engine.advanceMs(1500);
         }
-        report(std::string("the game, ") + (onAFloor ? "a floor in play (" : "the menu at rest (") +
-                   engine.scenes.current() + ")",
-               [](vx::Engine&) {}, engine, 2.0);
+        report(
+            std::string("the game, ") + (onAFloor ? "a floor in play (" : "the menu at rest (") +
+                engine.scenes.current() + ")",
+            [](vx::Engine&) {}, engine, 2.0);
         fs::remove_all(docs);
     }
     std::printf("%s\n", allMet ? "every case meets its goal" : "SOME CASE MISSED ITS GOAL");

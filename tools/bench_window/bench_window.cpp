@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kSplashMs = 6000;  // the game is idle in the menu from here on
+constexpr double kSplashMs = 6000;    // the game is idle in the menu from here on
 constexpr double kStartRunMs = 1500;  // long enough for any first frame, even on a loaded machine
 
 const char* const kUsage =
@@ -143,8 +143,10 @@ double median(std::vector<double> values) {
 }
 
 void print(const char* name, const Figures& f) {
-    std::printf("%-14s first frame %7.1f ms   %6.2f presents/s   repeated %3d   dropped %3d   idle %.3f cores   peak %6.1f MB\n",
-                name, f.firstFrameMs, f.presentsPerSecond, f.repeated, f.dropped, f.idleCores, f.peakMb);
+    std::printf(
+        "%-14s first frame %7.1f ms   %6.2f presents/s   repeated %3d   dropped %3d   idle %.3f cores   peak %6.1f "
+        "MB\n",
+        name, f.firstFrameMs, f.presentsPerSecond, f.repeated, f.dropped, f.idleCores, f.peakMb);
 }
 
 // Prints the figure against its goal; returns whether it met it.

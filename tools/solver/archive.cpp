@@ -6,10 +6,10 @@ namespace solver {
 namespace {
 
 constexpr float kCellSize = 8;
-constexpr float kSpeedBucket = 80;       // units per second
-constexpr float kFastestRise = 240;      // a bounce's launch speed
-constexpr double kNearBoost = 12;        // how much more often the states nearest the goal go
-constexpr double kNearScale = 24;        // units of distance over which that favour fades
+constexpr float kSpeedBucket = 80;   // units per second
+constexpr float kFastestRise = 240;  // a bounce's launch speed
+constexpr double kNearBoost = 12;    // how much more often the states nearest the goal go
+constexpr double kNearScale = 24;    // units of distance over which that favour fades
 
 std::uint64_t bucket(float v, float size) { return std::uint64_t(std::int64_t(std::floor(v / size)) & 0xffff); }
 

@@ -15,9 +15,7 @@ constexpr int kCardLookFrames = 180;  // the card comes a second in
 constexpr float kPartBucket = 16;     // finer than a pillar's travel, coarser than a frame of it
 constexpr float kTapX = 160, kTapY = 240;
 
-bool controlsOn(FloorSession& session) {
-    return session.engine.display.exists(session.game->state.buttonRights);
-}
+bool controlsOn(FloorSession& session) { return session.engine.display.exists(session.game->state.buttonRights); }
 
 std::vector<ScriptCommand> tapAfter(std::vector<ScriptCommand> opening, int wait) {
     ScriptCommand tap{};
@@ -119,8 +117,8 @@ std::optional<std::vector<ScriptCommand>> findOpening(const FloorStart& start, c
     return start.opening;
 }
 
-std::optional<int> framesUntilScene(const FloorStart& start, const Documents& documents,
-                                    const std::string& scene, int most) {
+std::optional<int> framesUntilScene(const FloorStart& start, const Documents& documents, const std::string& scene,
+                                    int most) {
     Attempt attempt(start, documents);
     vx::Engine& engine = attempt.session().engine;
     for (int n = 0; n <= most; ++n) {

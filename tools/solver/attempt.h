@@ -75,13 +75,12 @@ private:
 // shown; the opening then waits for it and taps it away. Returns the start's
 // opening with that added where needed, or nullopt (with a reason on `err`) if
 // the controls never come back.
-std::optional<std::vector<vx::headless::ScriptCommand>> findOpening(const FloorStart& start,
-                                                                    const Documents& documents,
+std::optional<std::vector<vx::headless::ScriptCommand>> findOpening(const FloorStart& start, const Documents& documents,
                                                                     std::ostream& err);
 
 // Frames the engine runs after the start's opening until `scene` is shown,
 // or nullopt if it is not within `most` frames.
-std::optional<int> framesUntilScene(const FloorStart& start, const Documents& documents,
-                                    const std::string& scene, int most);
+std::optional<int> framesUntilScene(const FloorStart& start, const Documents& documents, const std::string& scene,
+                                    int most);
 
 }  // namespace solver

@@ -144,14 +144,14 @@ std::string progressLine(const SearchReport& r, const Archive& archive) {
 }
 
 // The rounds of the search, until a win, the time or the rounds run out.
-void explore(const Floor& floor, int threads, const SearchOptions& options,
-             const std::function<double()>& elapsed, SearchReport& report) {
+void explore(const Floor& floor, int threads, const SearchOptions& options, const std::function<double()>& elapsed,
+             SearchReport& report) {
     Archive archive;
     seed(floor, archive, report);
     std::mt19937_64 rng(options.seed);
     double lastProgress = 0;
-    for (int round = 0; !report.won && elapsed() < options.timeLimitSeconds &&
-                        (options.maxRounds <= 0 || round < options.maxRounds);
+    for (int round = 0;
+         !report.won && elapsed() < options.timeLimitSeconds && (options.maxRounds <= 0 || round < options.maxRounds);
          ++round) {
         const std::vector<Job> jobs = pickJobs(archive, rng, options.maxFrames);
         if (jobs.empty()) break;
@@ -187,8 +187,8 @@ bool gateShut(const FloorStart& start) {
 // what it moves has come to rest the search for the gate goes on from there,
 // the press and the wait part of the opening. Where no button opens it the
 // search goes on all the same, to tell how close it came.
-void openShutGate(FloorStart& opened, int threads, const SearchOptions& options,
-                  const std::function<double()>& elapsed, SearchReport& report) {
+void openShutGate(FloorStart& opened, int threads, const SearchOptions& options, const std::function<double()>& elapsed,
+                  SearchReport& report) {
     if (!gateShut(opened)) return;
     for (const std::string& button : pushButtons(opened.floor)) {
         FloorStart press = opened;
@@ -235,8 +235,7 @@ SearchReport searchFloor(const FloorStart& start, const SearchOptions& options) 
     explore(floor, threads, options, elapsed, report);
     if (report.won) {
         report.plan = simplified(start, Documents::inMemory(), report.plan);
-        report.framesToWin =
-            frameCount(opened.opening) - frameCount(start.opening) + frameCount(report.plan.segments);
+        report.framesToWin = frameCount(opened.opening) - frameCount(start.opening) + frameCount(report.plan.segments);
     }
     report.seconds = elapsed();
     return report;

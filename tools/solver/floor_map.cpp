@@ -37,8 +37,8 @@ std::string floorGoal(const game::LevelRecord& record) {
 
 FloorMap::FloorMap(const FloorSession& session, const std::string& goal)
     : cols_(int((kRight - kLeft) / kCell)), rows_(int((kBottom - kTop) / kCell)) {
-    collect(session.engine, session.engine.display.stage(), goal.empty() ? floorGoal(session.record()) : goal,
-            solids_, goals_);
+    collect(session.engine, session.engine.display.stage(), goal.empty() ? floorGoal(session.record()) : goal, solids_,
+            goals_);
     spreadFromGoal();
 }
 

@@ -4,14 +4,14 @@
 #include <iostream>
 
 #include "game/define_scenes.h"
+#include "game/floors/levelChanger.h"
+#include "game/floors/levelChanger2.h"
 #include "game/floors/level_catalog.h"
 #include "game/floors/level_dispatcher.h"
 #include "game/floors/level_names.h"
 #include "game/floors/level_scene.h"
-#include "game/runtime/insertInto.h"
-#include "game/floors/levelChanger.h"
-#include "game/floors/levelChanger2.h"
 #include "game/floors/mechanics/gravity.h"
+#include "game/runtime/insertInto.h"
 #include "game/runtime/saved_value.h"
 
 namespace solver {

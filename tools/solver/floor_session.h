@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "game/runtime/game.h"
 #include "game/floors/level_record.h"
 #include "game/floors/level_visit.h"
+#include "game/runtime/game.h"
 
 namespace solver {
 

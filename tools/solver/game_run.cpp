@@ -10,9 +10,9 @@
 #include "backend/headless/runner.h"
 #include "engine/engine.h"
 #include "game/define_scenes.h"
-#include "game/floors/level_dispatcher.h"
 #include "game/floors/levelChanger.h"
 #include "game/floors/levelChanger2.h"
+#include "game/floors/level_dispatcher.h"
 #include "game/floors/mechanics/finale_button.h"
 #include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
@@ -95,8 +95,7 @@ std::optional<game::DispatchEntry> dispatchOf(const LevelRecord& floor) {
 // Watches the game frame by frame and notes what a player would see go wrong.
 class GameWatch {
 public:
-    GameWatch(LaunchedGame& launched, GameRunReport& report)
-        : g_(launched), report_(report), floors_(gameFloors()) {
+    GameWatch(LaunchedGame& launched, GameRunReport& report) : g_(launched), report_(report), floors_(gameFloors()) {
         listener_ = g_.engine.subscribeFrame([this] { frame(); });
     }
     GameWatch(const GameWatch&) = delete;
@@ -151,7 +150,8 @@ private:
         const std::optional<game::DispatchEntry> entry = dispatchOf(floor);
         const game::SavedFile& progressFile =
             floor.mode == LevelMode::Climb ? game::savedFiles::UnlockedLevels : game::savedFiles::UnlockedLevelsDec;
-        if (!entry) problem(where + "no dispatcher opens it");
+        if (!entry)
+            problem(where + "no dispatcher opens it");
         else if (g_.saved(progressFile) != entry->progress)
             problem(where + "progress " + number(g_.saved(progressFile)) + " saved, " +
                     std::to_string(entry->progress) + " opens it");
@@ -170,14 +170,16 @@ private:
         const std::optional<game::DispatchEntry> entry = dispatchOf(floor);
         namespace files = game::savedFiles;
         if (floor.mode == LevelMode::Climb) {
-            if (g_.saved(files::Climbdone) != 1) problem(where + "the climb-complete flag is " + number(g_.saved(files::Climbdone)));
+            if (g_.saved(files::Climbdone) != 1)
+                problem(where + "the climb-complete flag is " + number(g_.saved(files::Climbdone)));
             if (g_.saved(files::UnlockedLevelsDec) != 0)
                 problem(where + "descend progress is " + number(g_.saved(files::UnlockedLevelsDec)));
         }
-        const game::SavedFile& progressFile = floor.mode == LevelMode::Climb ? files::UnlockedLevels : files::UnlockedLevelsDec;
+        const game::SavedFile& progressFile =
+            floor.mode == LevelMode::Climb ? files::UnlockedLevels : files::UnlockedLevelsDec;
         if (entry && g_.saved(progressFile) != entry->progress)
-            problem(where + "progress " + number(g_.saved(progressFile)) + " saved, " + std::to_string(entry->progress) +
-                    " before it");
+            problem(where + "progress " + number(g_.saved(progressFile)) + " saved, " +
+                    std::to_string(entry->progress) + " before it");
     }
 
     // Music is what plays forever; exactly one track plays, and each world's
@@ -210,8 +212,10 @@ private:
         const std::optional<int> coins = g_.game->state.numberOfCoins;
         if (coins == coins_) return;
         if (runStarted_) {
-            if (coins && *coins == (game::countOf(coins_) + 1) % 10) ++report_.diamondsTaken;
-            else problem("diamonds held went from " + number(coins_) + " to " + number(coins));
+            if (coins && *coins == (game::countOf(coins_) + 1) % 10)
+                ++report_.diamondsTaken;
+            else
+                problem("diamonds held went from " + number(coins_) + " to " + number(coins));
         }
         coins_ = coins;
     }
@@ -385,7 +389,8 @@ GameRunScript composeGameRun(const fs::path& replays, const fs::path& workDir) {
                      "# replays of a player's road; the replay tests play it and check it on the way.\n",
                      why))
             return false;
-        if (!run.addFile(replays / "from_launch.launch", why) || !run.addFile(replays / runFileName(LevelMode::Climb), why))
+        if (!run.addFile(replays / "from_launch.launch", why) ||
+            !run.addFile(replays / runFileName(LevelMode::Climb), why))
             return false;
         if (!endsInFinale(climb)) return true;
         if (!run.awaitFinale(climb.back(), why) || !run.quitToTheMenuAndWalkInto(LevelMode::Descend, why)) return false;
@@ -393,8 +398,10 @@ GameRunScript composeGameRun(const fs::path& replays, const fs::path& workDir) {
         if (!run.addFile(replays / runFileName(LevelMode::Descend), why)) return false;
         return !endsInFinale(descent) || run.awaitFinale(descent.back(), why);
     }();
-    if (made) result.script = run.script();
-    else result.problem = why;
+    if (made)
+        result.script = run.script();
+    else
+        result.problem = why;
     return result;
 }
 

@@ -18,10 +18,10 @@ namespace solver {
 inline constexpr const char* kGameRunFile = "game.run";
 
 struct GameRunReport {
-    std::string error;                     // the script did not parse or run
-    std::vector<std::string> floorsShown;  // the label of every floor shown, in order
-    std::vector<std::string> problems;     // what went wrong on the way, in words
-    std::vector<std::string> finalesShown; // labels of the finale floors whose texts rose
+    std::string error;                      // the script did not parse or run
+    std::vector<std::string> floorsShown;   // the label of every floor shown, in order
+    std::vector<std::string> problems;      // what went wrong on the way, in words
+    std::vector<std::string> finalesShown;  // labels of the finale floors whose texts rose
     int diamondsTaken = 0;
     int lives = 0;
     int frames = 0;

@@ -44,7 +44,8 @@ struct Command {
 };
 
 constexpr const char* kUsage =
-    "usage: solver SCENE...|--all|--run [climb|descend]|--game [--threads N] [--time SECONDS] [--seed N] [--write DIR] [--quiet]\n"
+    "usage: solver SCENE...|--all|--run [climb|descend]|--game [--threads N] [--time SECONDS] [--seed N] [--write DIR] "
+    "[--quiet]\n"
     "  SCENE...        search these floors (scene names such as Levels.Level1); the script goes to stdout\n"
     "  --all           search every floor in the catalogue, then print a table\n"
     "  --run [MODE]    play a mode's floors (the climb unless told) in one run from its dispatcher\n"
@@ -74,7 +75,8 @@ std::optional<Command> parse(int argc, char** argv) {
             return true;
         };
         bool ok = true;
-        if (arg == "--all") c.all = true;
+        if (arg == "--all")
+            c.all = true;
         else if (arg == "--run") {
             c.run = true;
             if (i + 1 < argc)
@@ -82,18 +84,24 @@ std::optional<Command> parse(int argc, char** argv) {
                     c.runMode = *mode;
                     ++i;
                 }
-        }
-        else if (arg == "--game") c.wholeGame = true;
-        else if (arg == "--quiet") c.quiet = true;
-        else if (arg == "--threads") ok = number(c.search.threads);
-        else if (arg == "--time") ok = number(c.search.timeLimitSeconds);
-        else if (arg == "--seed") ok = number(c.search.seed);
+        } else if (arg == "--game")
+            c.wholeGame = true;
+        else if (arg == "--quiet")
+            c.quiet = true;
+        else if (arg == "--threads")
+            ok = number(c.search.threads);
+        else if (arg == "--time")
+            ok = number(c.search.timeLimitSeconds);
+        else if (arg == "--seed")
+            ok = number(c.search.seed);
         else if (arg == "--write") {
             const std::optional<std::string> v = value();
             ok = v.has_value();
             if (v) c.writeDir = *v;
-        } else if (!arg.empty() && arg[0] != '-') c.scenes.push_back(arg);
-        else ok = false;
+        } else if (!arg.empty() && arg[0] != '-')
+            c.scenes.push_back(arg);
+        else
+            ok = false;
         if (!ok) {
             std::cerr << "solver: bad argument " << arg << "\n" << kUsage;
             return std::nullopt;
@@ -127,10 +135,9 @@ solver::FloorResult solveOne(const game::LevelRecord& record, const Command& com
     const fs::path documents = options.workDir / "replay";
     if (result.search.won) {
         const std::optional<int> tail = solver::framesAfterWin(start, documents, result.search.plan);
-        const std::string script =
-            tail ? solver::replayScript(record, result.search.plan, result.search.framesToWin,
-                                        *tail + solver::kSettleFrames)
-                 : "";
+        const std::string script = tail ? solver::replayScript(record, result.search.plan, result.search.framesToWin,
+                                                               *tail + solver::kSettleFrames)
+                                        : "";
         std::istringstream in(script);
         const solver::ReplayResult replay = solver::replayFloor(record, documents, in);
         if (!tail || !replay.won()) {
@@ -146,8 +153,8 @@ solver::FloorResult solveOne(const game::LevelRecord& record, const Command& com
 
 int solveRun(const Command& command) {
     const solver::ScratchDir scratch;
-    const solver::RunReport run = solver::solveRun(solver::runFloors(command.runMode),
-                                                   searchOptions(command, scratch.path()), command.writeDir);
+    const solver::RunReport run =
+        solver::solveRun(solver::runFloors(command.runMode), searchOptions(command, scratch.path()), command.writeDir);
     if (!command.quiet)
         for (const solver::FloorResult& r : run.floors) std::cerr << solver::summaryLine(r) << "\n";
     std::cout << solver::resultTable(run.floors, command.search.threads);

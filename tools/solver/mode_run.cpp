@@ -33,8 +33,8 @@ std::string checkReplay(const std::vector<game::LevelRecord>& floors, const Docu
 
 // The floor's own replay up to its win, if there is one that wins.
 std::optional<std::vector<ScriptCommand>> ownReplay(const game::LevelRecord& floor,
-                                                   const std::optional<std::filesystem::path>& replays,
-                                                   const SearchOptions& options) {
+                                                    const std::optional<std::filesystem::path>& replays,
+                                                    const SearchOptions& options) {
     if (!replays) return std::nullopt;
     std::ifstream script(*replays / (floor.sceneName + ".script"));
     if (!script) return std::nullopt;
@@ -56,9 +56,9 @@ RunReport solveRun(const std::vector<game::LevelRecord>& floors, const SearchOpt
     const std::filesystem::path documents = options.workDir / "run";
     FloorStart start{floors.front(), floors.front(), Entry::Dispatcher, {}, ""};
     std::ostringstream script;
-    script << "# The " << modeName(floors.front().mode) << " in one run: entered at \"" << dispatcherScene(floors.front()) << "\" with the progress of "
-           << floors.front().label.text << " and " << kStartLives << " lives, it wins\n# " << floors.front().label.text
-           << " to " << floors.back().label.text
+    script << "# The " << modeName(floors.front().mode) << " in one run: entered at \""
+           << dispatcherScene(floors.front()) << "\" with the progress of " << floors.front().label.text << " and "
+           << kStartLives << " lives, it wins\n# " << floors.front().label.text << " to " << floors.back().label.text
            << " in turn without a death. Found by tools/solver --run " << modeArgument(floors.front().mode)
            << "; the replay tests\n"
            << "# check that it still does.\n";

@@ -55,8 +55,8 @@ std::string ReplayResult::describe() const {
     if (!error.empty()) return "the script failed: " + error;
     out << "after " << frames << " frames: progress saved " << number(savedProgress) << " (a win saves "
         << number(expectedProgress) << "), scene \"" << scene << "\" (a win enters \"" << expectedScene << "\"), "
-        << (expectedFinale ? finale ? "the finale ran, " : "no finale, " : "") << lives << " lives (of "
-        << kStartLives << ")";
+        << (expectedFinale ? finale ? "the finale ran, " : "no finale, " : "") << lives << " lives (of " << kStartLives
+        << ")";
     return out.str();
 }
 
@@ -75,8 +75,8 @@ bool reachFloor(FloorSession& session, const game::LevelRecord& floor, int mostF
     return false;
 }
 
-ReplayResult replayFloor(const game::LevelRecord& record, const Documents& documents,
-                         std::istream& script, Entry entry) {
+ReplayResult replayFloor(const game::LevelRecord& record, const Documents& documents, std::istream& script,
+                         Entry entry) {
     ReplayResult result;
     FloorSession session(record, documents, entry);
     result.expectedFinale = !record.unlockNumber;
@@ -107,9 +107,8 @@ RunResult replayRun(const game::LevelRecord& first, const Documents& documents, 
     return result;
 }
 
-std::optional<std::vector<ScriptCommand>> commandsToWin(const game::LevelRecord& record,
-                                                       const Documents& documents, std::istream& script,
-                                                       std::string& why) {
+std::optional<std::vector<ScriptCommand>> commandsToWin(const game::LevelRecord& record, const Documents& documents,
+                                                        std::istream& script, std::string& why) {
     auto parsed = parse(script);
     if (const std::string* error = std::get_if<std::string>(&parsed)) {
         why = *error;

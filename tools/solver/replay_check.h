@@ -31,8 +31,8 @@ struct ReplayResult {
 // `entry` is the road into the floor; the script starts at the frame the
 // floor is shown. From the menu, the menu's square is walked into the gate of
 // the floor's mode first.
-ReplayResult replayFloor(const game::LevelRecord& record, const Documents& documents,
-                         std::istream& script, Entry entry = Entry::Floor);
+ReplayResult replayFloor(const game::LevelRecord& record, const Documents& documents, std::istream& script,
+                         Entry entry = Entry::Floor);
 
 // Advances the session until `floor` is shown, walking the menu's square into
 // the gate of its mode while the menu is shown; false if that takes more than
@@ -56,8 +56,8 @@ RunResult replayRun(const game::LevelRecord& first, const Documents& documents, 
 // death. A floor plays the same whichever road enters it, so the cut wins it
 // wherever a run reaches it.
 std::optional<std::vector<vx::headless::ScriptCommand>> commandsToWin(const game::LevelRecord& record,
-                                                                     const Documents& documents,
-                                                                     std::istream& script, std::string& why);
+                                                                      const Documents& documents, std::istream& script,
+                                                                      std::string& why);
 
 // The scenes a run shows that wins `floors` in their order: each floor's
 // dispatcher, then the floor, and at the end the dispatcher and the floor

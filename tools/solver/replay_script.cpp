@@ -9,8 +9,7 @@ constexpr int kMostFramesToNextFloor = 60 * 5;
 
 }  // namespace
 
-std::optional<int> framesAfterWin(const FloorStart& start, const Documents& documents,
-                                  const InputPlan& plan) {
+std::optional<int> framesAfterWin(const FloorStart& start, const Documents& documents, const InputPlan& plan) {
     if (!start.floor.unlockNumber) return kFinaleFrames;
     FloorStart won = start;
     won.opening = planCommands(plan, 0);

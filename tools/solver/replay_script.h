@@ -20,8 +20,7 @@ inline constexpr int kFinaleFrames = 60;
 // Frames from the win until the next floor is shown (the finale's frames on a
 // finale level); nullopt if the plan (with its whole opening) does not win
 // from `start` or the next floor never comes.
-std::optional<int> framesAfterWin(const FloorStart& start, const Documents& documents,
-                                  const InputPlan& plan);
+std::optional<int> framesAfterWin(const FloorStart& start, const Documents& documents, const InputPlan& plan);
 
 // The script of a single floor: the plan, then `tailFrames` more.
 std::string replayScript(const game::LevelRecord& record, const InputPlan& plan, int framesToWin, int tailFrames);

@@ -18,8 +18,8 @@ std::string goalOf(const game::LevelRecord& record) { return record.unlockNumber
 
 std::string closest(const FloorResult& r) {
     const SearchReport& s = r.search;
-    return "highest " + fixed(kGroundTop - s.highestY, 0) + " units up (y " + fixed(s.highestY, 0) +
-           "), nearest " + fixed(s.nearestGap, 1) + " units from the " + goalOf(r.record);
+    return "highest " + fixed(kGroundTop - s.highestY, 0) + " units up (y " + fixed(s.highestY, 0) + "), nearest " +
+           fixed(s.nearestGap, 1) + " units from the " + goalOf(r.record);
 }
 
 }  // namespace
@@ -41,8 +41,10 @@ std::string resultHeadline(const std::vector<FloorResult>& results) {
     const FloorResult* slowest = nullptr;
     std::string unwon;
     for (const FloorResult& r : results) {
-        if (r.search.won && r.problem.empty()) ++won;
-        else unwon += "\nnot won: " + summaryLine(r);
+        if (r.search.won && r.problem.empty())
+            ++won;
+        else
+            unwon += "\nnot won: " + summaryLine(r);
         if (!slowest || r.search.seconds > slowest->search.seconds) slowest = &r;
     }
     std::string line = std::to_string(won) + " of " + std::to_string(results.size()) + " floors won";
@@ -54,7 +56,8 @@ std::string resultHeadline(const std::vector<FloorResult>& results) {
 
 std::string resultTable(const std::vector<FloorResult>& results, int threads) {
     std::ostringstream out;
-    out << "| floor | scene | won | frames to win | search time (s, " << threads << " threads) | attempts | frames played | "
+    out << "| floor | scene | won | frames to win | search time (s, " << threads
+        << " threads) | attempts | frames played | "
         << "closest |\n|---|---|---|---|---|---|---|---|\n";
     for (const FloorResult& r : results) {
         const SearchReport& s = r.search;
@@ -62,7 +65,7 @@ std::string resultTable(const std::vector<FloorResult>& results, int threads) {
         out << "| " << r.record.label.text << " | " << r.record.sceneName << " | " << (won ? "yes" : "no") << " | "
             << (won ? std::to_string(s.framesToWin) : "-") << " | " << fixed(s.seconds, 1) << " | " << s.attempts
             << " | " << s.framesPlayed << " | "
-            << (won ? "at the " + goalOf(r.record) + (s.byOwnReplay ? ", by its own replay" : "")
+            << (won                  ? "at the " + goalOf(r.record) + (s.byOwnReplay ? ", by its own replay" : "")
                 : !s.failure.empty() ? s.failure
                 : !r.problem.empty() ? r.problem
                                      : closest(r))

@@ -26,21 +26,21 @@ void renderDrums(SoundBuffer& out, Noise& noise, const SongStyle& s, const Clock
         const double t = c.eighth(bar, step);
         const bool beat = step % 2 == 0;
         switch (s.drums) {
-        case Drums::Soft:
-            if (step == 0) playKick(out, t, 0.35f);
-            playHat(out, noise, t, beat ? 0.12f : 0.07f, 0.3f);
-            break;
-        case Drums::Basic:
-            if (step == 0 || step == 4) playKick(out, t, 0.55f);
-            if (step == 2 || step == 6) playSnare(out, noise, t, 0.3f);
-            playHat(out, noise, t, beat ? 0.16f : 0.1f, 0.3f);
-            break;
-        case Drums::Driving:
-            if (beat) playKick(out, t, 0.6f);
-            if (step == 2 || step == 6) playSnare(out, noise, t, 0.35f);
-            playHat(out, noise, t, 0.14f, 0.3f);
-            playHat(out, noise, t + c.beat / 4, 0.08f, -0.3f);
-            break;
+            case Drums::Soft:
+                if (step == 0) playKick(out, t, 0.35f);
+                playHat(out, noise, t, beat ? 0.12f : 0.07f, 0.3f);
+                break;
+            case Drums::Basic:
+                if (step == 0 || step == 4) playKick(out, t, 0.55f);
+                if (step == 2 || step == 6) playSnare(out, noise, t, 0.3f);
+                playHat(out, noise, t, beat ? 0.16f : 0.1f, 0.3f);
+                break;
+            case Drums::Driving:
+                if (beat) playKick(out, t, 0.6f);
+                if (step == 2 || step == 6) playSnare(out, noise, t, 0.35f);
+                playHat(out, noise, t, 0.14f, 0.3f);
+                playHat(out, noise, t + c.beat / 4, 0.08f, -0.3f);
+                break;
         }
     }
 }

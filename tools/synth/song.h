@@ -21,12 +21,12 @@ struct SongStyle {
     std::vector<int> scale;   // seven semitone offsets
     std::vector<int> chords;  // scale degree (0-based) of each bar's chord
     Wave lead, bass;
-    bool arpeggio;            // else a held pad
+    bool arpeggio;  // else a held pad
     Drums drums;
-    float swing;              // 0 straight .. 0.33 shuffled eighths
-    float density;            // chance of a melody note on each eighth
-    double vibrato;           // lead vibrato, semitones
-    double echo;              // echo delay in beats, 0 for none
+    float swing;     // 0 straight .. 0.33 shuffled eighths
+    float density;   // chance of a melody note on each eighth
+    double vibrato;  // lead vibrato, semitones
+    double echo;     // echo delay in beats, 0 for none
     std::uint32_t seed;
 };
 

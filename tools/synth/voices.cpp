@@ -10,11 +10,11 @@ constexpr double kTwoPi = 6.283185307179586;
 
 float waveAt(Wave wave, double phase) {  // phase in cycles, 0..1
     switch (wave) {
-    case Wave::Square: return phase < 0.5 ? 0.8f : -0.8f;
-    case Wave::Pulse25: return phase < 0.25 ? 0.8f : -0.8f;
-    case Wave::Triangle: return float(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
-    case Wave::Saw: return float(2 * phase - 1) * 0.7f;
-    case Wave::Sine: return float(std::sin(kTwoPi * phase));
+        case Wave::Square: return phase < 0.5 ? 0.8f : -0.8f;
+        case Wave::Pulse25: return phase < 0.25 ? 0.8f : -0.8f;
+        case Wave::Triangle: return float(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+        case Wave::Saw: return float(2 * phase - 1) * 0.7f;
+        case Wave::Sine: return float(std::sin(kTwoPi * phase));
     }
     return 0;
 }
@@ -22,9 +22,12 @@ float waveAt(Wave wave, double phase) {  // phase in cycles, 0..1
 float envelopeAt(const Envelope& e, double t, double length) {
     if (t < 0) return 0;
     float level;
-    if (t < e.attack) level = float(t / e.attack);
-    else if (t < e.attack + e.decay) level = 1 - (1 - e.sustain) * float((t - e.attack) / e.decay);
-    else level = e.sustain;
+    if (t < e.attack)
+        level = float(t / e.attack);
+    else if (t < e.attack + e.decay)
+        level = 1 - (1 - e.sustain) * float((t - e.attack) / e.decay);
+    else
+        level = e.sustain;
     if (t > length) level *= float(std::max(0.0, 1 - (t - length) / e.release));
     return level;
 }

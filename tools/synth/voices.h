@@ -41,6 +41,7 @@ void playKick(SoundBuffer& out, double start, float volume);
 void playSnare(SoundBuffer& out, Noise& noise, double start, float volume);
 void playHat(SoundBuffer& out, Noise& noise, double start, float volume, float pan);
 // A noise burst whose brightness falls from `fromHz` to `toHz` (explosions, whooshes).
-void playNoiseSweep(SoundBuffer& out, Noise& noise, double start, double length, double fromHz, double toHz, float volume);
+void playNoiseSweep(SoundBuffer& out, Noise& noise, double start, double length, double fromHz, double toHz,
+                    float volume);
 
 }  // namespace vx::synth

@@ -21,9 +21,9 @@ LevelRecord Level16DecRecord() {
             platform("platform10", {270, 10}, {180, 380}),
             strip("platform10U", {270, 1}, {180, 386}),
         },
-        objectsOf(floorMinus12, {"gate", "gate2", "gate3", "spike", "spike2", "spike3", "spike4", "spike5", "spike6",
-                                 "spike7", "spike8", "spike9", "spike10", "spike11", "spike12", "spike13", "spike14",
-                                 "spike15"}),
+        objectsOf(floorMinus12,
+                  {"gate", "gate2", "gate3", "spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7",
+                   "spike8", "spike9", "spike10", "spike11", "spike12", "spike13", "spike14", "spike15"}),
         {
             spike("spike16", {3, 10}, {125, 270}),
             spike("spike17", {3, 10}, {160, 270}),

@@ -20,9 +20,9 @@ LevelRecord Level20DecRecord() {
         },
         objectsOf(floorMinus18, {"platform4", "platform4U", "platform5", "platform6"}),
         gate(*r.gateCentre, FirstPost::Left),
-        objectsOf(floorMinus18, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8",
-                                 "spike9", "spike10", "spike11", "spike12", "spike13", "spike14", "spike15",
-                                 "spike16", "spike17", "spike18", "spike19"}),
+        objectsOf(floorMinus18,
+                  {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8", "spike9", "spike10",
+                   "spike11", "spike12", "spike13", "spike14", "spike15", "spike16", "spike17", "spike18", "spike19"}),
         {spike("spike20", {10, 3}, {260, 120})},
     });
     r.diamond = {200, 450};

@@ -26,8 +26,7 @@ LevelRecord Level21DecRecord() {
             strip("platform7U", {90, 1}, {235, 41}),
         },
         objectsOf(floorMinus19, {"gate", "gate2", "gate3", "spike", "spike2", "spike3", "spike4", "spike5", "spike6",
-                                 "spike7", "spike8", "spike9", "spike10", "spike11", "spike12", "spike13",
-                                 "spike14"}),
+                                 "spike7", "spike8", "spike9", "spike10", "spike11", "spike12", "spike13", "spike14"}),
         {
             spike("spike15", {10, 3}, {130, 340}),
             spike("spike16", {10, 3}, {130, 285}),

@@ -26,8 +26,8 @@ LevelRecord Level22DecRecord() {
         objectsOf(floorMinus16, {"platform4", "platform5", "platform5U"}),
         {pushButton("Button100", {20, 10}, {60, 290})},
         gate(*r.gateCentre, FirstPost::Left),
-        objectsOf(floorMinus16, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8",
-                                 "spike9", "spike10"}),
+        objectsOf(floorMinus16,
+                  {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8", "spike9", "spike10"}),
     });
     r.mechanics = {bridgeButton({.button = "Button100",
                                  .bridge = {"platform5", "platform5U"},

@@ -39,10 +39,10 @@ LevelRecord Level7DecRecord() {
     });
     r.gateCentre = floorMinus5.gateCentre;
     r.diamond = {150, 130};
-    r.mechanics = {pushButton({.button = "Button13",
-                               .press = {{"Button13", Axis::Y, 550, kMoveMs}, {"platform4", Axis::Y, -110, kMoveMs}},
-                               .back = ButtonReturn::onDeath(
-                                   {{"Button13", Axis::Y, 490, kMoveMs}, {"platform4", Axis::Y, 10, kMoveMs}})})};
+    r.mechanics = {pushButton(
+        {.button = "Button13",
+         .press = {{"Button13", Axis::Y, 550, kMoveMs}, {"platform4", Axis::Y, -110, kMoveMs}},
+         .back = ButtonReturn::onDeath({{"Button13", Axis::Y, 490, kMoveMs}, {"platform4", Axis::Y, 10, kMoveMs}})})};
     return r;
 }
 

@@ -13,8 +13,8 @@ LevelRecord Level11Record() {
     r.respawn = {35, 490};
     r.objects = join({
         {platform("platform1", {270, 450}, {185, 300})},
-        objectsOf(floor11, {"gate", "gate2", "gate3", "spike", "spike2", "spike3", "spike4", "spike5", "spike6",
-                            "spike7"}),
+        objectsOf(floor11,
+                  {"gate", "gate2", "gate3", "spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7"}),
         {spike("spike8", {10, 3}, {45, 100})},
     });
     r.gateCentre = floor11.gateCentre;

@@ -11,8 +11,8 @@ LevelRecord Level14Record() {
     r.start = floor14.start;
     r.respawn = floor14.respawn;
     r.objects = join({
-        objectsOf(floor14, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8",
-                            "platform1", "gate", "gate2", "gate3"}),
+        objectsOf(floor14, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8", "platform1",
+                            "gate", "gate2", "gate3"}),
         {
             platform("platform2", {40, 10}, {130, 75}),
             strip("platform2U", {40, 1}, {130, 81}),

@@ -12,8 +12,8 @@ namespace {
 // The button sinks wholly into the ground; the step comes down beside the
 // posts, its strip starting above it in the roof and ending below it.
 ButtonTweens toPlaces(float buttonY, float stepY, float stripY) {
-    return {{"button", Axis::Y, buttonY, 500}, {"platform5", Axis::Y, stepY, 1000},
-            {"platform5U", Axis::Y, stripY, 1000}};
+    return {
+        {"button", Axis::Y, buttonY, 500}, {"platform5", Axis::Y, stepY, 1000}, {"platform5U", Axis::Y, stripY, 1000}};
 }
 
 }  // namespace
@@ -39,11 +39,10 @@ LevelRecord Level31Record() {
         gate(*r.gateCentre, FirstPost::Left),
     });
     r.diamond = {230, 440};
-    r.mechanics = {gravityResetOnDeath(),
-                   pushButton({.button = "button",
-                               .press = toPlaces(550, 100, 106),
-                               .back = ButtonReturn::onDeath(toPlaces(490, -100, -106)),
-                               .sweeps = true})};
+    r.mechanics = {gravityResetOnDeath(), pushButton({.button = "button",
+                                                      .press = toPlaces(550, 100, 106),
+                                                      .back = ButtonReturn::onDeath(toPlaces(490, -100, -106)),
+                                                      .sweeps = true})};
     return r;
 }
 

@@ -20,9 +20,9 @@ LevelRecord Level34Record() {
         platformWithStrip("platform2", {20, 10}, {210, 450}),
         platformWithStrip("platform3", {20, 10}, {140, 415}),
         platformWithStrip("platform33", {20, 10}, {50, 415}),
-        objectsOf(floor34, {"platform4", "platform4U", "platform5", "platform5U", "platform6", "platform6U",
-                            "platform7", "platform7U", "platform8", "platform8U", "platform9", "platform9U",
-                            "gate", "gate2", "gate3"}),
+        objectsOf(floor34,
+                  {"platform4", "platform4U", "platform5", "platform5U", "platform6", "platform6U", "platform7",
+                   "platform7U", "platform8", "platform8U", "platform9", "platform9U", "gate", "gate2", "gate3"}),
         {
             spike("spike2", {3, 10}, {210, 440}),
             spike("spike3", {3, 10}, {140, 406}),

@@ -32,8 +32,8 @@ LevelRecord Level42Record() {
             house("house2", {90, 300}, {80, 395}),
         },
         windows(grid),
-        objectsOf(floor42, {"spike2", "spike3", "spike4", "spike5", "spike7", "spike8", "spike9", "spike10",
-                            "spike11"}),
+        objectsOf(floor42,
+                  {"spike2", "spike3", "spike4", "spike5", "spike7", "spike8", "spike9", "spike10", "spike11"}),
         {spike("spike12", {10, 3}, {300, 200})},
         objectsOf(floor42, {"spike13", "spike14"}),
         {

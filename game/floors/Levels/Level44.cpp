@@ -14,9 +14,9 @@ LevelRecord Level44Record() {
     r.respawn = {30, 490};
     r.gateCentre = {45, 25};
     r.objects = join({
-        objectsOf(floor44, {"house", "houseU", "house2", "spike2", "spike3", "spike4", "spike5", "spike7", "spike8",
-                            "spike9", "spike10", "spike11", "spike12", "spike13", "spike14", "spike15", "spike16",
-                            "spike17", "spike18"}),
+        objectsOf(floor44,
+                  {"house", "houseU", "house2", "spike2", "spike3", "spike4", "spike5", "spike7", "spike8", "spike9",
+                   "spike10", "spike11", "spike12", "spike13", "spike14", "spike15", "spike16", "spike17", "spike18"}),
         {spike("spike19", {10, 3}, {275, 60})},
         objectsOf(floor44, {"spike6"}),
         {

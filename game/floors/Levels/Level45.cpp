@@ -13,8 +13,8 @@ LevelRecord Level45Record() {
     r.start = {30, 500};
     r.respawn = {30, 490};
     r.objects = join({
-        objectsOf(floor44, {"house2", "spike2", "spike3", "spike4", "spike5", "spike7", "spike8", "spike9",
-                            "spike10", "spike11", "spike12", "spike13"}),
+        objectsOf(floor44, {"house2", "spike2", "spike3", "spike4", "spike5", "spike7", "spike8", "spike9", "spike10",
+                            "spike11", "spike12", "spike13"}),
         {spike("spike14", {10, 3}, {45, 100})},  // inside the upper block
         objectsOf(floor44, {"spike15", "spike16", "spike17", "spike18"}),
         {

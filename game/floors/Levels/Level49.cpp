@@ -34,9 +34,8 @@ LevelRecord Level49Record() {
         finaleText("textP2", "Descend unlocked!", 20, kTextsStart, kinds::lastingFinaleText),
     };
     r.mechanics = {
-        finaleButton({"Button22",
-                      {{"Button22", 600, 500}, {"textP1", 200, 1000}, {"textP2", 280, 1000}},
-                      completeTheClimb}),
+        finaleButton(
+            {"Button22", {{"Button22", 600, 500}, {"textP1", 200, 1000}, {"textP2", 280, 1000}}, completeTheClimb}),
         paletteCycling(climbCyclingTable()),
     };
     return r;

@@ -1,7 +1,7 @@
 #include "game/floors/mechanics/darkness_zones.h"
 
-#include "game/runtime/game.h"
 #include "game/floors/level_visit.h"
+#include "game/runtime/game.h"
 #include "game/runtime/tween_to.h"
 
 namespace game {
@@ -24,10 +24,9 @@ LevelObject darknessZone(std::string name, vx::Vec2 size, vx::Vec2 centre) {
 DarknessZones::DarknessZones(std::vector<std::string> zones) : zones_(std::move(zones)) {}
 
 void DarknessZones::attachListeners(LevelVisit& visit) {
-    listeners_.attach(visit, zones_, "darkness zone",
-                      [this](LevelVisit& v, vx::ObjectId zone, const vx::CollisionEvent& event) {
-                          CollisionClear(v, zone, event);
-                      });
+    listeners_.attach(
+        visit, zones_, "darkness zone",
+        [this](LevelVisit& v, vx::ObjectId zone, const vx::CollisionEvent& event) { CollisionClear(v, zone, event); });
 }
 
 void DarknessZones::CollisionClear(LevelVisit& visit, vx::ObjectId zone, const vx::CollisionEvent& event) {
@@ -40,9 +39,7 @@ void DarknessZones::deathActions(LevelVisit& visit) {
     for (const std::string& name : zones_) fadeTo(visit, visit.objects()[name], 1);
 }
 
-void DarknessZones::leaveActions(LevelVisit&) {
-    listeners_.removeAll();
-}
+void DarknessZones::leaveActions(LevelVisit&) { listeners_.removeAll(); }
 
 MechanicFactory darknessZones(std::vector<std::string> zones) {
     return [zones] { return std::make_unique<DarknessZones>(zones); };

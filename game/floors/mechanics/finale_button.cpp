@@ -2,8 +2,8 @@
 
 #include "game/floors/level_visit.h"
 #include "game/runtime/ClimbDone.h"
-#include "game/runtime/game.h"
 #include "game/runtime/data.h"
+#include "game/runtime/game.h"
 #include "game/runtime/tween_to.h"
 
 namespace game {

@@ -6,7 +6,6 @@
 
 namespace game {
 
-
 inline void setNormalGravity(vx::Physics& physics) { physics.setGravity(0, kNormalGravityY); }
 inline void setWaterGravity(vx::Physics& physics) { physics.setGravity(0, kWaterGravityY); }
 

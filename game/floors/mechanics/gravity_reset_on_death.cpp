@@ -1,8 +1,8 @@
 #include "game/floors/mechanics/gravity_reset_on_death.h"
 
-#include "game/runtime/game.h"
 #include "game/floors/level_visit.h"
 #include "game/floors/mechanics/gravity.h"
+#include "game/runtime/game.h"
 
 namespace game {
 

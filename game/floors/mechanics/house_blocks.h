@@ -13,18 +13,29 @@ namespace game {
 inline constexpr vx::Color kLitWindow{0.86f, 0.92f, 0, 1};
 
 namespace kinds {
-inline constexpr KindRule house{.name = "house block", .body = KindBody::Static, .label = "ground",
-                                .handler = KindHandler::AutoBounce, .tint = KindTint::Structure,
+inline constexpr KindRule house{.name = "house block",
+                                .body = KindBody::Static,
+                                .label = "ground",
+                                .handler = KindHandler::AutoBounce,
+                                .tint = KindTint::Structure,
                                 .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule houseStrip{.name = "house block's underside strip", .body = KindBody::Static,
-                                     .label = "ground", .tint = KindTint::Structure,
+inline constexpr KindRule houseStrip{.name = "house block's underside strip",
+                                     .body = KindBody::Static,
+                                     .label = "ground",
+                                     .tint = KindTint::Structure,
                                      .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule litWindow{.name = "lit window", .fill = kLitWindow, .body = KindBody::Static,
-                                    .label = "ground", .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule darkWindow{.name = "dark window", .fill = kDarkGrey, .body = KindBody::Static,
-                                     .label = "ground", .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule signText{.name = "sign text", .shape = KindShape::Text, .fill = kDarkGrey,
-                                   .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule litWindow{.name = "lit window",
+                                    .fill = kLitWindow,
+                                    .body = KindBody::Static,
+                                    .label = "ground",
+                                    .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule darkWindow{.name = "dark window",
+                                     .fill = kDarkGrey,
+                                     .body = KindBody::Static,
+                                     .label = "ground",
+                                     .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule signText{
+    .name = "sign text", .shape = KindShape::Text, .fill = kDarkGrey, .gameOverFade = KindFade::ToWhite};
 }  // namespace kinds
 
 LevelObject house(std::string name, vx::Vec2 size, vx::Vec2 centre);

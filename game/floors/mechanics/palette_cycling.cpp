@@ -1,7 +1,7 @@
 #include "game/floors/mechanics/palette_cycling.h"
 
-#include "game/runtime/game.h"
 #include "game/floors/level_visit.h"
+#include "game/runtime/game.h"
 
 namespace game {
 namespace {

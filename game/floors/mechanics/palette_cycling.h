@@ -17,7 +17,7 @@
 namespace game {
 
 using PaletteTable = std::vector<std::optional<WorldPalette>>;  // entry k - 1 for the draw k
-using RandomSource = std::function<int(int low, int high)>;      // inclusive
+using RandomSource = std::function<int(int low, int high)>;     // inclusive
 
 // The five palettes of the Top Floor's cycling, as the menu draws them too.
 PaletteTable climbCyclingTable();

@@ -1,8 +1,8 @@
 #include "game/floors/mechanics/push_button.h"
 
-#include "game/runtime/game.h"
 #include "game/floors/level_visit.h"
 #include "game/floors/mechanics/kinematic_movers.h"
+#include "game/runtime/game.h"
 
 namespace game {
 LevelObject pushButton(std::string name, vx::Vec2 size, vx::Vec2 centre) {

@@ -20,7 +20,7 @@ ShuttleTiming checked(ShuttleTiming timing) {
     if (sound) return timing;
     const double period = timing.periodMs > 0 ? timing.periodMs : kDefaultPeriodMs;
     vx::LogStream("shuttle") << "period " << timing.periodMs << " ms with return delay " << timing.returnDelayMs
-              << " ms cannot run; using half of " << period << " ms for both";
+                             << " ms cannot run; using half of " << period << " ms for both";
     return ShuttleTiming::halves(period);
 }
 
@@ -30,8 +30,8 @@ Shuttle::Shuttle(std::vector<ShuttleMover> movers, ShuttleTiming timing)
     : movers_(std::move(movers)), timing_(checked(timing)) {}
 
 void Shuttle::showActions(LevelVisit& visit) {
-    stepTimer_ =
-        visit.game().engine.timers.subscribeAfter(timing_.periodMs, [this, &visit] { step(visit); }, vx::Timers::kForever);
+    stepTimer_ = visit.game().engine.timers.subscribeAfter(
+        timing_.periodMs, [this, &visit] { step(visit); }, vx::Timers::kForever);
 }
 
 // A mover the object list lacks would only be asked to move, and refuse, at
@@ -39,7 +39,8 @@ void Shuttle::showActions(LevelVisit& visit) {
 void Shuttle::builtActions(LevelVisit& visit) {
     std::erase_if(movers_, [&visit](const ShuttleMover& mover) {
         if (visit.objects()[mover.name]) return false;
-        vx::LogStream(vx::unprefixed("shuttle")) << visit.record().sceneName << ": no " << mover.name << " to move in the object list";
+        vx::LogStream(vx::unprefixed("shuttle"))
+            << visit.record().sceneName << ": no " << mover.name << " to move in the object list";
         return true;
     });
     std::vector<std::string> names;
@@ -49,7 +50,8 @@ void Shuttle::builtActions(LevelVisit& visit) {
 
 void Shuttle::step(LevelVisit& visit) {
     tweenEach(visit, &ShuttleMover::stepTo);
-    returnTimer_ = visit.game().engine.timers.subscribeAfter(timing_.returnDelayMs, [this, &visit] { returnLeg(visit); });
+    returnTimer_ =
+        visit.game().engine.timers.subscribeAfter(timing_.returnDelayMs, [this, &visit] { returnLeg(visit); });
 }
 
 void Shuttle::returnLeg(LevelVisit& visit) { tweenEach(visit, &ShuttleMover::returnTo); }

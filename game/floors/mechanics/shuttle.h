@@ -52,7 +52,7 @@ private:
     ShuttleTiming timing_;
     vx::Subscription stepTimer_;    // movetimer / moveTimer of this visit
     vx::Subscription returnTimer_;  // backTimer / timerBakat: the latest return; the delay is
-                               // shorter than the period, so it is the only one pending
+                                    // shorter than the period, so it is the only one pending
 };
 
 MechanicFactory shuttle(std::vector<ShuttleMover> movers, ShuttleTiming timing);

@@ -1,8 +1,8 @@
 #include "game/floors/mechanics/water_zones.h"
 
-#include "game/runtime/game.h"
 #include "game/floors/level_visit.h"
 #include "game/floors/mechanics/gravity.h"
+#include "game/runtime/game.h"
 
 namespace game {
 
@@ -13,9 +13,9 @@ LevelObject waterZone(std::string name, vx::Vec2 size, vx::Vec2 centre) {
 WaterZones::WaterZones(std::vector<std::string> zones) : zones_(std::move(zones)) {}
 
 void WaterZones::attachListeners(LevelVisit& visit) {
-    listeners_.attach(visit, zones_, "water zone", [this](LevelVisit& v, vx::ObjectId, const vx::CollisionEvent& event) {
-        waterCollision(v, event);
-    });
+    listeners_.attach(
+        visit, zones_, "water zone",
+        [this](LevelVisit& v, vx::ObjectId, const vx::CollisionEvent& event) { waterCollision(v, event); });
 }
 
 void WaterZones::waterCollision(LevelVisit& visit, const vx::CollisionEvent& event) {
@@ -32,9 +32,7 @@ void WaterZones::waterCollision(LevelVisit& visit, const vx::CollisionEvent& eve
 // floor's own death action's to restore, where it has one.
 void WaterZones::deathActions(LevelVisit&) { zonesAround_ = 0; }
 
-void WaterZones::leaveActions(LevelVisit&) {
-    listeners_.removeAll();
-}
+void WaterZones::leaveActions(LevelVisit&) { listeners_.removeAll(); }
 
 MechanicFactory waterZones(std::vector<std::string> zones) {
     return [zones] { return std::make_unique<WaterZones>(zones); };

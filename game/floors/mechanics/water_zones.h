@@ -17,8 +17,10 @@
 namespace game {
 
 namespace kinds {
-inline constexpr KindRule waterZone{.name = "water zone", .body = KindBody::KinematicSensor,
-                                    .tint = KindTint::Translucent, .gameOverFade = KindFade::ToWhite,
+inline constexpr KindRule waterZone{.name = "water zone",
+                                    .body = KindBody::KinematicSensor,
+                                    .tint = KindTint::Translucent,
+                                    .gameOverFade = KindFade::ToWhite,
                                     .hitTestable = true};
 }  // namespace kinds
 

@@ -43,7 +43,8 @@ TEST(AudioAssets, TracksStreamTheirWholeLengthAndJoinSeamlessly) {
     auto stream = Mp3Stream::open(kAssets + "/stage3.mp3");
     ASSERT_TRUE(stream);
     std::vector<float> all, chunk(4096 * 2);
-    for (int n; (n = stream->read(chunk.data(), 4096)) > 0;) all.insert(all.end(), chunk.begin(), chunk.begin() + n * 2);
+    for (int n; (n = stream->read(chunk.data(), 4096)) > 0;)
+        all.insert(all.end(), chunk.begin(), chunk.begin() + n * 2);
     const double frames = double(all.size() / 2);
     EXPECT_NEAR(frames, stream->durationMs() * 44.1, 2);
 

@@ -54,32 +54,63 @@ TEST_P(ChangedArea, BoxesWhatDiffersBetweenTheSharedStartAndEnd) {
     EXPECT_EQ(got->y1, want.y1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChangedArea,
-    ::testing::Values(
-        Case{"Same", [] { return pass(kBefore); }, PixelBox{}},
-        // Old and new place of the moved square, a pixel to spare on each side.
-        Case{"OneMoves", [] { return pass({{0, 0}, {23, 20}, {40, 10}, {80, 30}}); }, PixelBox{19, 19, 34, 31}},
-        Case{"OneRecoloured", [] { return pass({{0, 0}, {20, 20}, {40, 10, kAtlas, 0.5f}, {80, 30}}); },
-             PixelBox{39, 9, 51, 21}},
-        Case{"OtherTexture", [] { return pass({{0, 0}, {20, 20, kOther}, {40, 10}, {80, 30}}); },
-             PixelBox{19, 19, 31, 31}},
-        Case{"Added", [] { return pass({{0, 0}, {20, 20}, {40, 10}, {60, 0}, {80, 30}}); }, PixelBox{59, 0, 71, 11}},
-        Case{"Removed", [] { return pass({{0, 0}, {20, 20}, {80, 30}}); }, PixelBox{39, 9, 51, 21}},
-        // Both ends changed: everything in between is drawn again.
-        Case{"FirstAndLast", [] { return pass({{1, 0}, {20, 20}, {40, 10}, {80, 31}}); }, PixelBox{0, 0, 91, 42}},
-        Case{"ClampedToThePicture", [] { return pass({{0, 0}, {20, 20}, {40, 10}, {95, 45}}); },
-             PixelBox{79, 29, 100, 50}},
-        Case{"OtherClear", [] { return pass(kBefore, {1, 1, 1, 1}); }, std::nullopt},
-        Case{"OtherSize",
-             [] {
-                 BatchRecording r = pass(kBefore);
-                 r.width = 200;
-                 return r;
-             },
-             std::nullopt},
-        Case{"NotANumber", [] { return pass({{0, 0}, {NAN, 20}, {40, 10}, {80, 30}}); }, std::nullopt}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ChangedArea,
+                         ::testing::Values(Case{"Same", [] { return pass(kBefore); }, PixelBox{}},
+                                           // Old and new place of the moved square, a pixel to spare on each side.
+                                           Case{"OneMoves",
+                                                [] {
+                                                    return pass({{0, 0}, {23, 20}, {40, 10}, {80, 30}});
+                                                },
+                                                PixelBox{19, 19, 34, 31}},
+                                           Case{"OneRecoloured",
+                                                [] {
+                                                    return pass({{0, 0}, {20, 20}, {40, 10, kAtlas, 0.5f}, {80, 30}});
+                                                },
+                                                PixelBox{39, 9, 51, 21}},
+                                           Case{"OtherTexture",
+                                                [] {
+                                                    return pass({{0, 0}, {20, 20, kOther}, {40, 10}, {80, 30}});
+                                                },
+                                                PixelBox{19, 19, 31, 31}},
+                                           Case{"Added",
+                                                [] {
+                                                    return pass({{0, 0}, {20, 20}, {40, 10}, {60, 0}, {80, 30}});
+                                                },
+                                                PixelBox{59, 0, 71, 11}},
+                                           Case{"Removed",
+                                                [] {
+                                                    return pass({{0, 0}, {20, 20}, {80, 30}});
+                                                },
+                                                PixelBox{39, 9, 51, 21}},
+                                           // Both ends changed: everything in between is drawn again.
+                                           Case{"FirstAndLast",
+                                                [] {
+                                                    return pass({{1, 0}, {20, 20}, {40, 10}, {80, 31}});
+                                                },
+                                                PixelBox{0, 0, 91, 42}},
+                                           Case{"ClampedToThePicture",
+                                                [] {
+                                                    return pass({{0, 0}, {20, 20}, {40, 10}, {95, 45}});
+                                                },
+                                                PixelBox{79, 29, 100, 50}},
+                                           Case{"OtherClear",
+                                                [] {
+                                                    return pass(kBefore, {1, 1, 1, 1});
+                                                },
+                                                std::nullopt},
+                                           Case{"OtherSize",
+                                                [] {
+                                                    BatchRecording r = pass(kBefore);
+                                                    r.width = 200;
+                                                    return r;
+                                                },
+                                                std::nullopt},
+                                           Case{"NotANumber",
+                                                [] {
+                                                    return pass({{0, 0}, {NAN, 20}, {40, 10}, {80, 30}});
+                                                },
+                                                std::nullopt}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(ClippedTo, KeepsTheTrianglesThatMayDrawInsideInOrderWithTheirTextures) {
     const BatchRecording all = pass({{0, 0}, {20, 20, kOther}, {40, 10}, {80, 30}, {NAN, 15}});

@@ -44,9 +44,7 @@ std::uint32_t crc32(const std::string& bytes) {
     }
     return ~crc;
 }
-std::string bigEndian(std::uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
+std::string bigEndian(std::uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 std::string chunk(const std::string& type, const std::string& data) {
     return bigEndian(std::uint32_t(data.size())) + type + data + bigEndian(crc32(type + data));
 }

@@ -25,7 +25,9 @@ float area(const ShapeMesh& mesh) {
     float total = 0;
     const auto& v = mesh.vertices();
     for (std::size_t i = 0; i + 2 < v.size(); i += 3)
-        total += std::fabs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) - (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) / 2;
+        total +=
+            std::fabs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) - (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) /
+            2;
     return total;
 }
 
@@ -56,7 +58,8 @@ float keptArea(const ShapeMesh& mesh) {
         for (float x = b.left + 0.5f; x < b.right; ++x) {
             const float sx = left->shapeX + (right->shapeX - left->shapeX) * (x - b.left) / (b.right - b.left);
             const float sy = left->shapeY + (right->shapeY - left->shapeY) * (y - b.top) / (b.bottom - b.top);
-            const float px = std::max(std::fabs(sx) - left->cornerX, 0.0f), py = std::max(std::fabs(sy) - left->cornerY, 0.0f);
+            const float px = std::max(std::fabs(sx) - left->cornerX, 0.0f),
+                        py = std::max(std::fabs(sy) - left->cornerY, 0.0f);
             if (px * px + py * py <= 1) ++kept;
         }
     return kept;

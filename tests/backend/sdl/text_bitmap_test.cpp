@@ -54,8 +54,8 @@ TEST_F(TextBitmapTest, EveryLinesInkLiesInsideTheTextsBox) {
         for (int y = 0; y < b.height; ++y) {
             const auto [left, right] = inkColumns(b, y, y + 1);
             if (left >= right) continue;
-            EXPECT_TRUE(y >= top - 1 && y < bottom + 1) << font << ": ink in row " << y << " of box rows " << top
-                                                         << " to " << bottom;
+            EXPECT_TRUE(y >= top - 1 && y < bottom + 1)
+                << font << ": ink in row " << y << " of box rows " << top << " to " << bottom;
         }
     }
 }

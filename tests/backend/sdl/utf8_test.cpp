@@ -10,9 +10,13 @@ TEST(Utf8, DecodesOneToFourByteCharacters) {
 }
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
-    EXPECT_EQ(decodeUtf8("\xFF" "a"), (std::u32string{0xFFFD, U'a'}));
+    EXPECT_EQ(decodeUtf8("\xFF"
+                         "a"),
+              (std::u32string{0xFFFD, U'a'}));
     EXPECT_EQ(decodeUtf8("\xE5\xA4"), (std::u32string{0xFFFD}));
-    EXPECT_EQ(decodeUtf8("\xE5" "ab"), (std::u32string{0xFFFD, U'a', U'b'}));
+    EXPECT_EQ(decodeUtf8("\xE5"
+                         "ab"),
+              (std::u32string{0xFFFD, U'a', U'b'}));
 }
 
 TEST(Utf8, EncodingRoundTrips) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "game/runtime/game.h"
 #include "game/floors/level_visit.h"
+#include "game/runtime/game.h"
 #include "game/runtime/saved_value.h"
 #include "tests/game/floors/shown_visit.h"
 #include "tests/game/runtime/game_fixture.h"

@@ -3,8 +3,8 @@
 // square, and the descend form.
 #include <gtest/gtest.h>
 
-#include "game/floors/level_record.h"
 #include "game/floors/Levels/floor_parts.h"
+#include "game/floors/level_record.h"
 #include "game/floors/worlds.h"
 #include "tests/game/floors/floor_fixture.h"
 #include "tests/game/floors/floor_names.h"
@@ -12,11 +12,10 @@
 
 namespace {
 
-using floortest::FloorTest;
-using game::LevelRecord;
-using floortest::Names;
 using floortest::concat;
-
+using floortest::FloorTest;
+using floortest::Names;
+using game::LevelRecord;
 
 struct FloorCase {
     std::string scene;
@@ -28,7 +27,8 @@ class EveryFloor : public FloorTest, public ::testing::WithParamInterface<FloorC
 
 TEST_P(EveryFloor, BuildsInDrawingOrder) {
     enter(GetParam().scene);
-    EXPECT_EQ(drawingOrder(), concat({floortest::kFrame, floortest::kSquareFirst, GetParam().objectList, floortest::kEnd}));
+    EXPECT_EQ(drawingOrder(),
+              concat({floortest::kFrame, floortest::kSquareFirst, GetParam().objectList, floortest::kEnd}));
 }
 
 TEST_P(EveryFloor, TakesTheGreenWorldPaletteWhileSpikesAndGateStayGrey) {
@@ -56,12 +56,11 @@ TEST_P(EveryFloor, GivesEachKindItsBody) {
         bool sensor;
         const char* label;
     };
-    for (const Expect& e : {Expect{"wallLeft", vx::BodyType::Static, false, "wallLeft"},
-                            Expect{"roof", vx::BodyType::Static, false, ""},
-                            Expect{"ground", vx::BodyType::Static, false, "ground"},
-                            Expect{"platform1", vx::BodyType::Static, false, "platform1"},
-                            Expect{"gate3", vx::BodyType::Kinematic, true, "gate"},
-                            Expect{"coin1", vx::BodyType::Kinematic, true, ""}}) {
+    for (const Expect& e :
+         {Expect{"wallLeft", vx::BodyType::Static, false, "wallLeft"}, Expect{"roof", vx::BodyType::Static, false, ""},
+          Expect{"ground", vx::BodyType::Static, false, "ground"},
+          Expect{"platform1", vx::BodyType::Static, false, "platform1"},
+          Expect{"gate3", vx::BodyType::Kinematic, true, "gate"}, Expect{"coin1", vx::BodyType::Kinematic, true, ""}}) {
         SCOPED_TRACE(e.name);
         vx::ObjectId id = visit().objects()[e.name];
         const vx::BodyDef* body = engine.physics.bodyDef(id);
@@ -87,8 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         FloorCase{"ClimbStart", {"platform1", "platform2", "platform2U", "gate", "gate2", "gate3"}},
         FloorCase{"Levels.Level1", {"platform1", "gate", "gate2", "gate3", "spike", "spike2", "spike3", "spike4"}},
         FloorCase{"Levels.Level2", {"platform1", "gate", "gate2", "gate3", "spike", "spike2", "spike3", "spike4"}},
-        FloorCase{"Levels.Level3", {"platform1", "platform1U", "platform2", "platform2U", "platform3", "platform3U",
-                                    "gate", "gate2", "gate3", "spike2", "spike3", "spike4"}},
+        FloorCase{"Levels.Level3",
+                  {"platform1", "platform1U", "platform2", "platform2U", "platform3", "platform3U", "gate", "gate2",
+                   "gate3", "spike2", "spike3", "spike4"}},
         FloorCase{"Levels.Level4",
                   {"platform1", "platform2", "gate", "gate2", "gate3", "spike2", "spike3", "spike4", "spike5"}}),
     floortest::NamedByScene{});
@@ -170,8 +170,7 @@ protected:
 };
 
 TEST_F(DescendForm, UnloadsBothDispatchersWhenItsModuleLoads) {
-    for (const char* name : {"levelChanger", "levelChanger2", "menuLoad"})
-        standIn(name);
+    for (const char* name : {"levelChanger", "levelChanger2", "menuLoad"}) standIn(name);
     engine.scenes.gotoScene("levelChanger2");
     engine.scenes.gotoScene("LevelDec.Level5Dec");
     EXPECT_FALSE(engine.scenes.isLoaded("levelChanger2"));

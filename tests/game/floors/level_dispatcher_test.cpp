@@ -215,7 +215,8 @@ TEST_P(ProgressLostDuringARun, CountsAsZeroWithOneLine) {
     engine.advanceMs(300);
     EXPECT_EQ(engine.scenes.current(), c.floor);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.text ? 2 : 1) << err;
-    EXPECT_NE(err.find(std::string(c.dispatcher) + ": progress not set while a run is on; counted as 0"), std::string::npos)
+    EXPECT_NE(err.find(std::string(c.dispatcher) + ": progress not set while a run is on; counted as 0"),
+              std::string::npos)
         << err;
     if (c.text) {
         EXPECT_NE(err.find(c.file), std::string::npos) << "the bad file is named: " << err;
@@ -224,14 +225,13 @@ TEST_P(ProgressLostDuringARun, CountsAsZeroWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dispatcher, ProgressLostDuringARun,
-    testing::Values(LostProgress{"ClimbWithoutAFile", "levelChanger", "UnlockedLevels.json", nullptr, "ClimbStart"},
-                    LostProgress{"ClimbDamaged", "levelChanger", "UnlockedLevels.json", "{ damaged", "ClimbStart"},
-                    LostProgress{"ClimbText", "levelChanger", "UnlockedLevels.json", "\"12\"", "ClimbStart"},
-                    LostProgress{"ClimbOutOfRange", "levelChanger", "UnlockedLevels.json", "50", "ClimbStart"},
-                    LostProgress{"DescendWithoutAFile", "levelChanger2", "UnlockedLevelsDec.json", nullptr,
-                                 "LevelDec.Level1Dec"},
-                    LostProgress{"DescendOutOfRange", "levelChanger2", "UnlockedLevelsDec.json", "-4",
-                                 "LevelDec.Level1Dec"}),
+    testing::Values(
+        LostProgress{"ClimbWithoutAFile", "levelChanger", "UnlockedLevels.json", nullptr, "ClimbStart"},
+        LostProgress{"ClimbDamaged", "levelChanger", "UnlockedLevels.json", "{ damaged", "ClimbStart"},
+        LostProgress{"ClimbText", "levelChanger", "UnlockedLevels.json", "\"12\"", "ClimbStart"},
+        LostProgress{"ClimbOutOfRange", "levelChanger", "UnlockedLevels.json", "50", "ClimbStart"},
+        LostProgress{"DescendWithoutAFile", "levelChanger2", "UnlockedLevelsDec.json", nullptr, "LevelDec.Level1Dec"},
+        LostProgress{"DescendOutOfRange", "levelChanger2", "UnlockedLevelsDec.json", "-4", "LevelDec.Level1Dec"}),
     [](const testing::TestParamInfo<LostProgress>& info) { return std::string(info.param.name); });
 
 TEST_F(Dispatcher, DescendProgressBeyondTheBottomGoesBackToTheMenu) {

@@ -13,8 +13,8 @@ namespace game {
 namespace {
 
 // Names the template itself gives the tower frame, the top bar and the diamond.
-const std::set<std::string> kTemplateNames{"BackGround", "wallLeft", "roof", "wallRight", "ground",
-                                           "box", "coin1", "FloorText", "quit", "quit2", "whiteBox"};
+const std::set<std::string> kTemplateNames{"BackGround", "wallLeft",  "roof", "wallRight", "ground",  "box",
+                                           "coin1",      "FloorText", "quit", "quit2",     "whiteBox"};
 
 const LevelObject* find(const LevelRecord& record, const std::string& name) {
     for (const LevelObject& object : record.objects)
@@ -143,8 +143,8 @@ TEST_F(EveryRecord, StripsLieUnderTheirPlatforms) {
 TEST_F(EveryRecord, StartAndRespawnPointsAreSafe) {
     for (const LevelRecord& r : records) {
         SCOPED_TRACE(r.sceneName);
-        const bool hasDeadly = std::any_of(r.objects.begin(), r.objects.end(), isDeadly) ||
-                               r.wallMode == WallMode::Deadly;
+        const bool hasDeadly =
+            std::any_of(r.objects.begin(), r.objects.end(), isDeadly) || r.wallMode == WallMode::Deadly;
         EXPECT_EQ(r.respawn.has_value(), hasDeadly) << "a respawn point exactly where death can happen";
         std::vector<vx::Vec2> points{r.start};
         if (r.respawn) points.push_back(*r.respawn);

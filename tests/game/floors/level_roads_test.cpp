@@ -2,8 +2,8 @@
 // and respawn, the game-over sequence and the quit button; and the diamond.
 #include <gtest/gtest.h>
 
-#include "game/floors/level_record.h"
 #include "game/floors/Levels/floor_parts.h"
+#include "game/floors/level_record.h"
 #include "game/runtime/soundHandler.h"
 #include "tests/game/floors/floor_fixture.h"
 
@@ -251,9 +251,9 @@ TEST_F(Roads, QuitTearsTheFloorDownAndGoesToMenuLoadWithoutCost) {
     EXPECT_EQ(state().numberOfLifes, 5);
     EXPECT_EQ(square(), nullptr);
     EXPECT_FALSE(state().buttonRights);
-    for (const char* name : {"BackGround", "wallLeft", "roof", "wallRight", "ground", "box", "platform1", "gate",
-                             "gate2", "gate3", "spike", "spike2", "spike3", "spike4", "coin1", "FloorText", "quit",
-                             "quit2"})
+    for (const char* name :
+         {"BackGround", "wallLeft", "roof", "wallRight", "ground", "box", "platform1", "gate", "gate2", "gate3",
+          "spike", "spike2", "spike3", "spike4", "coin1", "FloorText", "quit", "quit2"})
         EXPECT_EQ(named(name), nullptr) << name;
 }
 

@@ -3,8 +3,8 @@
 // its teardown actions.
 #include <gtest/gtest.h>
 
-#include "game/floors/level_mechanic.h"
 #include "game/floors/Levels/floor_parts.h"
+#include "game/floors/level_mechanic.h"
 #include "tests/game/floors/floor_fixture.h"
 
 namespace {
@@ -39,9 +39,9 @@ protected:
         r.start = {160, 500};
         r.respawn = {160, 490};
         r.gateCentre = {160, 200};
-        r.objects = game::join({{game::platform("platform1", {50, 10}, {250, 300}),
-                                 game::spike("spike", {10, 3}, {100, 300})},
-                                game::gate(*r.gateCentre, game::FirstPost::Left)});
+        r.objects =
+            game::join({{game::platform("platform1", {50, 10}, {250, 300}), game::spike("spike", {10, 3}, {100, 300})},
+                        game::gate(*r.gateCentre, game::FirstPost::Left)});
         r.mechanics = {[this] { return std::make_unique<Recorder>(calls); }};
         game::defineLevelScene(*game, r);
         engine.scenes.gotoScene("Levels.Level6");

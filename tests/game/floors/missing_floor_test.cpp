@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "game/floors/level_dispatcher.h"
-#include "game/floors/level_names.h"
 #include "game/floors/levelChanger.h"
 #include "game/floors/levelChanger2.h"
+#include "game/floors/level_dispatcher.h"
+#include "game/floors/level_names.h"
 #include "tests/game/frontend/menu_fixture.h"
 
 namespace {
@@ -55,9 +55,8 @@ protected:
         releaseKey(GetParam().key);
         logFrom = engine.audio.log().size();
         captureStderr();
-        EXPECT_GT(advanceUntil(
-                      [&] { return engine.scenes.current() == "menu" && engine.scenes.scene("menu") != menu; },
-                      60 * 5),
+        EXPECT_GT(advanceUntil([&] { return engine.scenes.current() == "menu" && engine.scenes.scene("menu") != menu; },
+                               60 * 5),
                   0);
         return testing::internal::GetCapturedStderr();
     }
@@ -96,11 +95,12 @@ TEST_P(MissingFloor, LeadsBackToTheMenuWithItsMusicAloneAndTheGateWorksAgain) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dispatchers, MissingFloor,
-                         testing::Values(GateCase{"climbFloorNotBuilt", "right", game::levelChanger, "UnlockedLevels.json", true},
-                                         GateCase{"climbNoFloor", "right", game::levelChanger, "UnlockedLevels.json", false},
-                                         GateCase{"descendFloorNotBuilt", "left", game::levelChanger2, "UnlockedLevelsDec.json", true},
-                                         GateCase{"descendNoFloor", "left", game::levelChanger2, "UnlockedLevelsDec.json", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Dispatchers, MissingFloor,
+    testing::Values(GateCase{"climbFloorNotBuilt", "right", game::levelChanger, "UnlockedLevels.json", true},
+                    GateCase{"climbNoFloor", "right", game::levelChanger, "UnlockedLevels.json", false},
+                    GateCase{"descendFloorNotBuilt", "left", game::levelChanger2, "UnlockedLevelsDec.json", true},
+                    GateCase{"descendNoFloor", "left", game::levelChanger2, "UnlockedLevelsDec.json", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

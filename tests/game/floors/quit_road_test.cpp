@@ -11,7 +11,7 @@ struct GateCase {
     const char* progressFile;
     int progress;     // the progress that opens the floor
     const char* key;  // the way to the menu's gate: "right" climbs, "left" descends
-    const char* scene, *nextScene;
+    const char *scene, *nextScene;
 };
 
 void PrintTo(const GateCase& c, std::ostream* os) { *os << c.floor; }
@@ -98,10 +98,10 @@ TEST_P(QuitRoadInMemoryOnly, AQuitDuringTheGatesDelayOpensTheSameFloorAgain) {
 
 const GateCase kFloor2{"Floor 2", "UnlockedLevels.json", 1, "right", "Levels.Level1", "Levels.Level2"};
 const GateCase kFloor0{"Floor 0", "UnlockedLevelsDec.json", 0, "left", "LevelDec.Level1Dec", "LevelDec.Level2Dec"};
-const GateCase kFloorMinus12{"Floor -12", "UnlockedLevelsDec.json", 12, "left", "LevelDec.Level13Dec",
-                             "LevelDec.Level14Dec"};
-const GateCase kFloorMinus20{"Floor -20", "UnlockedLevelsDec.json", 20, "left", "LevelDec.Level21Dec",
-                             "LevelDec.Level22Dec"};
+const GateCase kFloorMinus12{"Floor -12", "UnlockedLevelsDec.json", 12,
+                             "left",      "LevelDec.Level13Dec",    "LevelDec.Level14Dec"};
+const GateCase kFloorMinus20{"Floor -20", "UnlockedLevelsDec.json", 20,
+                             "left",      "LevelDec.Level21Dec",    "LevelDec.Level22Dec"};
 
 INSTANTIATE_TEST_SUITE_P(ClimbAndDescent, QuitRoad, testing::Values(kFloor2, kFloor0, kFloorMinus12, kFloorMinus20),
                          gametest::NamedAsPrinted{});

@@ -11,9 +11,7 @@ namespace floortest {
 
 class ShownFloorTest : public FloorTest {
 protected:
-    explicit ShownFloorTest(const char* dispatcher = "levelChanger") {
-        standIn(dispatcher);
-    }
+    explicit ShownFloorTest(const char* dispatcher = "levelChanger") { standIn(dispatcher); }
     void enterFloor(const std::string& scene) {
         enter(scene);
         shownAt = engine.timeMs();

@@ -34,10 +34,16 @@ TEST_F(MenuLevelTest, FrameIsTheStandardTowerFrameInOrangeInDrawingOrder) {
 }
 
 TEST_F(MenuLevelTest, PaletteTableHoldsTheFivePalettes) {
-    const vx::Color backgrounds[] = {{0.0627f, 0.58f, 0.843f, 1}, kOrangeBackground, {0.83f, 0.24f, 0.26f, 1},
-                                     {0.9f, 0.3f, 0.086f, 1}, {0.63f, 0.84f, 0.06f, 1}};
-    const vx::Color structures[] = {{0.058f, 0.43f, 0.71f, 1}, kOrangeStructure, {0.7f, 0.24f, 0.26f, 1},
-                                    {0.74f, 0.25f, 0.07f, 1}, {0.54f, 0.71f, 0.058f, 1}};
+    const vx::Color backgrounds[] = {{0.0627f, 0.58f, 0.843f, 1},
+                                     kOrangeBackground,
+                                     {0.83f, 0.24f, 0.26f, 1},
+                                     {0.9f, 0.3f, 0.086f, 1},
+                                     {0.63f, 0.84f, 0.06f, 1}};
+    const vx::Color structures[] = {{0.058f, 0.43f, 0.71f, 1},
+                                    kOrangeStructure,
+                                    {0.7f, 0.24f, 0.26f, 1},
+                                    {0.74f, 0.25f, 0.07f, 1},
+                                    {0.54f, 0.71f, 0.058f, 1}};
     for (int k = 1; k <= game::kCyclingPalettes; ++k) {
         EXPECT_EQ(game::cyclingPalette(k).background, backgrounds[k - 1]) << k;
         EXPECT_EQ(game::cyclingPalette(k).structure, structures[k - 1]) << k;
@@ -54,8 +60,7 @@ TEST_F(MenuLevelTest, CyclingStepTweensTheDrawnPaletteInCubicOver2000Ms) {
     level.ChangeColors();
     engine.advanceMs(1000);  // half way: an in-cubic tween has covered an eighth
     auto expected = [](vx::Color from, vx::Color to, float f) {
-        return vx::Color{from.r + (to.r - from.r) * f, from.g + (to.g - from.g) * f,
-                         from.b + (to.b - from.b) * f, 1};
+        return vx::Color{from.r + (to.r - from.r) * f, from.g + (to.g - from.g) * f, from.b + (to.b - from.b) * f, 1};
     };
     vx::Color half = named("BackGround").fill, wall = named("ground").fill;
     vx::Color wantHalf = expected(kOrangeBackground, target.background, 0.125f);

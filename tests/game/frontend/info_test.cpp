@@ -20,9 +20,8 @@ protected:
     }
     void tapBack() { tap(300, -20); }
     bool screenGone() {
-        for (const char* name : {"BackGrounde", "GameText", "GameText2", "titel2",
-                                 "GameText3", "GameText4", "GameText4Link", "BackMenu", "BackMenu2", "privatText",
-                                 "privatText2"})
+        for (const char* name : {"BackGrounde", "GameText", "GameText2", "titel2", "GameText3", "GameText4",
+                                 "GameText4Link", "BackMenu", "BackMenu2", "privatText", "privatText2"})
             if (exists(name)) return false;
         return true;
     }
@@ -36,9 +35,9 @@ TEST_F(Info, ScreenIsBuiltInItsDrawingOrder) {
         float x, y, size;
     };
     const Case cases[] = {
-        {"BackGrounde", 0, 0, 0},  {"titelSkugga", 162, 84, 45}, {"titel", 160, 80, 45},
-        {"GameText", 160, 25, 23}, {"GameText2", 160, 200, 20},  {"titel2", 160, 300, 45},
-        {"GameText3", 160, 375, 20}, {"GameText4", 160, 420, 0}, {"BackMenu", 300, -20, 20},
+        {"BackGrounde", 0, 0, 0},     {"titelSkugga", 162, 84, 45}, {"titel", 160, 80, 45},
+        {"GameText", 160, 25, 23},    {"GameText2", 160, 200, 20},  {"titel2", 160, 300, 45},
+        {"GameText3", 160, 375, 20},  {"GameText4", 160, 420, 0},   {"BackMenu", 300, -20, 20},
         {"privatText", 160, 500, 17}, {"whiteReveal", 160, 160, 0},
     };
     int previous = -1;

@@ -101,7 +101,8 @@ TEST_F(MenuLoad, UnloadsBothDispatchersAndEveryLevelAndASecondReturnBehavesTheSa
         engine.advanceMs(400);
         ASSERT_EQ(engine.scenes.current(), "LevelDec.Level1Dec");
         engine.scenes.gotoScene("Levels.Level49");
-        EXPECT_EQ(levelScenesLoaded(), (std::vector<std::string>{"LevelDec.Level1Dec", "Levels.Level49", "levelChanger2"}));
+        EXPECT_EQ(levelScenesLoaded(),
+                  (std::vector<std::string>{"LevelDec.Level1Dec", "Levels.Level49", "levelChanger2"}));
         engine.scenes.gotoScene("menuLoad");
         EXPECT_EQ(levelScenesLoaded(), std::vector<std::string>{});
         engine.advanceMs(2000);

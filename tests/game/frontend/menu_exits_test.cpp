@@ -15,12 +15,16 @@ protected:
     }
     // Every object the menu builds but its gates, the square and the touch zones.
     bool menuTornDown() {
-        for (const char* name : {"BackGround", "wallLeft", "roof", "wallRight", "ground", "titel", "titelSkugga",
-                                 "climbText", "climbTextBoard", "climbTextPart", "descendText", "descendTextBoard",
-                                 "descendTextPart", "descendText2", "descendTextBoard2", "descendTextPart2",
-                                 "clapper1", "clapper8", "MoreLifeTexten2", "clapperTouch", "soundSwitch",
-                                 "soundSwitch2", "noteE", "noteCrossE6", "infoTexten", "infoTexten2",
-                                 "circleShow", "circleShow2"})
+        for (const char* name : {"BackGround",       "wallLeft",     "roof",
+                                 "wallRight",        "ground",       "titel",
+                                 "titelSkugga",      "climbText",    "climbTextBoard",
+                                 "climbTextPart",    "descendText",  "descendTextBoard",
+                                 "descendTextPart",  "descendText2", "descendTextBoard2",
+                                 "descendTextPart2", "clapper1",     "clapper8",
+                                 "MoreLifeTexten2",  "clapperTouch", "soundSwitch",
+                                 "soundSwitch2",     "noteE",        "noteCrossE6",
+                                 "infoTexten",       "infoTexten2",  "circleShow",
+                                 "circleShow2"})
             if (exists(name)) return false;
         return true;
     }

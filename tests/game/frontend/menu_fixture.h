@@ -26,8 +26,7 @@ protected:
     // The one object of that name; fails the test if there is none or more than one.
     vx::DisplayObject& named(const std::string& name) {
         std::vector<vx::ObjectId> found = allNamed(name);
-        if (found.size() != 1)
-            throw std::runtime_error(std::to_string(found.size()) + " objects named " + name);
+        if (found.size() != 1) throw std::runtime_error(std::to_string(found.size()) + " objects named " + name);
         return object(found[0]);
     }
     // Position in the drawing order of the root content group; -1 if not there.

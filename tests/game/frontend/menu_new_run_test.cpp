@@ -99,15 +99,13 @@ TEST_P(KillDuringANewRun, AtEverySaveLeavesNoMarkerWithoutItsRun) {
     EXPECT_GT(save, 5) << "a new run saves progress, diamonds, lives twice and the marker";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, KillDuringANewRun,
-    testing::Values(Before{"FirstLaunch", {}},
-                    Before{"AfterAGameOver",
-                           {{"firstPlay.json", "[]"},
-                            {"UnlockedLevels.json", "12"},
-                            {"numberOfLifes.json", "0"},
-                            {"numberOfCoins.json", "3"}}}),
-    [](const testing::TestParamInfo<Before>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, KillDuringANewRun,
+                         testing::Values(Before{"FirstLaunch", {}}, Before{"AfterAGameOver",
+                                                                           {{"firstPlay.json", "[]"},
+                                                                            {"UnlockedLevels.json", "12"},
+                                                                            {"numberOfLifes.json", "0"},
+                                                                            {"numberOfCoins.json", "3"}}}),
+                         [](const testing::TestParamInfo<Before>& info) { return std::string(info.param.name); });
 
 TEST_F(Kill, AtEverySaveOfAGameOverLeavesTheRunOrANewOne) {
     const Files lastLife{{"firstPlay.json", "22"},

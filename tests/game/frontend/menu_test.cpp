@@ -13,12 +13,40 @@ constexpr double kFrameMs = 1000.0 / 60;
 
 TEST_F(Menu, BuildsEverythingInItsDrawingOrder) {
     showMenu();
-    const char* order[] = {"BackGround", "wallLeft", "roof", "wallRight", "ground", "player", "noteE",
-                           "noteE12", "noteE1", "noteCrossE6", "titelSkugga", "titel", "MoreLifeTexten2",
-                           "circleShow", "circleShow2", "clapper1", "clapper8", "infoTexten2", "climbTextBoard",
-                           "climbTextPart", "climbText", "gate", "gate2", "gate3", "descendTextBoard",
-                           "descendTextPart", "descendText", "descendTextBoard2", "descendTextPart2",
-                           "descendText2", "gate4", "gate5", "gate6", "whiteReveal"};
+    const char* order[] = {"BackGround",
+                           "wallLeft",
+                           "roof",
+                           "wallRight",
+                           "ground",
+                           "player",
+                           "noteE",
+                           "noteE12",
+                           "noteE1",
+                           "noteCrossE6",
+                           "titelSkugga",
+                           "titel",
+                           "MoreLifeTexten2",
+                           "circleShow",
+                           "circleShow2",
+                           "clapper1",
+                           "clapper8",
+                           "infoTexten2",
+                           "climbTextBoard",
+                           "climbTextPart",
+                           "climbText",
+                           "gate",
+                           "gate2",
+                           "gate3",
+                           "descendTextBoard",
+                           "descendTextPart",
+                           "descendText",
+                           "descendTextBoard2",
+                           "descendTextPart2",
+                           "descendText2",
+                           "gate4",
+                           "gate5",
+                           "gate6",
+                           "whiteReveal"};
     int previous = -1;
     for (const char* name : order) {
         int index = drawIndex(name);
@@ -79,7 +107,7 @@ TEST_F(Menu, SignsAndGatesStandWhereTheRoomNeedsThem) {
     EXPECT_EQ(named("descendText2").text, "Complete \n climb to\n unlock ");
     EXPECT_EQ(named("descendText2").fontSize, 12);
     EXPECT_EQ(named("climbText").font, "vornelfont.ttf");
-    const std::pair<const char*, const char*> labels[] = {{"gate", "gate"},   {"gate2", "gate"}, {"gate3", "gate"},
+    const std::pair<const char*, const char*> labels[] = {{"gate", "gate"},   {"gate2", "gate"},  {"gate3", "gate"},
                                                           {"gate4", "gate4"}, {"gate5", "gate5"}, {"gate6", "gate6"}};
     for (auto [part, label] : labels) {
         const vx::BodyDef* body = engine.physics.bodyDef(allNamed(part)[0]);

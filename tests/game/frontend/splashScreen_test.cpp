@@ -36,7 +36,7 @@ TEST_F(Splash, LaunchShowsTheLogoUnderTheSplashsOwnFilter) {
     ASSERT_TRUE(sun.gradient.has_value());
     EXPECT_EQ(sun.gradient->top, (vx::Color{0.9f, 0.1f, 0, 1}));
     EXPECT_EQ(sun.gradient->bottom, (vx::Color{0.6f, 0.3f, 0.7f, 1}));
-    const float stripes[][3] = {{135, 2, 340}, {140, 3, 340}, {145, 3, 340}, {110, 2, 340},
+    const float stripes[][3] = {{135, 2, 340},    {140, 3, 340}, {145, 3, 340}, {110, 2, 340},
                                 {120, 2.5f, 340}, {130, 3, 340}, {162, 28, 290}};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);

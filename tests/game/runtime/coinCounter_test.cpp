@@ -84,7 +84,7 @@ TEST_F(CoinCounterTest, DiamondToastSlidesUpHoldsSlidesBackAndGoes) {
 }
 
 TEST_F(CoinCounterTest, ToastColoursFollowThePaletteIndex) {
-    const vx::Color diamond[] = {{0.63f, 0.84f, 0.06f}, {0.96f, 0.8f, 0.05f}, {0.0627f, 0.58f, 0.843f},
+    const vx::Color diamond[] = {{0.63f, 0.84f, 0.06f},  {0.96f, 0.8f, 0.05f},    {0.0627f, 0.58f, 0.843f},
                                  {0.843f, 0.45f, 0.06f}, {0.713f, 0.054f, 0.67f}, {0.83f, 0.24f, 0.26f}};
     for (int k = 1; k <= 6; ++k) {
         coins().loadCoins(k);

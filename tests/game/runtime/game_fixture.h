@@ -68,9 +68,7 @@ protected:
         ::testing::internal::CaptureStderr();
     }
 
-    void writeFile(const std::string& name, const std::string& text) {
-        std::ofstream(documents.path / name) << text;
-    }
+    void writeFile(const std::string& name, const std::string& text) { std::ofstream(documents.path / name) << text; }
     std::string readFile(const std::string& name) {
         std::ifstream in(documents.path / name);
         std::stringstream text;

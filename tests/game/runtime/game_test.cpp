@@ -126,10 +126,11 @@ TEST_F(Modules, APlayersBuildStartsAModuleItsGetterFindsNeverStartedAndSaysSoOnc
 
 TEST_F(Modules, SnapshotNamesEverySharedValue) {
     nlohmann::json before = state().snapshot();
-    for (const char* name : {"numberOfLifes", "numberOfCoins", "coinCheck", "UnlockedLevels", "UnlockedLevelsDec",
-                             "Climbdone", "firstPlay", "soundChoice", "colorCheck", "player", "motionxL", "motionxR",
-                             "speed", "buttonRights", "buttonLefts", "bubble", "text1", "lifeCounter", "box1",
-                             "coinCounter", "box2", "coinCounterLife"}) {
+    for (const char* name : {"numberOfLifes", "numberOfCoins",  "coinCheck",   "UnlockedLevels", "UnlockedLevelsDec",
+                             "Climbdone",     "firstPlay",      "soundChoice", "colorCheck",     "player",
+                             "motionxL",      "motionxR",       "speed",       "buttonRights",   "buttonLefts",
+                             "bubble",        "text1",          "lifeCounter", "box1",           "coinCounter",
+                             "box2",          "coinCounterLife"}) {
         ASSERT_TRUE(before.contains(name)) << name;
         EXPECT_TRUE(before[name].is_null()) << name;
     }

@@ -163,10 +163,10 @@ TEST_F(PlayerTest, AMotionStopsWhereverItsTouchEnds) {
         float beganX, endedX;
         TouchPhase end;
     };
-    for (Case c : {Case{300, 160, TouchPhase::Ended}, Case{300, 160, TouchPhase::Cancelled},
-                   Case{300, 50, TouchPhase::Ended}, Case{50, 300, TouchPhase::Ended},
-                   Case{50, 165, TouchPhase::Cancelled}, Case{300, 300, TouchPhase::Cancelled},
-                   Case{50, 50, TouchPhase::Cancelled}}) {
+    for (Case c :
+         {Case{300, 160, TouchPhase::Ended}, Case{300, 160, TouchPhase::Cancelled}, Case{300, 50, TouchPhase::Ended},
+          Case{50, 300, TouchPhase::Ended}, Case{50, 165, TouchPhase::Cancelled}, Case{300, 300, TouchPhase::Cancelled},
+          Case{50, 50, TouchPhase::Cancelled}}) {
         touch(TouchPhase::Began, 7, c.beganX);
         engine.advanceFrames(1);
         touch(c.end, 7, c.endedX);

@@ -90,15 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                     InvalidCase{files::numberOfCoins, "10"}, InvalidCase{files::numberOfCoins, "-1"},
                     InvalidCase{files::numberOfLifes, "2.5"}, InvalidCase{files::numberOfLifes, "1e300"},
                     InvalidCase{files::numberOfLifes, "2147483647"}, InvalidCase{files::numberOfLifes, "1000001"},
-                    InvalidCase{files::numberOfLifes, "-1000001"},
-                    InvalidCase{files::numberOfLifes, "true"}, InvalidCase{files::numberOfLifes, "null"},
-                    InvalidCase{files::numberOfLifes, "[5]"}, InvalidCase{files::numberOfLifes, "{\"n\":5}"},
-                    InvalidCase{files::coinCheck, "0"}, InvalidCase{files::coinCheck, "2"},
-                    InvalidCase{files::Climbdone, "0"}, InvalidCase{files::Climbdone, "\"done\""},
-                    InvalidCase{files::firstPlay, "21"}, InvalidCase{files::firstPlay, "1"},
-                    InvalidCase{files::soundChoice, "0"}, InvalidCase{files::soundChoice, "3"},
-                    InvalidCase{files::soundChoice, "\"off\""}, InvalidCase{files::colorCheck, "0"},
-                    InvalidCase{files::colorCheck, "3"}),
+                    InvalidCase{files::numberOfLifes, "-1000001"}, InvalidCase{files::numberOfLifes, "true"},
+                    InvalidCase{files::numberOfLifes, "null"}, InvalidCase{files::numberOfLifes, "[5]"},
+                    InvalidCase{files::numberOfLifes, "{\"n\":5}"}, InvalidCase{files::coinCheck, "0"},
+                    InvalidCase{files::coinCheck, "2"}, InvalidCase{files::Climbdone, "0"},
+                    InvalidCase{files::Climbdone, "\"done\""}, InvalidCase{files::firstPlay, "21"},
+                    InvalidCase{files::firstPlay, "1"}, InvalidCase{files::soundChoice, "0"},
+                    InvalidCase{files::soundChoice, "3"}, InvalidCase{files::soundChoice, "\"off\""},
+                    InvalidCase{files::colorCheck, "0"}, InvalidCase{files::colorCheck, "3"}),
     [](const testing::TestParamInfo<InvalidCase>& info) {
         return gametest::testName(std::string(info.param.file.name) + "_" + info.param.text, info.index);
     });
@@ -128,14 +127,14 @@ std::string repeated(const std::string& part, int times) {
     return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, HostileSave,
-    testing::Values(HostileCase{"FortySevenThousandOpenBrackets", std::string(47600, '[')},
-                    HostileCase{"AHundredThousandNestedObjects", repeated("{\"a\":", 100000)},
-                    HostileCase{"NestedWithinTheSizeLimit", std::string(4000, '[') + std::string(4000, ']')},
-                    HostileCase{"ANulByteAfterTheValue", std::string("3\0[[[ garbage", 13)},
-                    HostileCase{"TenMegabytes", std::string(10'000'000, ' ') + "3"}),
-    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, HostileSave,
+                         testing::Values(HostileCase{"FortySevenThousandOpenBrackets", std::string(47600, '[')},
+                                         HostileCase{"AHundredThousandNestedObjects", repeated("{\"a\":", 100000)},
+                                         HostileCase{"NestedWithinTheSizeLimit",
+                                                     std::string(4000, '[') + std::string(4000, ']')},
+                                         HostileCase{"ANulByteAfterTheValue", std::string("3\0[[[ garbage", 13)},
+                                         HostileCase{"TenMegabytes", std::string(10'000'000, ' ') + "3"}),
+                         [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SavedValueTest, AFileThatIsASymlinkLoopReadsAsNotThereWithOneLineAndASaveRepairsIt) {
     std::filesystem::create_symlink(documents.path / "numberOfLifes.json", documents.path / "numberOfLifes.json");

@@ -52,8 +52,9 @@ TEST_F(SettingsTest, FileSetsThemAndTheEnvironmentWins) {
 }
 
 TEST_F(SettingsTest, InvalidKeyIsOneLineNeverShownAndTreatedAsEmpty) {
-    for (const std::string& bad : std::vector<std::string>{kKey.substr(1), kKey + "0", "0123456789ABCDEF0123456789abcdef0123456789abcdef",
-                            "0123456789abcdef0123456789abcdef0123456789abcdeg"}) {
+    for (const std::string& bad :
+         std::vector<std::string>{kKey.substr(1), kKey + "0", "0123456789ABCDEF0123456789abcdef0123456789abcdef",
+                                  "0123456789abcdef0123456789abcdef0123456789abcdeg"}) {
         environment = {{"VX_AD_APP_KEY", bad}};
         EXPECT_EQ(load().adAppKey, "");
         EXPECT_EQ(lineCount(errors), 1);
@@ -102,7 +103,7 @@ TEST_F(SettingsTest, AddressesOtherThanHttpOrHttpsWithAHostKeepTheDefaultWithOne
         EXPECT_NE(errors.find("VX_STORE_URL"), std::string::npos) << errors;
     }
     for (const char* good : {"http://a.example", "HTTPS://a.example:8443/p?q=1#f", "https://user@a.example/",
-                                     "http://[::1]:8080/", "https://192.0.2.1/p"}) {
+                             "http://[::1]:8080/", "https://192.0.2.1/p"}) {
         SCOPED_TRACE(good);
         environment = {{"VX_PRIVACY_URL", good}};
         std::filesystem::remove(documents.path / "settings.json");

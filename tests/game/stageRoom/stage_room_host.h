@@ -68,9 +68,9 @@ protected:
 
     static inline const std::vector<std::string> kRoomNames{"BackGround", "wallLeft", "roof",  "wallRight",
                                                             "wall44",     "wall33",   "ground"};
-    static inline const std::vector<std::string> kStageNames{
-        "platform1", "platform1U", "platform2", "platform2U", "platform3", "platform3U",
-        "platform4", "platform4U", "coin1",     "coin2",      "coin3",     "coin4"};
+    static inline const std::vector<std::string> kStageNames{"platform1", "platform1U", "platform2", "platform2U",
+                                                             "platform3", "platform3U", "platform4", "platform4U",
+                                                             "coin1",     "coin2",      "coin3",     "coin4"};
 };
 
 }  // namespace gametest

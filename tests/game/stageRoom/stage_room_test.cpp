@@ -160,8 +160,8 @@ TEST_F(StageRoomTest, ANewStageTakesThePreviousAwayAtOnceMidSlideAndClearsItsNam
     engine.advanceFrames(30);
     const std::size_t tweensBefore = engine.tweens.runningCount();
     host.playStage(9);
-    for (const char* gone : {"platform1U", "platform2", "platform2U", "platform3", "platform3U", "platform4",
-                             "platform4U"})
+    for (const char* gone :
+         {"platform1U", "platform2", "platform2U", "platform3", "platform3U", "platform4", "platform4U"})
         EXPECT_FALSE(exists(gone)) << gone;
     EXPECT_EQ(named("platform1").y, 890);  // stage 9's pillar, at its start
     for (std::size_t slot = 1; slot < 4; ++slot) EXPECT_FALSE(room().platform[slot]) << slot;

@@ -42,9 +42,15 @@ protected:
 
 TEST_F(BottomFloor, BuildsInDrawingOrderWithTheWordsBelowTheScreen) {
     enter("LevelDec.Level23Dec");
-    EXPECT_EQ(drawingOrder(),
-              concat({floortest::kFrame, floortest::kSquareFirst, numbered("platform", 1, 9, true), {"Button223"},
-                      numbered("spike", 2, 4), {"lava"}, numbered("lava", 2, 7), {"textP1"}, floortest::kTopLayer}));
+    EXPECT_EQ(drawingOrder(), concat({floortest::kFrame,
+                                      floortest::kSquareFirst,
+                                      numbered("platform", 1, 9, true),
+                                      {"Button223"},
+                                      numbered("spike", 2, 4),
+                                      {"lava"},
+                                      numbered("lava", 2, 7),
+                                      {"textP1"},
+                                      floortest::kTopLayer}));
     const vx::DisplayObject& words = *named("textP1");
     EXPECT_EQ(words.text, "Congratulations! \n\n Game Completed!");
     EXPECT_EQ(words.fontSize, 30);

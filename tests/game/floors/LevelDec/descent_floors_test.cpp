@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "game/floors/level_dispatcher.h"
 #include "game/floors/levelChanger2.h"
+#include "game/floors/level_dispatcher.h"
 #include "tests/game/floors/LevelDec/descent_floor_fixture.h"
 #include "tests/game/floors/floor_names.h"
 #include "tests/game/floors/scene_case_name.h"

@@ -3,15 +3,15 @@
 // spikes of Floor 20.
 #include <gtest/gtest.h>
 
+#include "tests/game/floors/floor_names.h"
 #include "tests/game/floors/shown_floor_fixture.h"
 #include "tests/game/runtime/game_fixture.h"
-#include "tests/game/floors/floor_names.h"
 
 namespace {
 
 using floortest::FloorTest;
-using floortest::ShownFloorTest;
 using floortest::numbered;
+using floortest::ShownFloorTest;
 
 struct Stack {
     std::string scene;
@@ -53,8 +53,8 @@ TEST_F(FloorTest, FloorFifteensSpikesNeverMove) {
 
 TEST_F(ShownFloorTest, FloorTwentysSpikesSlideDownTheWallsAndBackWithoutRestUntilTheFloorIsLeft) {
     enterFloor("Levels.Level19");
-    const std::vector<std::pair<double, float>> samples{
-        {2990, 100}, {3750, 235}, {4500, 370}, {5250, 235}, {6000, 100}, {6750, 235}, {7500, 370}};
+    const std::vector<std::pair<double, float>> samples{{2990, 100}, {3750, 235}, {4500, 370}, {5250, 235},
+                                                        {6000, 100}, {6750, 235}, {7500, 370}};
     for (const auto& [ms, expected] : samples) {
         at(ms);
         EXPECT_NEAR(named("spike")->y, expected, 0.01) << ms;

@@ -142,13 +142,12 @@ TEST_P(PillarLowering, TheSquareInItsWayIsKilledByTheSpikeOrPushedClearNeverEmbe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FloorTwentyEight, PillarLowering,
-    ::testing::Values(PillarCase{"RightUnderTheFootAtRest", 0, 1, 0, true},
-                      PillarCase{"UnderTheFootRisingIntoIt", 0, 20, -240, true},
-                      PillarCase{"UnderTheSpikesEndBesideThePost", -11, 1, 0, true},
-                      PillarCase{"BesideThePostRising", -9, -20, -240, false},
-                      PillarCase{"BesideThePostOnTheRight", 9, -40, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FloorTwentyEight, PillarLowering,
+                         ::testing::Values(PillarCase{"RightUnderTheFootAtRest", 0, 1, 0, true},
+                                           PillarCase{"UnderTheFootRisingIntoIt", 0, 20, -240, true},
+                                           PillarCase{"UnderTheSpikesEndBesideThePost", -11, 1, 0, true},
+                                           PillarCase{"BesideThePostRising", -9, -20, -240, false},
+                                           PillarCase{"BesideThePostOnTheRight", 9, -40, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "tests/game/floors/shown_floor_fixture.h"
 #include "tests/game/floors/Levels/climb_floors.h"
 #include "tests/game/floors/scene_case_name.h"
+#include "tests/game/floors/shown_floor_fixture.h"
 
 namespace {
 
@@ -23,9 +23,7 @@ protected:
         for (int frame = 0; frame < 4 && square(); ++frame) engine.advanceFrames(1);
         return square() == nullptr;
     }
-    float gravityY() {
-        return engine.physics.gravity().y;
-    }
+    float gravityY() { return engine.physics.gravity().y; }
 };
 
 class FireFloors : public FireFloor, public ::testing::WithParamInterface<floortest::ClimbFloor> {};
@@ -189,22 +187,19 @@ TEST_P(LavaTimeline, MovesTheLavaOnTheFloorsRhythm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shuttle, LavaTimeline,
-    ::testing::Values(
-        Timeline{
-            "Levels.Level33",
-            {{1990, {{"lava", 165}, {"lava2", 165}, {"lava7", 165}}},
-             {3000, {{"lava", 30}, {"lava2", 280}, {"lava3", 30}, {"lava6", 280}, {"lava7", 30}}},
-             {4000, {{"lava", 200}, {"lava2", 140}, {"lava5", 200}, {"lava4", 140}}},
-             {4500, {{"lava", 115}, {"lava2", 210}}},
-             {5000, {{"lava", 30}, {"lava2", 280}}}}},
-        Timeline{
-            "Levels.Level34",
-            {{1990, {{"lava", 165}, {"lava2", 165}}},
-             {3000, {{"lava", 90}, {"lava2", 200}, {"lava4", 280}, {"lava5", 30}}},
-             {3500, {{"lava", 170}, {"lava2", 170}}},  // they cross in the middle of every leg
-             {4000, {{"lava", 250}, {"lava2", 140}, {"lava6", 140}, {"lava7", 200}}},
-             {4500, {{"lava", 170}, {"lava2", 170}}},
-             {5000, {{"lava", 90}, {"lava2", 200}}}}}),
+    ::testing::Values(Timeline{"Levels.Level33",
+                               {{1990, {{"lava", 165}, {"lava2", 165}, {"lava7", 165}}},
+                                {3000, {{"lava", 30}, {"lava2", 280}, {"lava3", 30}, {"lava6", 280}, {"lava7", 30}}},
+                                {4000, {{"lava", 200}, {"lava2", 140}, {"lava5", 200}, {"lava4", 140}}},
+                                {4500, {{"lava", 115}, {"lava2", 210}}},
+                                {5000, {{"lava", 30}, {"lava2", 280}}}}},
+                      Timeline{"Levels.Level34",
+                               {{1990, {{"lava", 165}, {"lava2", 165}}},
+                                {3000, {{"lava", 90}, {"lava2", 200}, {"lava4", 280}, {"lava5", 30}}},
+                                {3500, {{"lava", 170}, {"lava2", 170}}},  // they cross in the middle of every leg
+                                {4000, {{"lava", 250}, {"lava2", 140}, {"lava6", 140}, {"lava7", 200}}},
+                                {4500, {{"lava", 170}, {"lava2", 170}}},
+                                {5000, {{"lava", 90}, {"lava2", 200}}}}}),
     floortest::NamedByScene{});
 
 TEST_F(FireFloor, FloorThirtyFivesCrossingSquaresCostOneLife) {
@@ -220,13 +215,12 @@ TEST_F(FireFloor, FloorThirtyFivesCrossingSquaresCostOneLife) {
 INSTANTIATE_TEST_SUITE_P(
     Sweep, LavaTimeline,
     ::testing::Values(
-        Timeline{
-            "Levels.Level38",
-            {{1990, {{"lava", -160}, {"lava2", 460}, {"lava3", -160}, {"lava4", 460}}},
-             {2500, {{"lava", 0}, {"lava2", 310}}},
-             {3000, {{"lava", 160}, {"lava2", 160}, {"lava3", 160}, {"lava4", 160}}},
-             {4000, {{"lava", -160}, {"lava2", 460}}},
-             {5000, {{"lava", 160}, {"lava4", 160}}}}},
+        Timeline{"Levels.Level38",
+                 {{1990, {{"lava", -160}, {"lava2", 460}, {"lava3", -160}, {"lava4", 460}}},
+                  {2500, {{"lava", 0}, {"lava2", 310}}},
+                  {3000, {{"lava", 160}, {"lava2", 160}, {"lava3", 160}, {"lava4", 160}}},
+                  {4000, {{"lava", -160}, {"lava2", 460}}},
+                  {5000, {{"lava", 160}, {"lava4", 160}}}}},
         Timeline{
             "Levels.Level39",
             {{3690, {{"lava", -160}, {"lava8", 460}}},

@@ -12,9 +12,9 @@
 
 #include "game/floors/mechanics/house_blocks.h"
 #include "tests/game/floors/Levels/building_floors.h"
-#include "tests/game/floors/shown_floor_fixture.h"
 #include "tests/game/floors/Levels/climb_floors.h"
 #include "tests/game/floors/scene_case_name.h"
+#include "tests/game/floors/shown_floor_fixture.h"
 
 namespace {
 
@@ -145,22 +145,24 @@ TEST_P(WindowGrids, StandWhollyInsideTheirBlocksWithTheLastWindowOfACellOnTop) {
     EXPECT_EQ(top.size(), c.cells);
     std::set<std::pair<float, float>> darkShown;
     for (const auto& [cell, window] : top) {
-        if (window->fill == game::kDarkGrey) darkShown.insert(cell);
-        else EXPECT_EQ(window->fill, game::kLitWindow) << window->name;
+        if (window->fill == game::kDarkGrey)
+            darkShown.insert(cell);
+        else
+            EXPECT_EQ(window->fill, game::kLitWindow) << window->name;
     }
     EXPECT_EQ(darkShown, c.darkShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Floors, WindowGrids,
-    ::testing::Values(GridCase{"Levels.Level40", 42, 42, kTallBuildingDark},
-                      GridCase{"Levels.Level41", 54, 54, kTallBuildingDark},
-                      // (60, 190) holds a dark window under a lit one.
-                      GridCase{"Levels.Level42", 54, 45, {{80, 190}, {60, 330}, {80, 350}, {80, 410}}},
-                      GridCase{"Levels.Level46", 9, 9, {{160, 100}}},
-                      GridCase{"Levels.Level47", 18, 18, {{120, 100}, {200, 140}, {200, 220}}},
-                      GridCase{"Levels.Level48", 54, 54, kTallBuildingDark}),
-    floortest::NamedByScene{});
+INSTANTIATE_TEST_SUITE_P(Floors, WindowGrids,
+                         ::testing::Values(GridCase{"Levels.Level40", 42, 42, kTallBuildingDark},
+                                           GridCase{"Levels.Level41", 54, 54, kTallBuildingDark},
+                                           // (60, 190) holds a dark window under a lit one.
+                                           GridCase{
+                                               "Levels.Level42", 54, 45, {{80, 190}, {60, 330}, {80, 350}, {80, 410}}},
+                                           GridCase{"Levels.Level46", 9, 9, {{160, 100}}},
+                                           GridCase{"Levels.Level47", 18, 18, {{120, 100}, {200, 140}, {200, 220}}},
+                                           GridCase{"Levels.Level48", 54, 54, kTallBuildingDark}),
+                         floortest::NamedByScene{});
 
 // A floor that numbers its windows itself: window12 upward, in drawing order,
 // each in the cell the floor gives its number, dark where it says so.
@@ -193,22 +195,33 @@ protected:
 };
 
 TEST_F(NumberedWindows, Floor48RunsUpTheLeftBlockThenDownTheRightOne) {
-    expectWindows("Levels.Level47", {{12, 120, 420, false}, {13, 120, 380, false}, {14, 120, 340, false},
-                                     {15, 120, 300, false}, {16, 120, 260, false}, {17, 120, 220, false},
-                                     {18, 120, 180, false}, {19, 120, 140, false}, {20, 120, 100, true},
-                                     {21, 200, 100, false}, {22, 200, 140, true},  {23, 200, 180, false},
-                                     {24, 200, 220, true},  {25, 200, 260, false}, {26, 200, 300, false},
-                                     {27, 200, 340, false}, {28, 200, 380, false}, {29, 200, 420, false}});
+    expectWindows("Levels.Level47", {{12, 120, 420, false},
+                                     {13, 120, 380, false},
+                                     {14, 120, 340, false},
+                                     {15, 120, 300, false},
+                                     {16, 120, 260, false},
+                                     {17, 120, 220, false},
+                                     {18, 120, 180, false},
+                                     {19, 120, 140, false},
+                                     {20, 120, 100, true},
+                                     {21, 200, 100, false},
+                                     {22, 200, 140, true},
+                                     {23, 200, 180, false},
+                                     {24, 200, 220, true},
+                                     {25, 200, 260, false},
+                                     {26, 200, 300, false},
+                                     {27, 200, 340, false},
+                                     {28, 200, 380, false},
+                                     {29, 200, 420, false}});
 }
 
 TEST_F(NumberedWindows, Floor49NumbersItsGridRowByRowAsItsTableDoes) {
     // Row y, then the numbers at x 60, 80 and 100.
     const std::vector<std::pair<float, std::array<int, 3>>> rows = {
-        {110, {65, 61, 57}}, {130, {64, 60, 56}}, {150, {63, 59, 55}}, {170, {62, 58, 54}},
-        {190, {26, 20, 21}}, {210, {25, 19, 15}}, {230, {24, 18, 13}}, {250, {23, 17, 14}},
-        {270, {22, 16, 12}}, {290, {27, 36, 45}}, {310, {28, 37, 46}}, {330, {29, 38, 47}},
-        {350, {30, 39, 48}}, {370, {31, 40, 49}}, {390, {32, 41, 50}}, {410, {33, 42, 51}},
-        {430, {34, 43, 52}}, {450, {35, 44, 53}}};
+        {110, {65, 61, 57}}, {130, {64, 60, 56}}, {150, {63, 59, 55}}, {170, {62, 58, 54}}, {190, {26, 20, 21}},
+        {210, {25, 19, 15}}, {230, {24, 18, 13}}, {250, {23, 17, 14}}, {270, {22, 16, 12}}, {290, {27, 36, 45}},
+        {310, {28, 37, 46}}, {330, {29, 38, 47}}, {350, {30, 39, 48}}, {370, {31, 40, 49}}, {390, {32, 41, 50}},
+        {410, {33, 42, 51}}, {430, {34, 43, 52}}, {450, {35, 44, 53}}};
     const std::set<int> dark = {20, 25, 29, 39, 42};
     std::vector<NumberedWindow> expected;
     for (const auto& [y, numbers] : rows)
@@ -246,9 +259,8 @@ TEST_P(Faces, AHouseFaceGivesTheAutoBounceAndNeverTheWalljump) {
     enter(c.scene);
     engine.advanceMs(300);
     std::vector<float> after;
-    engine.physics.onCollision(visit().objects()[c.object], [&](const vx::CollisionEvent&) {
-        after.push_back(squareVy());
-    });
+    engine.physics.onCollision(visit().objects()[c.object],
+                               [&](const vx::CollisionEvent&) { after.push_back(squareVy()); });
     teleport(c.from.x, c.from.y);
     engine.input.queueKey(true, c.key);
     for (int frame = 0; frame < 30 && after.empty(); ++frame) engine.advanceFrames(1);
@@ -259,18 +271,18 @@ TEST_P(Faces, AHouseFaceGivesTheAutoBounceAndNeverTheWalljump) {
     for (float vy : after) EXPECT_EQ(vy, c.vy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Floors, Faces,
-    ::testing::Values(FaceCase{"Levels.Level40", "house2", {140, 240}, "left", -240},
-                      FaceCase{"Levels.Level43", "house2", {285, 420}, "left", -240},
-                      FaceCase{"Levels.Level43", "wallRight", {295, 420}, "right", -200},
-                      FaceCase{"Levels.Level46", "house2", {140, 200}, "right", -240},
-                      FaceCase{"Levels.Level46", "house2", {180, 200}, "left", -240},
-                      FaceCase{"Levels.Level47", "house2", {145, 200}, "left", -240},
-                      FaceCase{"Levels.Level47", "house", {175, 280}, "right", -240}),
-    [](const auto& info) {
-        return floortest::sceneCaseName(info.param.scene) + "_" + info.param.object + "_" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Floors, Faces,
+                         ::testing::Values(FaceCase{"Levels.Level40", "house2", {140, 240}, "left", -240},
+                                           FaceCase{"Levels.Level43", "house2", {285, 420}, "left", -240},
+                                           FaceCase{"Levels.Level43", "wallRight", {295, 420}, "right", -200},
+                                           FaceCase{"Levels.Level46", "house2", {140, 200}, "right", -240},
+                                           FaceCase{"Levels.Level46", "house2", {180, 200}, "left", -240},
+                                           FaceCase{"Levels.Level47", "house2", {145, 200}, "left", -240},
+                                           FaceCase{"Levels.Level47", "house", {175, 280}, "right", -240}),
+                         [](const auto& info) {
+                             return floortest::sceneCaseName(info.param.scene) + "_" + info.param.object + "_" +
+                                    std::to_string(info.index);
+                         });
 
 TEST_F(Faces, ASquareRisingIntoAHouseStripStopsWithoutABounceAndThePassageFloorThrowsItUp) {
     enter("Levels.Level42");

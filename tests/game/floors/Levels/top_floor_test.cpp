@@ -123,8 +123,9 @@ TEST_F(TopFloor, ItsPaletteCyclesThroughTheFivePalettesFromTwoSecondsOn) {
         int found = 0;
         const game::PaletteTable table = game::climbCyclingTable();
         for (std::size_t k = 0; k < table.size(); ++k)
-            if (near(named("BackGround")->fill, table[k]->background) && near(named("box")->fill, table[k]->background) &&
-                near(named("ground")->fill, table[k]->structure) && near(named("Button22")->fill, table[k]->structure))
+            if (near(named("BackGround")->fill, table[k]->background) &&
+                near(named("box")->fill, table[k]->background) && near(named("ground")->fill, table[k]->structure) &&
+                near(named("Button22")->fill, table[k]->structure))
                 found = int(k) + 1;
         EXPECT_NE(found, 0) << "step " << step << " shows a palette of the table";
         drawn.insert(found);
@@ -146,8 +147,8 @@ TEST_F(TopFloor, AGameOverAfterTheFinaleFadesTheRoomWhiteAroundTheTextsAndKeepsT
     ASSERT_TRUE(named("looseText")) << "the game over began";
     const std::size_t timersAtGameOver = engine.timers.pendingCount();
     engine.advanceMs(2000 + 20);
-    for (const char* name : {"BackGround", "box", "wallLeft", "roof", "wallRight", "ground", "platform1", "Button22",
-                             "spike"})
+    for (const char* name :
+         {"BackGround", "box", "wallLeft", "roof", "wallRight", "ground", "platform1", "Button22", "spike"})
         EXPECT_EQ(named(name)->fill, (vx::Color{1, 1, 1, 1})) << name;
     EXPECT_EQ(y("textP1"), 200);
     EXPECT_EQ(y("textP2"), 280);

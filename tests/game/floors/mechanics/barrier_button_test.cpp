@@ -158,8 +158,7 @@ TEST_F(Barrier, AGameOverBringsThemDownAndFadesThemWhite) {
     while (engine.timeMs() < death + 500 + 20) engine.advanceFrames(1);
     expectDown("the fatal death's return");
     while (engine.timeMs() < death + 200 + 2000 + 20) engine.advanceFrames(1);
-    for (const char* name : {"Button13", "platform4"})
-        EXPECT_EQ(named(name)->fill, (vx::Color{1, 1, 1, 1})) << name;
+    for (const char* name : {"Button13", "platform4"}) EXPECT_EQ(named(name)->fill, (vx::Color{1, 1, 1, 1})) << name;
 }
 
 TEST_F(Barrier, AQuitWhileTheyMoveEndsTheMovesAndTheNextVisitFindsThemDown) {

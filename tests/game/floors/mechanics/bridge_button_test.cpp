@@ -22,9 +22,7 @@ constexpr float kClosedX = 160, kButtonUpY = 290, kButtonDownY = 300;
 
 class BridgeButton : public FloorTest, public ::testing::WithParamInterface<BridgeCase> {
 protected:
-    BridgeButton() {
-        standIn("levelChanger2");
-    }
+    BridgeButton() { standIn("levelChanger2"); }
     void enterFloor() {
         enter(GetParam().scene);
         watchTouches("Button100");

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "game/floors/mechanics/moving_spikes.h"
-#include "tests/game/floors/shown_floor_fixture.h"
 #include "tests/game/floors/scene_case_name.h"
+#include "tests/game/floors/shown_floor_fixture.h"
 
 namespace {
 
@@ -49,27 +49,26 @@ TEST_P(Timeline, OutInTheFirstHalfOfEachPeriodAndHomeInTheSecond) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Floors, Timeline,
-    ::testing::Values(
-        // "Floor 8": home is where they are built.
-        std::vector<Sample>{{"Levels.Level7", 0, 380, 250},
-                            {"Levels.Level7", 1999, 380, 250},
-                            {"Levels.Level7", 2500, 325, 210},
-                            {"Levels.Level7", 3000, 270, 170},
-                            {"Levels.Level7", 3500, 325, 210},
-                            {"Levels.Level7", 4000, 380, 250},
-                            {"Levels.Level7", 5000, 270, 170},
-                            {"Levels.Level7", 6000, 380, 250}},
-        // "Floor 9": the first trip starts from the built y 200; never back there.
-        std::vector<Sample>{{"Levels.Level8", 1999, 200, 200},
-                            {"Levels.Level8", 2500, 285, 285},
-                            {"Levels.Level8", 3000, 370, 370},
-                            {"Levels.Level8", 4000, 250, 250},
-                            {"Levels.Level8", 4500, 310, 310},
-                            {"Levels.Level8", 5000, 370, 370},
-                            {"Levels.Level8", 6000, 250, 250}}),
-    [](const auto& info) { return floortest::sceneCaseName(info.param.front().scene); });
+INSTANTIATE_TEST_SUITE_P(Floors, Timeline,
+                         ::testing::Values(
+                             // "Floor 8": home is where they are built.
+                             std::vector<Sample>{{"Levels.Level7", 0, 380, 250},
+                                                 {"Levels.Level7", 1999, 380, 250},
+                                                 {"Levels.Level7", 2500, 325, 210},
+                                                 {"Levels.Level7", 3000, 270, 170},
+                                                 {"Levels.Level7", 3500, 325, 210},
+                                                 {"Levels.Level7", 4000, 380, 250},
+                                                 {"Levels.Level7", 5000, 270, 170},
+                                                 {"Levels.Level7", 6000, 380, 250}},
+                             // "Floor 9": the first trip starts from the built y 200; never back there.
+                             std::vector<Sample>{{"Levels.Level8", 1999, 200, 200},
+                                                 {"Levels.Level8", 2500, 285, 285},
+                                                 {"Levels.Level8", 3000, 370, 370},
+                                                 {"Levels.Level8", 4000, 250, 250},
+                                                 {"Levels.Level8", 4500, 310, 310},
+                                                 {"Levels.Level8", 5000, 370, 370},
+                                                 {"Levels.Level8", 6000, 250, 250}}),
+                         [](const auto& info) { return floortest::sceneCaseName(info.param.front().scene); });
 
 TEST_F(MovingSpikes, KillWhereTheyAreDrawnNotWhereTheyWereBuilt) {
     enterFloor("Levels.Level7");
@@ -196,8 +195,7 @@ TEST_F(MovingSpikes, AnotherFloorGivesOnlyItsParameters) {
     r.start = {155, 500};
     r.respawn = {155, 490};
     r.objects = {game::spike("spike", {10, 3}, {300, 100}), game::spike("spike2", {10, 3}, {20, 100})};
-    r.mechanics = {game::movingSpikes({{"spike", 370, 100}, {"spike2", 370, 100}},
-                                      game::ShuttleTiming::halves(3000))};
+    r.mechanics = {game::movingSpikes({{"spike", 370, 100}, {"spike2", 370, 100}}, game::ShuttleTiming::halves(3000))};
     game::defineLevelScene(*game, r);
     enterFloor("Levels.Level19");
     const std::vector<std::pair<double, float>> samples{{2990, 100}, {3750, 235}, {4500, 370}, {5250, 235},
@@ -215,8 +213,7 @@ TEST_F(MovingSpikes, ASpikeTheObjectListLacksIsNamedOnceAndTheOthersMove) {
     r.start = {160, 500};
     r.respawn = {160, 490};
     r.objects = {game::spike("spike2", {10, 3}, {100, 300})};
-    r.mechanics = {game::movingSpikes({{"spike9", 100, 300}, {"spike2", 200, 300}},
-                                      game::ShuttleTiming::halves(2000))};
+    r.mechanics = {game::movingSpikes({{"spike9", 100, 300}, {"spike2", 200, 300}}, game::ShuttleTiming::halves(2000))};
     game::defineLevelScene(*game, r);
     expectLogLine("no spike spike9");
     captureStderr();

@@ -26,8 +26,7 @@ struct Draws {
 class PaletteCyclingTest : public FloorTest {
 protected:
     PaletteCyclingTest() {
-        for (const char* end : {"menuLoad", "levelChanger"})
-            standIn(end);
+        for (const char* end : {"menuLoad", "levelChanger"}) standIn(end);
         game::LevelRecord r = game::climbLevel(6);
         r.start = {160, 500};
         r.respawn = {160, 490};

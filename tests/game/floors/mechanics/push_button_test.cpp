@@ -20,8 +20,7 @@ protected:
     PushButton() {
         // Empty scenes at the ends of the roads, so that every timer still
         // pending afterwards is the floor's.
-        for (const char* end : {"menuLoad", "levelChanger"})
-            standIn(end);
+        for (const char* end : {"menuLoad", "levelChanger"}) standIn(end);
     }
     void enterFloor(const std::string& scene = "Levels.Level13") {
         enter(scene);
@@ -188,7 +187,8 @@ protected:
         game::LevelRecord r = game::climbLevel(27);
         r.start = {160, 500};
         r.respawn = {160, 490};
-        r.objects = {game::platform("platform1", {40, 10}, {200, 300}), game::pushButton("button", {20, 20}, {45, 485})};
+        r.objects = {game::platform("platform1", {40, 10}, {200, 300}),
+                     game::pushButton("button", {20, 20}, {45, 485})};
         r.mechanics = {game::pushButton({"button",
                                          {{"platform1", game::Axis::X, 100, 500}, {"gone", game::Axis::Y, 0, 500}},
                                          game::ButtonReturn::onDeath({{"platform1", game::Axis::X, 200, 500}}),

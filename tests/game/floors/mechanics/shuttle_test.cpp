@@ -24,8 +24,7 @@ game::LevelRecord fixtureFloor(double periodMs) {
     r.objects = game::join({{game::platform("platform3", {250, 10}, {160, 400}),
                              game::lava("lava", {10, 10}, {165, 390}), game::lava("lava2", {10, 10}, {165, 390})},
                             game::gate(*r.gateCentre, game::FirstPost::Right)});
-    r.mechanics = {game::lavaShuttle({{"lava", game::Axis::X, 30, 200}, {"lava2", game::Axis::X, 280, 140}},
-                                     periodMs)};
+    r.mechanics = {game::lavaShuttle({{"lava", game::Axis::X, 30, 200}, {"lava2", game::Axis::X, 280, 140}}, periodMs)};
     return r;
 }
 
@@ -34,8 +33,7 @@ protected:
     Shuttle() {
         // Empty scenes at the ends of the roads, so that every timer still
         // pending afterwards is the floor's.
-        for (const char* end : {"menuLoad", "levelChanger"})
-            standIn(end);
+        for (const char* end : {"menuLoad", "levelChanger"}) standIn(end);
     }
     void enterFixture(double periodMs = 2000) {
         game::defineLevelScene(*game, fixtureFloor(periodMs));
@@ -58,10 +56,10 @@ TEST_F(Shuttle, FirstStepsOnePeriodAfterTheShowThenSwingsALegEachSecond) {
     enterFixture();
     EXPECT_EQ(engine.timers.pendingCount(), 1u) << "the repeating step timer alone";
     const std::vector<std::tuple<double, float, float>> samples{
-        {1990, 165, 165},  // at rest at the start until the first step
-        {2500, 97.5f, 222.5f},  {3000, 30, 280},  // the first leg starts from x 165
-        {3500, 115, 210},  {4000, 200, 140},  // the return leg
-        {4500, 115, 210},  {5000, 30, 280},  {6000, 200, 140},  {9000, 30, 280}};
+        {1990, 165, 165},                         // at rest at the start until the first step
+        {2500, 97.5f, 222.5f}, {3000, 30, 280},   // the first leg starts from x 165
+        {3500, 115, 210},      {4000, 200, 140},  // the return leg
+        {4500, 115, 210},      {5000, 30, 280},  {6000, 200, 140}, {9000, 30, 280}};
     for (const auto& [ms, left, right] : samples) {
         at(ms);
         SCOPED_TRACE(std::to_string(ms) + " ms");

@@ -91,9 +91,9 @@ TEST_F(WaterWorld, ZonesAreCountedSoLeavingOneOfTwoOverlappingZonesKeepsGravityR
         float gravity;
     };
     // "water" spans y 150 to 250, "water2" y 230 to 330.
-    for (const Step& step : {Step{"in the upper zone", 180, -30}, Step{"in both", 240, -30},
-                             Step{"in the lower zone only", 300, -30}, Step{"in both again", 240, -30},
-                             Step{"in the upper zone only", 180, -30}, Step{"out of both", 400, 20}}) {
+    for (const Step& step :
+         {Step{"in the upper zone", 180, -30}, Step{"in both", 240, -30}, Step{"in the lower zone only", 300, -30},
+          Step{"in both again", 240, -30}, Step{"in the upper zone only", 180, -30}, Step{"out of both", 400, 20}}) {
         SCOPED_TRACE(step.where);
         teleport(160, step.y);
         engine.advanceFrames(2);
