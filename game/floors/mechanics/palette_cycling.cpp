@@ -1,6 +1,7 @@
 #include "game/floors/mechanics/palette_cycling.h"
 
 #include "game/floors/level_visit.h"
+#include "game/floors/worlds.h"
 #include "game/runtime/game.h"
 
 namespace game {
@@ -10,8 +11,11 @@ constexpr double kStepMs = 2000;
 
 }  // namespace
 
+// The Top Floor cycles through the menu's five palettes.
 PaletteTable climbCyclingTable() {
-    return {palettes::blue, palettes::orange, palettes::red, palettes::redOrange, palettes::green};
+    PaletteTable table;
+    for (int k = 1; k <= kCyclingPalettes; ++k) table.push_back(cyclingPalette(k));
+    return table;
 }
 
 PaletteTable descentCyclingTable() {
