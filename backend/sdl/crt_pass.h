@@ -2,6 +2,8 @@
 // stages over the whole bound framebuffer. Its output counts as premultiplied,
 // so over the black clear colour it shows exactly the filtered colours.
 #pragma once
+#include <memory>
+
 #include "backend/sdl/full_window_quad.h"
 #include "backend/sdl/gl_program.h"
 #include "backend/sdl/gl_texture.h"
@@ -17,7 +19,7 @@ enum class CrtOutput {
 
 class CrtPass {
 public:
-    CrtPass();
+    CrtPass() = default;
     CrtPass(const CrtPass&) = delete;
     CrtPass& operator=(const CrtPass&) = delete;
 
@@ -30,9 +32,16 @@ public:
     static double wrappedTime(double tSeconds);
 
 private:
-    GlProgram program_;
+    // The shader as built for opaque output over black, or for every other case. Each is
+    // built when first drawn, so a start pays only for the one it uses.
+    struct Variant {
+        explicit Variant(bool opaqueOverBlack);
+        GlProgram program;
+        GLint phases, flicker, opacity, opaque;  // uniforms; -1 where the build has none
+    };
+
+    std::unique_ptr<Variant> opaqueOverBlack_, general_;
     FullWindowQuad quad_;
-    GLint phases_ = -1, flicker_ = -1, opacity_ = -1, opaque_ = -1;
 };
 
 }  // namespace vx::sdl

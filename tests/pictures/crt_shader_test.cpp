@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,18 @@ Rgba nearest(const std::vector<std::uint8_t>& rgba, float u, float v, float nudg
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-class CrtShader : public ::testing::TestWithParam<double> {};
+// How the pass is drawn: straight out (the filter's own alpha), or over black at full or
+// half opacity, where the output is opaque and its colours scale with the opacity.
+struct Output {
+    const char* name;
+    sdl::CrtOutput output;
+    float opacity;
+};
+const Output kOutputs[] = {{"Raw", sdl::CrtOutput::Raw, 1},
+                           {"OverBlack", sdl::CrtOutput::OverBlack, 1},
+                           {"HalfOverBlack", sdl::CrtOutput::OverBlack, 0.5f}};
+
+class CrtShader : public ::testing::TestWithParam<std::tuple<double, Output>> {};
 
 TEST_P(CrtShader, FollowsTheReferenceAtEveryPixel) {
     std::string reason;
@@ -60,8 +72,8 @@ TEST_P(CrtShader, FollowsTheReferenceAtEveryPixel) {
     ASSERT_TRUE(target.ensureSize(kW, kH));
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
     sdl::CrtPass crt;
-    const double t = GetParam();
-    crt.draw(picture, kW, kH, t, 1, sdl::CrtOutput::Raw);
+    const auto [t, how] = GetParam();
+    crt.draw(picture, kW, kH, t, how.opacity, how.output);
     const sdl::Picture out = sdl::PictureTaker::readBack(target);
 
     const PictureSampler early = [&](float u, float v) { return nearest(source, u, v, -0.01f); };
@@ -73,7 +85,10 @@ TEST_P(CrtShader, FollowsTheReferenceAtEveryPixel) {
             const float px = (x + 0.5f) / kW, py = (y + 0.5f) / kH;
             const Rgba a = crtPixel(early, px, py, float(t)), b = crtPixel(late, px, py, float(t));
             const std::uint8_t* got = out.at(x, y);
-            const float wantA[4] = {a.r, a.g, a.b, a.a}, wantB[4] = {b.r, b.g, b.b, b.a};
+            const float k = how.opacity;
+            const bool opaque = how.output == sdl::CrtOutput::OverBlack;
+            const float wantA[4] = {a.r * k, a.g * k, a.b * k, opaque ? 1 : a.a * k};
+            const float wantB[4] = {b.r * k, b.g * k, b.b * k, opaque ? 1 : b.a * k};
             for (int c = 0; c < 4; ++c) {
                 const float error =
                     std::min(std::fabs(got[c] / 255.0f - wantA[c]), std::fabs(got[c] / 255.0f - wantB[c]));
@@ -81,13 +96,15 @@ TEST_P(CrtShader, FollowsTheReferenceAtEveryPixel) {
                 if (error > kTolerance) ++bad;
             }
         }
-    EXPECT_EQ(bad, 0) << "worst channel error " << worst * 255 << "/255 at t = " << t;
+    EXPECT_EQ(bad, 0) << "worst channel error " << worst * 255 << "/255 at t = " << t << ", " << how.name;
 }
 
 // Start, a moment later, and a long session (the shader gets t within one period).
-INSTANTIATE_TEST_SUITE_P(Times, CrtShader, ::testing::Values(0.0, 0.37, 7.25, 1000.3),
-                         [](const ::testing::TestParamInfo<double>& info) {
-                             std::string name = "At" + ::testing::PrintToString(info.param) + "s";
+INSTANTIATE_TEST_SUITE_P(TimesAndOutputs, CrtShader,
+                         ::testing::Combine(::testing::Values(0.0, 0.37, 7.25, 1000.3), ::testing::ValuesIn(kOutputs)),
+                         [](const ::testing::TestParamInfo<std::tuple<double, Output>>& info) {
+                             std::string name = std::get<1>(info.param).name + std::string("At") +
+                                                ::testing::PrintToString(std::get<0>(info.param)) + "s";
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });
