@@ -1,6 +1,7 @@
 // The CRT shader against the engine's reference math, pixel by pixel.
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -54,6 +55,8 @@ struct Output {
 const Output kOutputs[] = {{"Raw", sdl::CrtOutput::Raw, 1},
                            {"OverBlack", sdl::CrtOutput::OverBlack, 1},
                            {"HalfOverBlack", sdl::CrtOutput::OverBlack, 0.5f}};
+
+void PrintTo(const Output& how, std::ostream* out) { *out << how.name; }
 
 class CrtShader : public ::testing::TestWithParam<std::tuple<double, Output>> {};
 
