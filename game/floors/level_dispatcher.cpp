@@ -64,10 +64,7 @@ void LevelDispatcher::show(vx::ScenePhase phase) {
                       " names no floor");
         return;
     }
-    vx::Display& display = game_.engine.display;
-    whiteCover_ = display.newRect({}, 160, 160, 1000, 1000);
-    display.get(whiteCover_)->name = "whiteCover";
-    game_.groupInserting().Insert(whiteCover_);
+    whiteCover_ = game_.groupInserting().newRect("whiteCover", 160, 160, 1000, 1000);
     game_.player().removeEventListeners();
     dispatchTimer_ = game_.engine.timers.subscribeAfter(entry->waitMs, [this, entry = *entry] { dispatch(entry); });
 }

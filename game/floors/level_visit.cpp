@@ -106,9 +106,7 @@ void LevelVisit::placeDiamond() {
 
 void LevelVisit::placeWhiteReveal() {
     vx::Engine& engine = game_.engine;
-    whiteBox_ = engine.display.newRect({}, 160, 250, 1000, 1000);
-    engine.display.get(whiteBox_)->name = "whiteBox";
-    game_.groupInserting().Insert(whiteBox_);
+    whiteBox_ = game_.groupInserting().newRect("whiteBox", 160, 250, 1000, 1000);
     vx::TweenTarget collapse;
     collapse.yScale = 0.000001f;
     if (record_->revealTowardY) collapse.y = *record_->revealTowardY;
@@ -244,10 +242,8 @@ void LevelVisit::scatterDebris() {
     const float x = square.x, y = square.y;
     const std::array<vx::Vec2, 3> flight{{{x - 5, y - 2}, {x + 5, y + 2}, {x, y - 3}}};
     for (std::size_t i = 0; i < debris_.size(); ++i) {
-        debris_[i] = engine.display.newRect({}, x, y, 3, 3);
-        engine.display.get(debris_[i])->name = "debris";
+        debris_[i] = game_.groupInserting().newRect("debris", x, y, 3, 3);
         engine.display.get(debris_[i])->fill = kDarkGrey;
-        game_.groupInserting().Insert(debris_[i]);
         vx::TweenTarget to;
         to.x = flight[i].x;
         to.y = flight[i].y;
@@ -318,9 +314,7 @@ void LevelVisit::CollisionGate2() {
         if (placed.kind->handler == KindHandler::Exit) detach(placed.name);
     removeListenersLevelN();
     vx::Engine& engine = game_.engine;
-    exitWipe_ = engine.display.newRect({}, 160, 160, 1000, 10);
-    engine.display.get(exitWipe_)->name = "exitWipe";
-    game_.groupInserting().Insert(exitWipe_);
+    exitWipe_ = game_.groupInserting().newRect("exitWipe", 160, 160, 1000, 10);
     vx::TweenTarget grow;
     grow.yScale = 600;
     engine.tweens.to(exitWipe_, grow, 2200);

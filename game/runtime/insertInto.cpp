@@ -18,6 +18,14 @@ InsertInto::InsertInto(Game& game) : game_(game) {
 
 void InsertInto::Insert(vx::ObjectId object) { game_.engine.display.insert(screen_.content, object); }
 
+vx::ObjectId InsertInto::newRect(const char* name, float x, float y, float width, float height) {
+    vx::Display& display = game_.engine.display;
+    const vx::ObjectId rect = display.newRect({}, x, y, width, height);
+    display.get(rect)->name = name;
+    Insert(rect);
+    return rect;
+}
+
 void InsertInto::shake() {
     game_.soundHandler().Dead();
     vx::Tweens& tweens = game_.engine.tweens;

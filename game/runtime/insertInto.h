@@ -15,6 +15,8 @@ public:
 
     // Puts `object` on top of the root content group, out of any group it was in.
     void Insert(vx::ObjectId object);
+    // Makes a rectangle called `name` and puts it on top of the root content group.
+    vx::ObjectId newRect(const char* name, float x, float y, float width, float height);
     // The death jolt: the death sound, and the picture 10 units down and back in 110 ms.
     void shake();
 

@@ -1,5 +1,6 @@
 // The CRT shader against the engine's reference math, pixel by pixel.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -81,17 +82,20 @@ TEST_P(CrtShader, FollowsTheReferenceAtEveryPixel) {
 
     const PictureSampler early = [&](float u, float v) { return nearest(source, u, v, -0.01f); };
     const PictureSampler late = [&](float u, float v) { return nearest(source, u, v, 0.01f); };
+    // The reference is the raw output: over black it comes out opaque, its colours scaled by the opacity.
+    const auto want = [&how = how](const Rgba& p) {
+        const float k = how.opacity;
+        const bool opaque = how.output == sdl::CrtOutput::OverBlack;
+        return std::array<float, 4>{p.r * k, p.g * k, p.b * k, opaque ? 1 : p.a * k};
+    };
     float worst = 0;
     int bad = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             const float px = (x + 0.5f) / kW, py = (y + 0.5f) / kH;
-            const Rgba a = crtPixel(early, px, py, float(t)), b = crtPixel(late, px, py, float(t));
+            const std::array<float, 4> wantA = want(crtPixel(early, px, py, float(t)));
+            const std::array<float, 4> wantB = want(crtPixel(late, px, py, float(t)));
             const std::uint8_t* got = out.at(x, y);
-            const float k = how.opacity;
-            const bool opaque = how.output == sdl::CrtOutput::OverBlack;
-            const float wantA[4] = {a.r * k, a.g * k, a.b * k, opaque ? 1 : a.a * k};
-            const float wantB[4] = {b.r * k, b.g * k, b.b * k, opaque ? 1 : b.a * k};
             for (int c = 0; c < 4; ++c) {
                 const float error =
                     std::min(std::fabs(got[c] / 255.0f - wantA[c]), std::fabs(got[c] / 255.0f - wantB[c]));
