@@ -1,13 +1,14 @@
 // "Floor -9": "Floor -8" turned the other way: down from a pocket at the top
 // left, right along the middle corridor, down the right shaft and left along
-// the bottom corridor to the gate.
+// the bottom corridor to the gate. The top block stands mostly beyond the
+// left wall, while its strip spans the play field at the height of its lower edge.
+#include "game/floors/LevelDec/descent_parts.h"
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level10DecRecord() {
-    const LevelRecord floorMinus8 = Level9DecRecord();
     LevelRecord r = descendLevel(10);
     r.dispatchWaitMs = 300;
     r.start = {25, 50};
@@ -18,19 +19,20 @@ LevelRecord Level10DecRecord() {
             platform("platform1", {270, 390}, {-80, 250}),
             strip("platform1U", {270, 1}, {110, 445}),
             platform("platform2", {300, 50}, {95, 420}),
-            platform("platform3", {300, 350}, {265, 170}),
-            strip("platform3U", {300, 1}, {265, 345}),
         },
+        platformWithStripOnEdge("platform3", {300, 350}, {265, 170}),
         gate(*r.gateCentre, FirstPost::Left),
-        {spike("spike", {3, 10}, {240, 450})},
-        objectsOf(floorMinus8, {"spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike9", "spike10"}),
-        {spike("spike8", {10, 3}, {250, 400})},
-        objectsOf(floorMinus8, {"spike11", "spike12", "spike13", "spike14", "spike15", "spike16"}),
-        {spike("spike17", {3, 10}, {220, 390})},
-        objectsOf(floorMinus8, {"spike18"}),
         {
-            spike("spike19", {10, 3}, {60, 60}),
-            spike("spike20", {10, 3}, {110, 340}),
+            spike("spike", {3, 10}, {240, 450}),   spike("spike2", {3, 10}, {70, 450}),
+            spike("spike3", {3, 10}, {90, 485}),   spike("spike4", {3, 10}, {110, 450}),
+            spike("spike5", {3, 10}, {130, 485}),  spike("spike6", {3, 10}, {150, 450}),
+            spike("spike7", {3, 10}, {170, 485}),  spike("spike9", {3, 10}, {190, 450}),
+            spike("spike10", {3, 10}, {210, 485}), spike("spike8", {10, 3}, {250, 400}),
+            spike("spike11", {3, 10}, {200, 350}), spike("spike12", {3, 10}, {180, 390}),
+            spike("spike13", {3, 10}, {160, 350}), spike("spike14", {3, 10}, {140, 390}),
+            spike("spike15", {3, 10}, {120, 350}), spike("spike16", {3, 10}, {100, 390}),
+            spike("spike17", {3, 10}, {220, 390}), spike("spike18", {3, 10}, {60, 390}),
+            spike("spike19", {10, 3}, {60, 60}),   spike("spike20", {10, 3}, {110, 340}),
         },
     });
     r.diamond = {290, 360};

@@ -1,6 +1,7 @@
 // "Floor 0": the descent starts on top of one big block; the only way down is
 // the spiked shaft along the left wall, then right along the corridor under
 // the block to the gate.
+#include "game/floors/LevelDec/descent_parts.h"
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
@@ -13,10 +14,7 @@ LevelRecord Level1DecRecord() {
     r.respawn = {275, 70};
     r.gateCentre = {270, 470};
     r.objects = join({
-        {
-            platform("platform1", {270, 350}, {180, 250}),
-            strip("platform1U", {270, 1}, {180, 425}),
-        },
+        platformWithStripOnEdge("platform1", {270, 350}, {180, 250}),
         gate(*r.gateCentre, FirstPost::Left),
         {
             spike("spike", {10, 3}, {20, 200}),

@@ -1,18 +1,20 @@
-// "Floor -1": the block, shaft and gate of "Floor 0", with the spikes moved
-// out of the shaft into the corridor, standing and hanging in turn.
+// "Floor -1": the block, shaft and gate of "Floor 0" again, with the spikes
+// moved out of the shaft into the corridor, standing and hanging in turn.
+#include "game/floors/LevelDec/descent_parts.h"
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level2DecRecord() {
-    const LevelRecord floor0 = Level1DecRecord();
     LevelRecord r = descendLevel(2);
     r.dispatchWaitMs = 300;
-    r.start = floor0.start;
-    r.respawn = floor0.respawn;
+    r.start = {275, 50};
+    r.respawn = {275, 70};
+    r.gateCentre = {270, 470};
     r.objects = join({
-        objectsOf(floor0, {"platform1", "platform1U", "gate", "gate2", "gate3"}),
+        platformWithStripOnEdge("platform1", {270, 350}, {180, 250}),
+        gate(*r.gateCentre, FirstPost::Left),
         {
             spike("spike", {3, 10}, {50, 485}),
             spike("spike2", {3, 10}, {80, 430}),
@@ -22,8 +24,7 @@ LevelRecord Level2DecRecord() {
             spike("spike6", {10, 3}, {40, 420}),
         },
     });
-    r.gateCentre = floor0.gateCentre;
-    r.diamond = floor0.diamond;
+    r.diamond = {65, 40};
     return r;
 }
 

@@ -6,18 +6,23 @@
 namespace game {
 
 LevelRecord Level3DecRecord() {
-    const LevelRecord floor4 = Level3Record();
     LevelRecord r = descendLevel(3);
     r.dispatchWaitMs = 300;
     r.start = {285, 70};
     r.respawn = {265, 72};
     r.gateCentre = {270, 470};
     r.objects = join({
-        objectsOf(floor4, {"platform1", "platform1U", "platform2", "platform2U", "platform3", "platform3U"}),
+        platformWithStrip("platform1", {250, 50}, {200, 100}),
+        platformWithStrip("platform2", {250, 50}, {200, 400}),
+        platformWithStrip("platform3", {250, 50}, {120, 250}),
         gate(*r.gateCentre, FirstPost::Right),
-        objectsOf(floor4, {"spike2", "spike3", "spike4"}),
+        {
+            spike("spike2", {10, 3}, {70, 80}),
+            spike("spike3", {10, 3}, {250, 230}),
+            spike("spike4", {10, 3}, {70, 380}),
+        },
     });
-    r.diamond = floor4.diamond;
+    r.diamond = {20, 300};
     return r;
 }
 

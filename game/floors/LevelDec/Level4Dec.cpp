@@ -1,5 +1,6 @@
 // "Floor -3": two spiked posts to cross on top of the block, the shaft on the
 // right, then left along the corridor over a spiked post to the gate.
+#include "game/floors/LevelDec/descent_parts.h"
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
@@ -12,9 +13,8 @@ LevelRecord Level4DecRecord() {
     r.respawn = {25, 70};
     r.gateCentre = {60, 470};
     r.objects = join({
+        platformWithStripOnEdge("platform1", {270, 350}, {120, 250}),
         {
-            platform("platform1", {270, 350}, {120, 250}),
-            strip("platform1U", {270, 1}, {120, 425}),
             platform("platform2", {30, 61}, {80, 55}),
             platform("platform3", {30, 61}, {140, 55}),
             platform("platform4", {30, 61}, {140, 475}),

@@ -1,6 +1,7 @@
 // "Floor -4": a slab along the top with three posts under it; the way winds
 // down the right shaft, up between the posts, over the middle one and down
 // again to the gate in the lower left corner.
+#include "game/floors/LevelDec/descent_parts.h"
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
@@ -13,15 +14,10 @@ LevelRecord Level5DecRecord() {
     r.respawn = {25, 60};
     r.gateCentre = {60, 470};
     r.objects = join({
-        {
-            platform("platform1", {270, 50}, {100, 80}),
-            strip("platform1U", {270, 1}, {100, 105}),
-            platform("platform2", {30, 350}, {240, 230}),
-            strip("platform2U", {30, 1}, {240, 405}),
-            platform("platform3", {30, 500}, {180, 400}),
-            platform("platform4", {30, 300}, {120, 255}),
-            strip("platform4U", {30, 1}, {120, 405}),
-        },
+        platformWithStripOnEdge("platform1", {270, 50}, {100, 80}),
+        platformWithStripOnEdge("platform2", {30, 350}, {240, 230}),
+        {platform("platform3", {30, 500}, {180, 400})},
+        platformWithStripOnEdge("platform4", {30, 300}, {120, 255}),
         gate(*r.gateCentre, FirstPost::Left),
         {
             spike("spike", {10, 3}, {100, 400}),

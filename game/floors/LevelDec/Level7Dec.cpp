@@ -1,6 +1,7 @@
 // "Floor -6": the spike column of "Floor -5" beside a block on the right; a
 // barrier on the slab shuts the way to the left shaft until the button in the
 // pocket under the block lifts it, and every death lets it down again.
+#include "game/floors/LevelDec/descent_parts.h"
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 #include "game/floors/mechanics/push_button.h"
@@ -13,31 +14,33 @@ constexpr double kMoveMs = 500;
 }  // namespace
 
 LevelRecord Level7DecRecord() {
-    const LevelRecord floorMinus5 = Level6DecRecord();
     LevelRecord r = descendLevel(7);
     r.dispatchWaitMs = 300;
     r.start = {145, 50};
     r.respawn = {145, 55};
+    r.gateCentre = {60, 470};
     r.objects = join({
+        platformWithStripOnEdge("platform1", {120, 50}, {120, 80}),
+        platformWithStripOnEdge("platform2", {140, 490}, {295, 160}),
         {
-            platform("platform1", {120, 50}, {120, 80}),
-            strip("platform1U", {120, 1}, {120, 105}),
-            platform("platform2", {140, 490}, {295, 160}),
-            strip("platform2U", {140, 1}, {295, 405}),
             platform("platform3", {30, 650}, {120, 400}),
             platform("platform4", {20, 100}, {100, 10}),
             pushButton("Button13", {20, 20}, {260, 490}),
         },
-        objectsOf(floorMinus5, {"gate", "gate2", "gate3", "spike", "spike2", "spike3", "spike4"}),
+        gate(*r.gateCentre, FirstPost::Left),
         {
-            spike("spike5", {10, 3}, {185, 60}),
-            spike("spike6", {10, 3}, {185, 100}),
-            spike("spike7", {10, 3}, {55, 60}),
+            spike("spike", {10, 3}, {100, 400}),   spike("spike2", {10, 3}, {220, 220}),
+            spike("spike3", {10, 3}, {220, 400}),  spike("spike4", {10, 3}, {220, 240}),
+            spike("spike5", {10, 3}, {185, 60}),   spike("spike6", {10, 3}, {185, 100}),
+            spike("spike7", {10, 3}, {55, 60}),    spike("spike8", {10, 3}, {220, 280}),
+            spike("spike9", {10, 3}, {220, 300}),  spike("spike10", {10, 3}, {220, 320}),
+            spike("spike11", {10, 3}, {220, 340}), spike("spike12", {10, 3}, {220, 360}),
+            spike("spike13", {10, 3}, {220, 380}), spike("spike14", {10, 3}, {220, 260}),
+            spike("spike15", {10, 3}, {140, 280}), spike("spike16", {10, 3}, {140, 200}),
+            spike("spike17", {10, 3}, {140, 360}), spike("spike18", {10, 3}, {140, 160}),
+            spike("spike19", {10, 3}, {100, 160}),
         },
-        objectsOf(floorMinus5, {"spike8", "spike9", "spike10", "spike11", "spike12", "spike13", "spike14", "spike15",
-                                "spike16", "spike17", "spike18", "spike19"}),
     });
-    r.gateCentre = floorMinus5.gateCentre;
     r.diamond = {150, 130};
     r.mechanics = {pushButton(
         {.button = "Button13",

@@ -1,22 +1,20 @@
 // "Floor -7": one big block with the shaft on the left; under it a low
 // corridor of spikes, standing and hanging in turn, leads right to the gate.
+#include "game/floors/LevelDec/descent_parts.h"
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level8DecRecord() {
-    const LevelRecord floor0 = Level1DecRecord();
     LevelRecord r = descendLevel(8);
     r.dispatchWaitMs = 300;
     r.start = {275, 50};
     r.respawn = {275, 55};
+    r.gateCentre = {270, 470};
     r.objects = join({
-        {
-            platform("platform1", {270, 390}, {180, 250}),
-            strip("platform1U", {270, 1}, {180, 445}),
-        },
-        objectsOf(floor0, {"gate", "gate2", "gate3"}),
+        platformWithStripOnEdge("platform1", {270, 390}, {180, 250}),
+        gate(*r.gateCentre, FirstPost::Left),
         {
             spike("spike", {3, 10}, {50, 485}),
             spike("spike2", {3, 10}, {70, 450}),
@@ -30,7 +28,6 @@ LevelRecord Level8DecRecord() {
             spike("spike8", {10, 3}, {40, 420}),
         },
     });
-    r.gateCentre = floor0.gateCentre;
     r.diamond = {40, 400};
     return r;
 }
