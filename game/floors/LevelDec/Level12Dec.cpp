@@ -12,11 +12,8 @@ LevelRecord Level12DecRecord() {
     r.respawn = {275, 30};
     r.gateCentre = {270, 470};
     r.objects = join({
-        {
-            platform("platform1", {270, 10}, {180, 35}),
-            strip("platform1U", {270, 1}, {180, 41}),
-            platform("platform2", {40, 420}, {200, 300}),
-        },
+        platformWithStrip("platform1", {270, 10}, {180, 35}),
+        {platform("platform2", {40, 420}, {200, 300})},
         gate(*r.gateCentre, FirstPost::Left),
         {
             spike("spike", {10, 3}, {175, 95}),

@@ -7,29 +7,21 @@
 namespace game {
 
 LevelRecord Level13DecRecord() {
-    const LevelRecord floorMinus11 = Level12DecRecord();
     LevelRecord r = descendLevel(13);
     r.dispatchWaitMs = 300;
-    r.start = floorMinus11.start;
-    r.respawn = floorMinus11.respawn;
+    r.start = {275, 30};
+    r.respawn = {275, 30};
+    r.gateCentre = {270, 470};
     r.objects = join({
-        objectsOf(floorMinus11, {"platform1", "platform1U"}),
-        {
-            platform("platform2", {40, 420}, {200, 600}),
-            platform("platform3", {270, 10}, {130, 75}),
-            strip("platform3U", {270, 1}, {130, 81}),
-            platform("platform4", {270, 10}, {180, 115}),
-            strip("platform4U", {270, 1}, {180, 121}),
-            platform("platform5", {270, 10}, {130, 155}),
-            strip("platform5U", {270, 1}, {130, 161}),
-            platform("platform6", {270, 10}, {180, 195}),
-            strip("platform6U", {270, 1}, {180, 201}),
-            platform("platform7", {270, 10}, {130, 235}),
-            strip("platform7U", {270, 1}, {130, 241}),
-            platform("platform8", {270, 10}, {180, 285}),
-            strip("platform8U", {270, 1}, {180, 291}),
-        },
-        objectsOf(floorMinus11, {"gate", "gate2", "gate3"}),
+        platformWithStrip("platform1", {270, 10}, {180, 35}),
+        {platform("platform2", {40, 420}, {200, 600})},
+        platformWithStrip("platform3", {270, 10}, {130, 75}),
+        platformWithStrip("platform4", {270, 10}, {180, 115}),
+        platformWithStrip("platform5", {270, 10}, {130, 155}),
+        platformWithStrip("platform6", {270, 10}, {180, 195}),
+        platformWithStrip("platform7", {270, 10}, {130, 235}),
+        platformWithStrip("platform8", {270, 10}, {180, 285}),
+        gate(*r.gateCentre, FirstPost::Left),
         {
             spike("spike", {3, 10}, {125, 65}),
             spike("spike2", {3, 10}, {160, 65}),
@@ -49,8 +41,7 @@ LevelRecord Level13DecRecord() {
             spike("spike16", {10, 3}, {175, 395}),
         },
     });
-    r.gateCentre = floorMinus11.gateCentre;
-    r.diamond = floorMinus11.diamond;
+    r.diamond = {290, 60};
     return r;
 }
 

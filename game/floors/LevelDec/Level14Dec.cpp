@@ -6,25 +6,28 @@
 namespace game {
 
 LevelRecord Level14DecRecord() {
-    const LevelRecord floorMinus11 = Level12DecRecord();
     LevelRecord r = descendLevel(14);
-    r.start = floorMinus11.start;
-    r.respawn = floorMinus11.respawn;
+    r.start = {275, 30};
+    r.respawn = {275, 30};
+    r.gateCentre = {270, 470};
     r.objects = join({
-        objectsOf(floorMinus11, {"platform1", "platform1U", "platform2"}),
+        platformWithStrip("platform1", {270, 10}, {180, 35}),
         {
+            platform("platform2", {40, 420}, {200, 300}),
             platform("platform3", {40, 320}, {160, 350}),
             platform("platform4", {40, 220}, {120, 400}),
         },
-        objectsOf(floorMinus11, {"gate", "gate2", "gate3", "spike", "spike2", "spike3"}),
+        gate(*r.gateCentre, FirstPost::Left),
         {
+            spike("spike", {10, 3}, {175, 95}),
+            spike("spike2", {3, 10}, {200, 85}),
+            spike("spike3", {10, 3}, {225, 95}),
             spike("spike4", {10, 3}, {95, 420}),
             spike("spike5", {10, 3}, {135, 195}),
             spike("spike6", {10, 3}, {95, 300}),
         },
     });
-    r.gateCentre = floorMinus11.gateCentre;
-    r.diamond = floorMinus11.diamond;
+    r.diamond = {290, 60};
     return r;
 }
 

@@ -6,23 +6,24 @@
 namespace game {
 
 LevelRecord Level15DecRecord() {
-    const LevelRecord floorMinus13 = Level14DecRecord();
     LevelRecord r = descendLevel(15);
-    r.start = floorMinus13.start;
-    r.respawn = floorMinus13.respawn;
+    r.start = {275, 30};
+    r.respawn = {275, 30};
+    r.gateCentre = {270, 470};
     r.objects = join({
-        objectsOf(floorMinus13, {"platform1", "platform1U"}),
-        {platform("platform2", {40, 420}, {225, 300})},
-        objectsOf(floorMinus13, {"platform4", "gate", "gate2", "gate3"}),
+        platformWithStrip("platform1", {270, 10}, {180, 35}),
+        {
+            platform("platform2", {40, 420}, {225, 300}),
+            platform("platform4", {40, 220}, {120, 400}),
+        },
+        gate(*r.gateCentre, FirstPost::Left),
         {
             spike("spike", {10, 3}, {200, 95}),
             spike("spike2", {3, 10}, {225, 85}),
             spike("spike3", {10, 3}, {250, 95}),
-        },
-        objectsOf(floorMinus13, {"spike4"}),
-        {spike("spike5", {10, 3}, {200, 195})},
-        objectsOf(floorMinus13, {"spike6"}),
-        {
+            spike("spike4", {10, 3}, {95, 420}),
+            spike("spike5", {10, 3}, {200, 195}),
+            spike("spike6", {10, 3}, {95, 300}),
             spike("spike7", {10, 3}, {20, 300}),
             spike("spike8", {10, 3}, {20, 350}),
             spike("spike9", {10, 3}, {20, 400}),
@@ -33,7 +34,6 @@ LevelRecord Level15DecRecord() {
             spike("spike14", {10, 3}, {200, 300}),
         },
     });
-    r.gateCentre = floorMinus13.gateCentre;
     r.diamond = {20, 380};
     return r;
 }

@@ -6,34 +6,35 @@
 namespace game {
 
 LevelRecord Level16DecRecord() {
-    const LevelRecord floorMinus12 = Level13DecRecord();
     LevelRecord r = descendLevel(16);
-    r.start = floorMinus12.start;
-    r.respawn = floorMinus12.respawn;
+    r.start = {275, 30};
+    r.respawn = {275, 30};
+    r.gateCentre = {270, 470};
     r.objects = join({
-        objectsOf(floorMinus12, {"platform1", "platform1U", "platform3", "platform3U", "platform4", "platform4U",
-                                 "platform5", "platform5U", "platform6", "platform6U", "platform7", "platform7U"}),
+        platformWithStrip("platform1", {270, 10}, {180, 35}),
+        platformWithStrip("platform3", {270, 10}, {130, 75}),
+        platformWithStrip("platform4", {270, 10}, {180, 115}),
+        platformWithStrip("platform5", {270, 10}, {130, 155}),
+        platformWithStrip("platform6", {270, 10}, {180, 195}),
+        platformWithStrip("platform7", {270, 10}, {130, 235}),
+        platformWithStrip("platform8", {270, 10}, {180, 280}),
+        platformWithStrip("platform9", {270, 10}, {130, 330}),
+        platformWithStrip("platform10", {270, 10}, {180, 380}),
+        gate(*r.gateCentre, FirstPost::Left),
         {
-            platform("platform8", {270, 10}, {180, 280}),
-            strip("platform8U", {270, 1}, {180, 286}),
-            platform("platform9", {270, 10}, {130, 330}),
-            strip("platform9U", {270, 1}, {130, 336}),
-            platform("platform10", {270, 10}, {180, 380}),
-            strip("platform10U", {270, 1}, {180, 386}),
-        },
-        objectsOf(floorMinus12,
-                  {"gate", "gate2", "gate3", "spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7",
-                   "spike8", "spike9", "spike10", "spike11", "spike12", "spike13", "spike14", "spike15"}),
-        {
-            spike("spike16", {3, 10}, {125, 270}),
-            spike("spike17", {3, 10}, {160, 270}),
-            spike("spike18", {3, 10}, {195, 270}),
-            spike("spike19", {3, 10}, {125, 320}),
-            spike("spike20", {3, 10}, {160, 320}),
+            spike("spike", {3, 10}, {125, 65}),    spike("spike2", {3, 10}, {160, 65}),
+            spike("spike3", {3, 10}, {195, 65}),   spike("spike4", {3, 10}, {125, 105}),
+            spike("spike5", {3, 10}, {160, 105}),  spike("spike6", {3, 10}, {195, 105}),
+            spike("spike7", {3, 10}, {125, 145}),  spike("spike8", {3, 10}, {160, 145}),
+            spike("spike9", {3, 10}, {195, 145}),  spike("spike10", {3, 10}, {125, 185}),
+            spike("spike11", {3, 10}, {160, 185}), spike("spike12", {3, 10}, {195, 185}),
+            spike("spike13", {3, 10}, {125, 225}), spike("spike14", {3, 10}, {160, 225}),
+            spike("spike15", {3, 10}, {195, 225}), spike("spike16", {3, 10}, {125, 270}),
+            spike("spike17", {3, 10}, {160, 270}), spike("spike18", {3, 10}, {195, 270}),
+            spike("spike19", {3, 10}, {125, 320}), spike("spike20", {3, 10}, {160, 320}),
             spike("spike21", {3, 10}, {195, 320}),
         },
     });
-    r.gateCentre = floorMinus12.gateCentre;
     r.diamond = {290, 300};
     return r;
 }

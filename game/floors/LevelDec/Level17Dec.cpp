@@ -9,19 +9,16 @@
 namespace game {
 
 LevelRecord Level17DecRecord() {
-    const LevelRecord floorMinus11 = Level12DecRecord();
     LevelRecord r = descendLevel(17);
-    r.start = floorMinus11.start;
-    r.respawn = floorMinus11.respawn;
+    r.start = {275, 30};
+    r.respawn = {275, 30};
+    r.gateCentre = {270, 470};
     r.objects = join({
-        objectsOf(floorMinus11, {"platform1", "platform1U"}),
-        {
-            platform("platform4", {20, 240}, {180, 175}),
-            platform("platform5", {300, 10}, {160, 300}),
-            strip("platform5U", {300, 1}, {160, 306}),
-            pushButton("Button100", {20, 10}, {260, 290}),
-        },
-        objectsOf(floorMinus11, {"gate", "gate2", "gate3"}),
+        platformWithStrip("platform1", {270, 10}, {180, 35}),
+        {platform("platform4", {20, 240}, {180, 175})},
+        platformWithStrip("platform5", {300, 10}, {160, 300}),
+        {pushButton("Button100", {20, 10}, {260, 290})},
+        gate(*r.gateCentre, FirstPost::Left),
         {
             spike("spike", {10, 3}, {165, 65}),
             spike("spike2", {10, 3}, {165, 120}),
@@ -35,7 +32,6 @@ LevelRecord Level17DecRecord() {
             spike("spike10", {3, 10}, {125, 485}),
         },
     });
-    r.gateCentre = floorMinus11.gateCentre;
     r.diamond = {290, 100};
     r.mechanics = {bridgeButton({.button = "Button100",
                                  .bridge = {"platform5", "platform5U"},

@@ -6,16 +6,23 @@
 namespace game {
 
 LevelRecord Level18DecRecord() {
-    const LevelRecord floorMinus16 = Level17DecRecord();
     LevelRecord r = descendLevel(18);
-    r.start = floorMinus16.start;
-    r.respawn = floorMinus16.respawn;
+    r.start = {275, 30};
+    r.respawn = {275, 30};
+    r.gateCentre = {270, 470};
     r.objects = join({
-        objectsOf(floorMinus16, {"platform1", "platform1U"}),
+        platformWithStrip("platform1", {270, 10}, {180, 35}),
         {platform("platform4", {20, 480}, {180, 300})},
-        objectsOf(floorMinus16, {"gate", "gate2", "gate3", "spike", "spike2", "spike3", "spike4", "spike5", "spike6",
-                                 "spike7", "spike8"}),
+        gate(*r.gateCentre, FirstPost::Left),
         {
+            spike("spike", {10, 3}, {165, 65}),
+            spike("spike2", {10, 3}, {165, 120}),
+            spike("spike3", {10, 3}, {165, 175}),
+            spike("spike4", {10, 3}, {165, 230}),
+            spike("spike5", {10, 3}, {195, 230}),
+            spike("spike6", {10, 3}, {195, 175}),
+            spike("spike7", {10, 3}, {195, 120}),
+            spike("spike8", {10, 3}, {195, 65}),
             spike("spike9", {10, 3}, {195, 285}),
             spike("spike10", {10, 3}, {165, 285}),
             spike("spike11", {10, 3}, {165, 340}),
@@ -24,7 +31,6 @@ LevelRecord Level18DecRecord() {
             spike("spike14", {10, 3}, {195, 395}),
         },
     });
-    r.gateCentre = floorMinus16.gateCentre;
     r.diamond = {200, 250};
     return r;
 }

@@ -1,32 +1,34 @@
 // "Floor -18": the divider of "Floor -17" closed at the top and split by a
 // narrow gap, and a second divider further right, spiked on its left face.
+#include "game/floors/LevelDec/descent_parts.h"
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level19DecRecord() {
-    const LevelRecord floorMinus17 = Level18DecRecord();
     LevelRecord r = descendLevel(19);
-    r.start = floorMinus17.start;
-    r.respawn = floorMinus17.respawn;
+    r.start = {275, 30};
+    r.respawn = {275, 30};
     r.gateCentre = {280, 470};
     r.objects = join({
-        objectsOf(floorMinus17, {"platform1", "platform1U"}),
+        platformWithStrip("platform1", {270, 10}, {180, 35}),
+        platformWithStripOnEdge("platform4", {20, 280}, {180, 170}),
         {
-            platform("platform4", {20, 280}, {180, 170}),
-            strip("platform4U", {20, 1}, {180, 310}),  // on the lower edge, not below it
             platform("platform5", {20, 200}, {180, 430}),
             platform("platform6", {20, 400}, {245, 315}),
         },
         gate(*r.gateCentre, FirstPost::Left),
-        objectsOf(floorMinus17, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8",
-                                 "spike9", "spike10", "spike11", "spike12", "spike13", "spike14"}),
         {
-            spike("spike15", {10, 3}, {230, 340}),
-            spike("spike16", {10, 3}, {230, 285}),
-            spike("spike17", {10, 3}, {230, 230}),
-            spike("spike18", {10, 3}, {230, 175}),
+            spike("spike", {10, 3}, {165, 65}),    spike("spike2", {10, 3}, {165, 120}),
+            spike("spike3", {10, 3}, {165, 175}),  spike("spike4", {10, 3}, {165, 230}),
+            spike("spike5", {10, 3}, {195, 230}),  spike("spike6", {10, 3}, {195, 175}),
+            spike("spike7", {10, 3}, {195, 120}),  spike("spike8", {10, 3}, {195, 65}),
+            spike("spike9", {10, 3}, {195, 285}),  spike("spike10", {10, 3}, {165, 285}),
+            spike("spike11", {10, 3}, {165, 340}), spike("spike12", {10, 3}, {195, 340}),
+            spike("spike13", {10, 3}, {165, 395}), spike("spike14", {10, 3}, {195, 395}),
+            spike("spike15", {10, 3}, {230, 340}), spike("spike16", {10, 3}, {230, 285}),
+            spike("spike17", {10, 3}, {230, 230}), spike("spike18", {10, 3}, {230, 175}),
             spike("spike19", {10, 3}, {230, 120}),
         },
     });

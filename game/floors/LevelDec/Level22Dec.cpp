@@ -10,7 +10,6 @@
 namespace game {
 
 LevelRecord Level22DecRecord() {
-    const LevelRecord floorMinus16 = Level17DecRecord();
     LevelRecord r = descendLevel(22);
     r.gateDelayMs = 2000;
     r.label.size = 33;
@@ -19,15 +18,23 @@ LevelRecord Level22DecRecord() {
     r.respawn = {45, 34};
     r.gateCentre = {70, 470};
     r.objects = join({
-        {
-            platform("platform1", {270, 10}, {130, 35}),
-            strip("platform1U", {270, 1}, {130, 41}),
-        },
-        objectsOf(floorMinus16, {"platform4", "platform5", "platform5U"}),
+        platformWithStrip("platform1", {270, 10}, {130, 35}),
+        {platform("platform4", {20, 240}, {180, 175})},
+        platformWithStrip("platform5", {300, 10}, {160, 300}),
         {pushButton("Button100", {20, 10}, {60, 290})},
         gate(*r.gateCentre, FirstPost::Left),
-        objectsOf(floorMinus16,
-                  {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8", "spike9", "spike10"}),
+        {
+            spike("spike", {10, 3}, {165, 65}),
+            spike("spike2", {10, 3}, {165, 120}),
+            spike("spike3", {10, 3}, {165, 175}),
+            spike("spike4", {10, 3}, {165, 230}),
+            spike("spike5", {10, 3}, {195, 230}),
+            spike("spike6", {10, 3}, {195, 175}),
+            spike("spike7", {10, 3}, {195, 120}),
+            spike("spike8", {10, 3}, {195, 65}),
+            spike("spike9", {3, 10}, {195, 485}),
+            spike("spike10", {3, 10}, {125, 485}),
+        },
     });
     r.mechanics = {bridgeButton({.button = "Button100",
                                  .bridge = {"platform5", "platform5U"},
