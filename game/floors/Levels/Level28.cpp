@@ -12,7 +12,7 @@ namespace game {
 LevelRecord Level28Record() {
     LevelRecord r = climbLevel(28);
     r.wallMode = WallMode::Deadly;
-    r.towerFrame = {.roofAfterWalls = true, .rightWallHigh = true};
+    r.towerFrame = towerFrames::roofOverWallsRightWallHigh;
     r.start = {160, 464};
     r.respawn = {160, 464};
     r.playerAfter = "lava";

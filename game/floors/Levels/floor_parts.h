@@ -27,6 +27,13 @@ enum class FirstPost { Left, Right };
 // then the lintel "gate3", 40 x 10, 10 above it.
 std::vector<LevelObject> gate(vx::Vec2 centre, FirstPost first);
 
+// The tower frame variants that floors pick from; a floor that picks none
+// draws the walls over the roof.
+namespace towerFrames {
+inline constexpr TowerFrameVariant roofOverWalls{.roofAfterWalls = true};
+inline constexpr TowerFrameVariant roofOverWallsRightWallHigh{.roofAfterWalls = true, .rightWallHigh = true};
+}  // namespace towerFrames
+
 // One object list from pieces, in drawing order.
 std::vector<LevelObject> join(std::initializer_list<std::vector<LevelObject>> pieces);
 
