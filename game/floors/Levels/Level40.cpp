@@ -9,7 +9,7 @@ namespace game {
 
 LevelRecord Level40Record() {
     LevelRecord r = climbLevel(40);
-    r.towerFrame = {.roofAfterWalls = true};
+    r.towerFrame = towerFrames::roofOverWalls;
     r.start = {185, 500};
     r.respawn = {185, 490};
     const WindowGrid grid{.columns = {60, 80, 100},
@@ -17,8 +17,7 @@ LevelRecord Level40Record() {
                           .dark = {{80, 190}, {60, 210}, {60, 330}, {80, 350}, {80, 410}}};
     r.gateCentre = {265, 25};
     r.objects = join({
-        {house("house2", {90, 370}, {80, 340})},
-        windows(grid),
+        houseWithWindows(house("house2", {90, 370}, {80, 340}), grid),
         {
             spike("spike2", {10, 3}, {130, 190}),
             spike("spike3", {10, 3}, {130, 290}),

@@ -8,7 +8,7 @@ namespace game {
 
 LevelRecord Level43Record() {
     LevelRecord r = climbLevel(43);
-    r.towerFrame = {.roofAfterWalls = true};
+    r.towerFrame = towerFrames::roofOverWalls;
     r.start = {285, 500};
     r.respawn = {285, 490};
     r.gateCentre = {265, 25};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/floors/level_record.h"
+#include "game/floors/mechanics/window_grid.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ std::vector<LevelObject> objectsOf(const LevelRecord& record, std::initializer_l
 // A platform of height h and, right after it, its underside strip: as wide,
 // 1 high, at the platform's lower edge + 1.
 std::vector<LevelObject> platformWithStrip(const std::string& name, vx::Vec2 size, vx::Vec2 centre);
+
+// A house block and, right after it, the windows drawn over it.
+std::vector<LevelObject> houseWithWindows(const LevelObject& block, const WindowGrid& grid);
 
 // Which post of an exit gate comes first in the object list.
 enum class FirstPost { Left, Right };
