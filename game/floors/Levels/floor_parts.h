@@ -1,7 +1,8 @@
-// Object-list entries that one floor repeats from another, taken by name from
-// the record that first has them, so each layout is written once; and the
-// pieces that belong together (a platform and its strip, a gate's parts),
-// built from one size and centre so they cannot disagree.
+// The named parts that climb floors are built from: pieces that belong
+// together (a platform and its strip, a gate's parts, a house block and its
+// windows), built from one size and centre so they cannot disagree, and the
+// tower frame variants. A floor takes parts, never another floor's record, so
+// editing one floor changes that floor alone.
 #pragma once
 #include <initializer_list>
 #include <string>
