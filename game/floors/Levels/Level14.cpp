@@ -23,10 +23,7 @@ LevelRecord Level14Record() {
             platform("platform1", {270, 450}, {385, 300}),
         },
         gate(*r.gateCentre, FirstPost::Left),
-        {
-            platform("platform2", {40, 10}, {130, 75}),
-            strip("platform2U", {40, 1}, {130, 81}),
-        },
+        platformWithStrip("platform2", {40, 10}, {130, 75}),
     });
     r.diamond = {35, 200};
     return r;

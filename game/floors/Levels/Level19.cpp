@@ -18,10 +18,7 @@ LevelRecord Level19Record() {
             spike("spike2", {10, 3}, {20, 100}),
         },
         gate(*r.gateCentre, FirstPost::Left),
-        {
-            platform("platform2", {150, 10}, {152, 75}),
-            strip("platform2U", {150, 1}, {152, 81}),
-        },
+        platformWithStrip("platform2", {150, 10}, {152, 75}),
     });
     r.diamond = {30, 20};
     r.mechanics = {movingSpikes({{"spike", 370, 100}, {"spike2", 370, 100}}, ShuttleTiming::halves(3000))};

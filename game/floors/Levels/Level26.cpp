@@ -25,10 +25,9 @@ LevelRecord Level26Record() {
             spike("spike2", {10, 3}, {300, 50}),
             spike("spike3", {10, 3}, {300, 80}),
             spike("spike4", {10, 3}, {270, 150}),
-            platform("platform1", {250, 10}, {-30, 95}),
-            strip("platform1U", {250, 1}, {-30, 101}),
-            platform("platform2", {10, 400}, {260, 340}),
         },
+        platformWithStrip("platform1", {250, 10}, {-30, 95}),
+        {platform("platform2", {10, 400}, {260, 340})},
         gate(*r.gateCentre, FirstPost::Right),
     });
     r.diamond = {40, 440};

@@ -24,13 +24,10 @@ LevelRecord Level40Record() {
             spike("spike4", {10, 3}, {130, 390}),
             spike("spike5", {10, 3}, {30, 190}),
             spike("spike6", {3, 10}, {160, 90}),
-            platform("platform1", {250, 10}, {360, 50}),
-            strip("platform1U", {250, 1}, {360, 56}),
-            platform("platform2", {10, 10}, {160, 100}),
-            strip("platform2U", {10, 1}, {160, 106}),
-            platform("platform3", {10, 10}, {190, 80}),
-            strip("platform3U", {10, 1}, {190, 86}),
         },
+        platformWithStrip("platform1", {250, 10}, {360, 50}),
+        platformWithStrip("platform2", {10, 10}, {160, 100}),
+        platformWithStrip("platform3", {10, 10}, {190, 80}),
         gate(*r.gateCentre, FirstPost::Right),
     });
     r.diamond = {23, 480};

@@ -32,11 +32,9 @@ LevelRecord Level41Record() {
             spike("spike13", {10, 3}, {130, 80}),
             spike("spike14", {10, 3}, {30, 80}),
             spike("spike6", {3, 10}, {220, 230}),
-            platform("platform1", {250, 10}, {300, 50}),
-            strip("platform1U", {250, 1}, {300, 56}),
-            platform("platform2", {30, 10}, {220, 240}),
-            strip("platform2U", {30, 1}, {220, 246}),
         },
+        platformWithStrip("platform1", {250, 10}, {300, 50}),
+        platformWithStrip("platform2", {30, 10}, {220, 240}),
         gate(*r.gateCentre, FirstPost::Right),
         {signText()},
     });

@@ -47,11 +47,9 @@ LevelRecord Level42Record() {
             spike("spike14", {10, 3}, {30, 80}),
             spike("spike15", {10, 3}, {400, 200}),
             spike("spike6", {3, 10}, {220, 230}),
-            platform("platform1", {250, 10}, {220, 50}),
-            strip("platform1U", {250, 1}, {220, 56}),
-            platform("platform2", {15, 10}, {220, 240}),
-            strip("platform2U", {15, 1}, {220, 246}),
         },
+        platformWithStrip("platform1", {250, 10}, {220, 50}),
+        platformWithStrip("platform2", {15, 10}, {220, 240}),
         gate(*r.gateCentre, FirstPost::Right),
         {signText()},
     });

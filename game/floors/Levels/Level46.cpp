@@ -27,9 +27,8 @@ LevelRecord Level46Record() {
             spike("spike10", {10, 3}, {175, 240}),
             spike("spike11", {10, 3}, {175, 160}),
             spike("spike12", {10, 3}, {175, 80}),
-            platform("platform1", {300, 10}, {380, 50}),
-            strip("platform1U", {300, 1}, {380, 56}),
         },
+        platformWithStrip("platform1", {300, 10}, {380, 50}),
         gate(*r.gateCentre, FirstPost::Right),
     });
     r.diamond = {290, 60};
