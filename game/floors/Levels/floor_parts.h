@@ -1,4 +1,4 @@
-// The named parts that climb floors are built from: pieces that belong
+// The named parts that floors are built from: pieces that belong
 // together (a platform and its strip, a gate's parts, a house block and its
 // windows), built from one size and centre so they cannot disagree, and the
 // tower frame variants. A floor takes parts, never another floor's record, so

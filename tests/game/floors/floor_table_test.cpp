@@ -68,8 +68,8 @@ TEST(FloorFiles, TakeNothingFromAnotherFloor) {
             const std::string stem = path.stem().string();
             const std::string ownFloor = floorNames().contains(stem) ? stem : "";
             if (!ownFloor.empty()) ++floorFiles;
-            EXPECT_EQ(recordsTaken(readAll(path), ownFloor), std::vector<std::string>{}) << folder << "/"
-                                                                                          << path.filename().string();
+            EXPECT_EQ(recordsTaken(readAll(path), ownFloor), std::vector<std::string>{})
+                << folder << "/" << path.filename().string();
         }
         EXPECT_GT(floorFiles, 0) << folder << " holds no floor's file";
     }
@@ -88,26 +88,17 @@ TEST_P(FloorFileScan, FindsWhatAFloorTakes) {
     EXPECT_EQ(recordsTaken(GetParam().source, GetParam().ownFloor), GetParam().taken);
 }
 
+// Each source is a piece of a floor file, ownFloor the floor it writes.
 INSTANTIATE_TEST_SUITE_P(
     Sources, FloorFileScan,
     ::testing::Values(
-        ScanCase{"its own definition", "LevelRecord Level42Record() {\n    LevelRecord r = climbLevel(42);", "Level42",
-                 {}},
-        ScanCase{"a floor begun from another",
-                 "LevelRecord Level42Record() {\n    const LevelRecord floor42 = Level41Record();",
-                 "Level42",
-                 {"Level41Record"}},
-        ScanCase{"objects taken from another", "objectsOf(Level33Record (), {\"lava\"})", "Level23Dec", {"Level33Record"}},
-        ScanCase{"a floor whose name ends another's", "LevelRecord Level11Record() { Level1Record(); }", "Level11",
-                 {"Level1Record"}},
-        ScanCase{"a part built from a floor", "std::vector<LevelObject> steps() { return Level5Record().objects; }",
-                 "",
-                 {"Level5Record"}},
-        ScanCase{"the catalogue", "levelRecord(\"Levels.Level41\"); levelRecords();", "Level42",
-                 {"levelRecord", "levelRecords"}},
-        ScanCase{"a comment that names a floor", "// the gate as Level41Record() has it\n/* Level40Record() */",
-                 "Level42",
-                 {}},
-        ScanCase{"a name that is no floor", "LevelRecord r = climbLevel(3); MechanicRecord(r);", "Level3", {}}));
+        ScanCase{"its own definition", "LevelRecord Level42Record() { return climbLevel(42); }", "Level42", {}},
+        ScanCase{"begun from another", "LevelRecord floor42 = Level41Record();", "Level42", {"Level41Record"}},
+        ScanCase{"objects of another", "objectsOf(Level33Record (), {\"lava\"})", "Level23Dec", {"Level33Record"}},
+        ScanCase{"a name inside its own", "Level11Record() { Level1Record(); }", "Level11", {"Level1Record"}},
+        ScanCase{"a part made of a floor", "auto steps() { return Level5Record().objects; }", "", {"Level5Record"}},
+        ScanCase{"the catalogue", "levelRecord(name); levelRecords();", "Level42", {"levelRecord", "levelRecords"}},
+        ScanCase{"a floor in a comment", "// as Level41Record() has it\n/* Level40Record() */", "Level42", {}},
+        ScanCase{"a name that is no floor", "MechanicRecord(r);", "Level3", {}}));
 
 }  // namespace
