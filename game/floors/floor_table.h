@@ -85,7 +85,8 @@
 
 namespace game {
 
-// Every floor's record, declared from its row, so a floor can take pieces of another.
+// Every floor's record, declared from its row, for the catalogue, the solver and
+// the tests. A floor's file defines its own and calls no other floor's.
 #define VX_DECLARE_FLOOR_RECORD(floor) LevelRecord floor##Record();
 VX_CLIMB_FLOORS(VX_DECLARE_FLOOR_RECORD)
 VX_DESCEND_FLOORS(VX_DECLARE_FLOOR_RECORD)

@@ -6,7 +6,6 @@
 namespace game {
 
 LevelRecord Level12Record() {
-    const LevelRecord floor12 = Level11Record();
     LevelRecord r = climbLevel(12);
     r.dispatchWaitMs = 300;
     r.start = {35, 500};
@@ -20,8 +19,15 @@ LevelRecord Level12Record() {
             strip("platform3U", {70, 1}, {190, 435}),
         },
         gate(*r.gateCentre, FirstPost::Left),
-        objectsOf(floor12, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7", "spike8"}),
         {
+            spike("spike", {10, 3}, {20, 200}),
+            spike("spike2", {10, 3}, {20, 250}),
+            spike("spike3", {10, 3}, {20, 300}),
+            spike("spike4", {10, 3}, {20, 150}),
+            spike("spike5", {10, 3}, {20, 350}),
+            spike("spike6", {10, 3}, {20, 400}),
+            spike("spike7", {10, 3}, {20, 450}),
+            spike("spike8", {10, 3}, {45, 100}),
             spike("spike9", {10, 3}, {125, 100}),
             spike("spike10", {10, 3}, {150, 200}),
             spike("spike11", {10, 3}, {125, 300}),

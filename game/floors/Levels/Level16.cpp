@@ -1,19 +1,25 @@
 // "Floor 17": a staircase of three tall platforms rising to the right, spikes
-// down the left wall and on each step's face; the gate of "Floor 16" on top.
+// down the left wall and on each step's face; on top, the gate on a short
+// platform, as on "Floor 16".
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level16Record() {
-    const LevelRecord floor12 = Level11Record();
-    const LevelRecord floor16 = Level15Record();
     LevelRecord r = climbLevel(16);
     r.start = {55, 500};
     r.respawn = {55, 490};
+    r.gateCentre = {150, 55};
     r.objects = join({
-        objectsOf(floor12, {"spike", "spike2", "spike3", "spike4", "spike5", "spike6", "spike7"}),
         {
+            spike("spike", {10, 3}, {20, 200}),
+            spike("spike2", {10, 3}, {20, 250}),
+            spike("spike3", {10, 3}, {20, 300}),
+            spike("spike4", {10, 3}, {20, 150}),
+            spike("spike5", {10, 3}, {20, 350}),
+            spike("spike6", {10, 3}, {20, 400}),
+            spike("spike7", {10, 3}, {20, 450}),
             spike("spike8", {10, 3}, {125, 78}),
             spike("spike9", {10, 3}, {20, 0}),
             spike("spike10", {10, 3}, {20, 50}),
@@ -28,9 +34,9 @@ LevelRecord Level16Record() {
             platform("platform3", {110, 500}, {200, 500}),
             platform("platform4", {110, 400}, {150, 550}),
         },
-        objectsOf(floor16, {"gate", "gate2", "gate3", "platform2", "platform2U"}),
+        gate(*r.gateCentre, FirstPost::Left),
+        platformWithStrip("platform2", {40, 10}, {150, 75}),
     });
-    r.gateCentre = floor16.gateCentre;
     r.diamond = {35, 280};
     return r;
 }

@@ -1,31 +1,40 @@
 // "Floor 18": one long platform from the left wall across the shaft, rows of
-// spikes on both walls (some stacked on one spot), the gate of "Floor 16".
+// spikes on both walls (some stacked on one spot), the gate on a short
+// platform as on "Floor 16".
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 
 namespace game {
 
 LevelRecord Level17Record() {
-    const LevelRecord floor16 = Level15Record();
     LevelRecord r = climbLevel(17);
     r.start = {155, 500};
     r.respawn = {155, 490};
+    r.gateCentre = {150, 55};
     r.objects = join({
         {
-            spike("spike", {10, 3}, {300, 100}),       spike("spike2", {10, 3}, {20, 250}),
-            spike("spike3", {10, 3}, {20, 300}),       spike("spike4", {10, 3}, {300, 150}),
-            spike("spike5", {10, 3}, {20, 350}),       spike("spike6", {10, 3}, {20, 400}),
-            spike("spike7", {10, 3}, {20, 450}),       spike("spike8", {10, 3}, {175, 78}),
-            spike("spike9", {10, 3}, {20, 0}),         spike("spike10", {10, 3}, {300, 50}),
-            spike("spike11", {10, 3}, {300, 50}),      spike("spike12", {10, 3}, {300, 100}),
-            spike("spike13", {10, 3}, {300, 150}),     spike("spike14", {10, 3}, {300, 150}),
-            spike("spike15", {10, 3}, {300, 50}),      spike("spike16", {10, 3}, {300, 350}),
-            spike("spike17", {10, 3}, {300, 450}),     platform("platform1", {200, 10}, {100, 250}),
-            strip("platform1U", {200, 1}, {100, 256}),
+            spike("spike", {10, 3}, {300, 100}),
+            spike("spike2", {10, 3}, {20, 250}),
+            spike("spike3", {10, 3}, {20, 300}),
+            spike("spike4", {10, 3}, {300, 150}),
+            spike("spike5", {10, 3}, {20, 350}),
+            spike("spike6", {10, 3}, {20, 400}),
+            spike("spike7", {10, 3}, {20, 450}),
+            spike("spike8", {10, 3}, {175, 78}),
+            spike("spike9", {10, 3}, {20, 0}),
+            spike("spike10", {10, 3}, {300, 50}),
+            spike("spike11", {10, 3}, {300, 50}),
+            spike("spike12", {10, 3}, {300, 100}),
+            spike("spike13", {10, 3}, {300, 150}),
+            spike("spike14", {10, 3}, {300, 150}),
+            spike("spike15", {10, 3}, {300, 50}),
+            spike("spike16", {10, 3}, {300, 350}),
+            spike("spike17", {10, 3}, {300, 450}),
         },
-        objectsOf(floor16, {"gate", "gate2", "gate3", "platform2", "platform2U"}),
+        platformWithStrip("platform1", {200, 10}, {100, 250}),
+        gate(*r.gateCentre, FirstPost::Left),
+        platformWithStrip("platform2", {40, 10}, {150, 75}),
     });
-    r.gateCentre = floor16.gateCentre;
     r.diamond = {85, 180};
     return r;
 }

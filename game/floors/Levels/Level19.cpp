@@ -8,22 +8,18 @@
 namespace game {
 
 LevelRecord Level19Record() {
-    const LevelRecord floor18 = Level17Record();
     LevelRecord r = climbLevel(19);
-    r.start = floor18.start;
-    r.respawn = floor18.respawn;
+    r.start = {155, 500};
+    r.respawn = {155, 490};
+    r.gateCentre = {150, 55};
     r.objects = join({
         {
             spike("spike", {10, 3}, {300, 100}),
             spike("spike2", {10, 3}, {20, 100}),
         },
-        objectsOf(floor18, {"gate", "gate2", "gate3"}),
-        {
-            platform("platform2", {150, 10}, {152, 75}),
-            strip("platform2U", {150, 1}, {152, 81}),
-        },
+        gate(*r.gateCentre, FirstPost::Left),
+        platformWithStrip("platform2", {150, 10}, {152, 75}),
     });
-    r.gateCentre = floor18.gateCentre;
     r.diamond = {30, 20};
     r.mechanics = {movingSpikes({{"spike", 370, 100}, {"spike2", 370, 100}}, ShuttleTiming::halves(3000))};
     return r;

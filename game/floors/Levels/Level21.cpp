@@ -7,21 +7,26 @@
 namespace game {
 
 LevelRecord Level21Record() {
-    const LevelRecord floor21 = Level20Record();
     LevelRecord r = climbLevel(21);
-    r.start = floor21.start;
-    r.respawn = floor21.respawn;
+    r.start = {165, 500};
+    r.respawn = {165, 490};
+    r.gateCentre = {270, 70};
     r.objects = join({
-        {waterZone("water", {200, 300}, {110, 250})},
-        objectsOf(floor21, {"platform1"}),
         {
+            waterZone("water", {200, 300}, {110, 250}),
+            platform("platform1", {250, 500}, {330, 340}),
             platform("platform2", {250, 10}, {180, 150}),
             platform("platform3", {250, 500}, {0, 440}),
         },
-        objectsOf(floor21, {"gate", "gate2", "gate3", "spike2", "spike3", "spike4", "spike5"}),
+        gate(*r.gateCentre, FirstPost::Right),
+        {
+            spike("spike2", {3, 10}, {130, 0}),
+            spike("spike3", {3, 10}, {150, 0}),
+            spike("spike4", {3, 10}, {170, 0}),
+            spike("spike5", {3, 10}, {190, 0}),
+        },
     });
-    r.gateCentre = floor21.gateCentre;
-    r.diamond = floor21.diamond;
+    r.diamond = {40, 30};
     r.mechanics = {waterZones({"water"})};
     return r;
 }

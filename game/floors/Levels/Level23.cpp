@@ -3,20 +3,20 @@
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 #include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/lava.h"
 #include "game/floors/mechanics/water_zones.h"
 
 namespace game {
 
 LevelRecord Level23Record() {
-    const LevelRecord floor23 = Level22Record();
     LevelRecord r = climbLevel(23);
-    r.start = floor23.start;
-    r.respawn = floor23.respawn;
+    r.start = {23, 500};
+    r.respawn = {23, 490};
     r.playerAfter = "lava";
     r.gateCentre = {285, 70};
     r.objects = join({
-        objectsOf(floor23, {"lava"}),
         {
+            lava("lava", {190, 10}, {175, 495}),
             waterZone("water", {50, 400}, {40, 150}),
             waterZone("water2", {50, 400}, {140, 450}),
             waterZone("water3", {50, 400}, {240, 150}),
@@ -33,8 +33,8 @@ LevelRecord Level23Record() {
             spike("spike10", {3, 10}, {250, 0}),
             spike("spike11", {3, 10}, {260, 0}),
         },
-        objectsOf(floor23, {"platform1"}),
         {
+            platform("platform1", {250, 500}, {390, 340}),
             platform("platform2", {50, 500}, {90, 340}),
             platform("platform3", {50, 500}, {190, 100}),
             strip("platform3U", {50, 1}, {190, 352}),

@@ -10,27 +10,26 @@
 namespace game {
 
 LevelRecord Level26Record() {
-    const LevelRecord floor26 = Level25Record();
     LevelRecord r = climbLevel(26);
-    r.start = floor26.start;
-    r.respawn = floor26.respawn;
+    r.start = {280, 500};
+    r.respawn = {280, 490};
     r.playerAfter = "lava";
+    r.gateCentre = {35, 70};
     r.objects = join({
         {
             lava("lava", {240, 10}, {135, 495}),
             waterZone("water", {40, 150}, {205, 400}),
             waterZone("water2", {20, 20}, {110, 100}),
-        },
-        objectsOf(floor26, {"water3", "water4", "spike2", "spike3"}),
-        {
+            waterZone("water3", {20, 20}, {160, 680}),
+            waterZone("water4", {20, 20}, {210, 670}),
+            spike("spike2", {10, 3}, {300, 50}),
+            spike("spike3", {10, 3}, {300, 80}),
             spike("spike4", {10, 3}, {270, 150}),
-            platform("platform1", {250, 10}, {-30, 95}),
-            strip("platform1U", {250, 1}, {-30, 101}),
-            platform("platform2", {10, 400}, {260, 340}),
         },
-        objectsOf(floor26, {"gate", "gate2", "gate3"}),
+        platformWithStrip("platform1", {250, 10}, {-30, 95}),
+        {platform("platform2", {10, 400}, {260, 340})},
+        gate(*r.gateCentre, FirstPost::Right),
     });
-    r.gateCentre = floor26.gateCentre;
     r.diamond = {40, 440};
     r.mechanics = {waterZones({"water", "water2", "water3", "water4"}), gravityResetOnDeath()};
     return r;

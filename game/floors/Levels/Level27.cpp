@@ -1,44 +1,46 @@
-// "Floor 28": the lava, post and ledge of "Floor 27" with more spikes, and a
+// "Floor 28": the lava, post and ledge of "Floor 27", with more spikes and a
 // spiked pillar hanging from the roof. A button on the ground right of the
 // post lowers the pillar for the rest of the visit.
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 #include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/lava.h"
 #include "game/floors/mechanics/push_button.h"
 #include "game/floors/mechanics/water_zones.h"
 
 namespace game {
 
 LevelRecord Level27Record() {
-    const LevelRecord floor27 = Level26Record();
     LevelRecord r = climbLevel(27);
     r.start = {30, 464};
     r.respawn = {30, 464};
     r.playerAfter = "lava";
+    r.gateCentre = {35, 70};
     r.objects = join({
-        objectsOf(floor27, {"lava"}),
         {
+            lava("lava", {240, 10}, {135, 495}),
             waterZone("water", {60, 130}, {205, 420}),
             waterZone("water2", {20, 20}, {110, 700}),
-        },
-        objectsOf(floor27, {"water3", "water4", "spike2", "spike3"}),
-        {
+            waterZone("water3", {20, 20}, {160, 680}),
+            waterZone("water4", {20, 20}, {210, 670}),
+            spike("spike2", {10, 3}, {300, 50}),
+            spike("spike3", {10, 3}, {300, 80}),
             spike("spike4", {30, 3}, {260, 150}),
             spike("spike5", {10, 3}, {300, 250}),
             spike("spike6", {10, 3}, {270, 350}),
             spike("spike7", {30, 3}, {150, 79}),
         },
-        objectsOf(floor27, {"platform1", "platform1U", "platform2"}),
+        platformWithStrip("platform1", {250, 10}, {-30, 95}),
         {
+            platform("platform2", {10, 400}, {260, 340}),
             platform("platform3", {250, 10}, {-70, 470}),
             platform("platform4", {10, 400}, {150, -120}),
             strip("platform4U", {10, 1}, {150, 80}),
             pushButton("button", {20, 20}, {285, 490}),
         },
-        objectsOf(floor27, {"gate", "gate2", "gate3"}),
+        gate(*r.gateCentre, FirstPost::Right),
     });
-    r.gateCentre = floor27.gateCentre;
-    r.diamond = floor27.diamond;
+    r.diamond = {40, 440};
     // The strip and the spike travel one unit further than the post.
     const ButtonTweens lower{
         {"platform4", Axis::Y, 10, 1000},

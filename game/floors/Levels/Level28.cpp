@@ -12,7 +12,7 @@ namespace game {
 LevelRecord Level28Record() {
     LevelRecord r = climbLevel(28);
     r.wallMode = WallMode::Deadly;
-    r.towerFrame = {.roofAfterWalls = true, .rightWallHigh = true};
+    r.towerFrame = towerFrames::roofOverWallsRightWallHigh;
     r.start = {160, 464};
     r.respawn = {160, 464};
     r.playerAfter = "lava";
@@ -24,8 +24,9 @@ LevelRecord Level28Record() {
             waterZone("water2", {50, 50}, {160, 300}),
             waterZone("water3", {50, 50}, {210, 150}),
             waterZone("water4", {20, 20}, {210, 670}),
-            platform("platform1", {50, 10}, {210, 95}),
-            strip("platform1U", {50, 1}, {210, 101}),
+        },
+        platformWithStrip("platform1", {50, 10}, {210, 95}),
+        {
             lava("lava2", {50, 10}, {205, 340}),
             platform("platform3", {50, 10}, {160, 470}),
             lava("lava3", {50, 10}, {160, 220}),

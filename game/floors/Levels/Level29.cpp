@@ -10,30 +10,29 @@
 namespace game {
 
 LevelRecord Level29Record() {
-    const LevelRecord floor29 = Level28Record();
     LevelRecord r = climbLevel(29);
-    r.wallMode = floor29.wallMode;
-    r.towerFrame = floor29.towerFrame;
+    r.wallMode = WallMode::Deadly;
+    r.towerFrame = towerFrames::roofOverWallsRightWallHigh;
     r.start = {40, 464};
     r.respawn = {40, 464};
     r.playerAfter = "lava";
+    r.gateCentre = {210, 70};
     r.objects = join({
-        objectsOf(floor29, {"lava"}),
         {
+            lava("lava", {350, 10}, {155, 495}),
             waterZone("water", {200, 20}, {185, 450}),
             waterZone("water2", {50, 130}, {155, 300}),
             waterZone("water3", {20, 150}, {295, 340}),
             waterZone("water4", {5, 70}, {210, 670}),
         },
-        objectsOf(floor29, {"platform1", "platform1U"}),
+        platformWithStrip("platform1", {50, 10}, {210, 95}),
         {
             lava("lava2", {260, 10}, {290, 140}),
             platform("platform3", {50, 10}, {40, 470}),
             lava("lava3", {260, 10}, {10, 140}),
         },
-        objectsOf(floor29, {"gate", "gate2", "gate3"}),
+        gate(*r.gateCentre, FirstPost::Left),
     });
-    r.gateCentre = floor29.gateCentre;
     r.diamond = {40, 260};
     r.mechanics = {waterZones({"water", "water2", "water3", "water4"}), gravityResetOnDeath()};
     return r;

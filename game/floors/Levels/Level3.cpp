@@ -12,14 +12,9 @@ LevelRecord Level3Record() {
     r.respawn = {265, 490};
     r.gateCentre = {270, 55};
     r.objects = join({
-        {
-            platform("platform1", {250, 50}, {200, 100}),
-            strip("platform1U", {250, 1}, {200, 126}),
-            platform("platform2", {250, 50}, {200, 400}),
-            strip("platform2U", {250, 1}, {200, 426}),
-            platform("platform3", {250, 50}, {120, 250}),
-            strip("platform3U", {250, 1}, {120, 276}),
-        },
+        platformWithStrip("platform1", {250, 50}, {200, 100}),
+        platformWithStrip("platform2", {250, 50}, {200, 400}),
+        platformWithStrip("platform3", {250, 50}, {120, 250}),
         gate(*r.gateCentre, FirstPost::Right),
         {
             spike("spike2", {10, 3}, {70, 80}),

@@ -4,6 +4,7 @@
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 #include "game/floors/mechanics/gravity_reset_on_death.h"
+#include "game/floors/mechanics/lava.h"
 #include "game/floors/mechanics/push_button.h"
 
 namespace game {
@@ -19,18 +20,32 @@ ButtonTweens toPlaces(float buttonY, float stepY, float stripY) {
 }  // namespace
 
 LevelRecord Level31Record() {
-    const LevelRecord floor31 = Level30Record();
     LevelRecord r = climbLevel(31);
     r.start = {30, 445};
     r.respawn = {30, 445};
     r.playerAfter = "lava";
     r.gateCentre = {280, 70};
     r.objects = join({
-        objectsOf(floor31, {"lava", "spike4", "spike5", "spike6", "spike7", "spike8", "spike9"}),
-        {pushButton("button", {20, 20}, {285, 490})},
-        objectsOf(floor31, {"spike10", "spike11", "spike12", "spike13", "spike14"}),
+        {
+            lava("lava", {240, 10}, {135, 495}),
+            spike("spike4", {30, 3}, {260, 145}),
+            spike("spike5", {10, 3}, {300, 250}),
+            spike("spike6", {10, 3}, {270, 350}),
+            spike("spike7", {10, 3}, {170, 244}),
+            spike("spike8", {10, 3}, {170, 350}),
+            spike("spike9", {10, 3}, {150, 350}),
+            pushButton("button", {20, 20}, {285, 490}),
+            spike("spike10", {10, 3}, {150, 244}),
+            spike("spike11", {3, 10}, {157, 237}),
+            spike("spike12", {3, 10}, {163, 237}),
+            spike("spike13", {3, 10}, {257, 137}),
+            spike("spike14", {3, 10}, {263, 137}),
+        },
         platformWithStrip("platform1", {250, 10}, {340, 95}),
-        objectsOf(floor31, {"platform2", "platform3"}),
+        {
+            platform("platform2", {10, 400}, {260, 340}),
+            platform("platform3", {10, 400}, {160, 440}),
+        },
         platformWithStrip("platform4", {70, 10}, {30, 450}),
         {
             platform("platform5", {70, 10}, {120, -100}),

@@ -9,30 +9,37 @@
 namespace game {
 
 LevelRecord Level34Record() {
-    const LevelRecord floor34 = Level33Record();
     LevelRecord r = climbLevel(34);
     r.wallMode = WallMode::Deadly;
-    r.towerFrame.roofAfterWalls = true;
-    r.start = floor34.start;
-    r.respawn = floor34.respawn;
+    r.towerFrame = towerFrames::roofOverWalls;
+    r.start = {285, 500};
+    r.respawn = {265, 490};
+    r.gateCentre = {270, 25};
     r.objects = join({
-        objectsOf(floor34, {"platform1", "platform1U"}),
+        platformWithStrip("platform1", {250, 10}, {200, 50}),
         platformWithStrip("platform2", {20, 10}, {210, 450}),
         platformWithStrip("platform3", {20, 10}, {140, 415}),
         platformWithStrip("platform33", {20, 10}, {50, 415}),
-        objectsOf(floor34,
-                  {"platform4", "platform4U", "platform5", "platform5U", "platform6", "platform6U", "platform7",
-                   "platform7U", "platform8", "platform8U", "platform9", "platform9U", "gate", "gate2", "gate3"}),
+        platformWithStrip("platform4", {250, 10}, {200, 350}),
+        platformWithStrip("platform5", {250, 10}, {120, 300}),
+        platformWithStrip("platform6", {250, 10}, {200, 250}),
+        platformWithStrip("platform7", {250, 10}, {120, 200}),
+        platformWithStrip("platform8", {250, 10}, {200, 150}),
+        platformWithStrip("platform9", {250, 10}, {120, 100}),
+        gate(*r.gateCentre, FirstPost::Right),
         {
             spike("spike2", {3, 10}, {210, 440}),
             spike("spike3", {3, 10}, {140, 406}),
             spike("spike4", {3, 10}, {50, 406}),
             lava("lava", {10, 10}, {165, 340}),
+            lava("lava2", {10, 10}, {165, 340}),
+            lava("lava4", {10, 10}, {165, 240}),
+            lava("lava5", {10, 10}, {165, 190}),
+            lava("lava6", {10, 10}, {165, 140}),
+            lava("lava7", {10, 10}, {165, 90}),
         },
-        objectsOf(floor34, {"lava2", "lava4", "lava5", "lava6", "lava7"}),
     });
-    r.gateCentre = floor34.gateCentre;
-    r.diamond = floor34.diamond;
+    r.diamond = {160, 260};
     r.mechanics = {lavaShuttle({{"lava", Axis::X, 90, 250},
                                 {"lava2", Axis::X, 200, 140},
                                 {"lava4", Axis::X, 280, 140},

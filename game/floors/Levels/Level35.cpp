@@ -7,12 +7,12 @@
 namespace game {
 
 LevelRecord Level35Record() {
-    const LevelRecord floor35 = Level34Record();
     LevelRecord r = climbLevel(35);
     r.wallMode = WallMode::Deadly;
-    r.towerFrame.roofAfterWalls = true;
+    r.towerFrame = towerFrames::roofOverWalls;
     r.start = {55, 500};
     r.respawn = {55, 490};
+    r.gateCentre = {270, 25};
     r.objects = join({
         platformWithStrip("platform1", {250, 10}, {320, 50}),
         {
@@ -25,7 +25,7 @@ LevelRecord Level35Record() {
             platform("platform8", {10, 50}, {200, 150}),
             platform("platform9", {10, 50}, {120, 100}),
         },
-        objectsOf(floor35, {"gate", "gate2", "gate3"}),
+        gate(*r.gateCentre, FirstPost::Right),
         {
             lava("lava", {10, 10}, {120, 330}),
             lava("lava2", {10, 10}, {120, 440}),
@@ -37,7 +37,6 @@ LevelRecord Level35Record() {
             lava("lava8", {10, 10}, {200, 170}),
         },
     });
-    r.gateCentre = floor35.gateCentre;
     r.diamond = {160, 260};
     return r;
 }

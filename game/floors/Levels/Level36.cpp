@@ -7,20 +7,20 @@
 namespace game {
 
 LevelRecord Level36Record() {
-    const LevelRecord floor36 = Level35Record();
     LevelRecord r = climbLevel(36);
     r.wallMode = WallMode::Deadly;
-    r.towerFrame.roofAfterWalls = true;
+    r.towerFrame = towerFrames::roofOverWalls;
     r.start = {35, 500};
     r.respawn = {35, 490};
+    r.gateCentre = {270, 25};
     r.objects = join({
-        objectsOf(floor36, {"platform1", "platform1U"}),
+        platformWithStrip("platform1", {250, 10}, {320, 50}),
         {
             platform("platform2", {10, 150}, {70, 450}),
             platform("platform3", {10, 150}, {120, 300}),
             platform("platform4", {10, 150}, {180, 160}),
         },
-        objectsOf(floor36, {"gate", "gate2", "gate3"}),
+        gate(*r.gateCentre, FirstPost::Right),
         {
             lava("lava", {10, 10}, {70, 370}),
             lava("lava2", {10, 10}, {120, 380}),
@@ -29,7 +29,6 @@ LevelRecord Level36Record() {
             lava("lava5", {10, 10}, {180, 80}),
         },
     });
-    r.gateCentre = floor36.gateCentre;
     r.diamond = {160, 260};
     return r;
 }

@@ -10,7 +10,7 @@ namespace game {
 LevelRecord Level37Record() {
     LevelRecord r = climbLevel(37);
     r.wallMode = WallMode::Deadly;
-    r.towerFrame.roofAfterWalls = true;
+    r.towerFrame = towerFrames::roofOverWalls;
     r.start = {55, 500};
     r.respawn = {55, 490};
     r.gateCentre = {50, 25};

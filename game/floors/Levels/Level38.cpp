@@ -1,5 +1,5 @@
-// "Floor 39": platforms and stepping blocks up to the gate shelf of
-// "Floor 38", crossed by two rows of the lava sweep every 2000 ms.
+// "Floor 39": platforms and stepping blocks up to the gate shelf in the left
+// wall, as on "Floor 38", crossed by two rows of the lava sweep every 2000 ms.
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
 #include "game/floors/mechanics/lava.h"
@@ -8,14 +8,14 @@
 namespace game {
 
 LevelRecord Level38Record() {
-    const LevelRecord floor38 = Level37Record();
     LevelRecord r = climbLevel(38);
     r.wallMode = WallMode::Deadly;
-    r.towerFrame.roofAfterWalls = true;
-    r.start = floor38.start;
-    r.respawn = floor38.respawn;
+    r.towerFrame = towerFrames::roofOverWalls;
+    r.start = {55, 500};
+    r.respawn = {55, 490};
+    r.gateCentre = {50, 25};
     r.objects = join({
-        objectsOf(floor38, {"platform1", "platform1U"}),
+        platformWithStrip("platform1", {250, 10}, {-30, 50}),
         platformWithStrip("platform2", {130, 10}, {160, 450}),
         platformWithStrip("platform3", {100, 10}, {160, 290}),
         platformWithStrip("platform4", {130, 10}, {160, 130}),
@@ -24,7 +24,7 @@ LevelRecord Level38Record() {
         platformWithStrip("platform7", {10, 10}, {60, 170}),
         platformWithStrip("platform8", {10, 10}, {100, 230}),
         platformWithStrip("platform9", {10, 10}, {140, 70}),
-        objectsOf(floor38, {"gate", "gate2", "gate3"}),
+        gate(*r.gateCentre, FirstPost::Left),
         {
             lava("lava", {300, 10}, {kSweepLeftWait, 360}),
             lava("lava2", {300, 10}, {kSweepRightWait, 360}),
@@ -32,7 +32,6 @@ LevelRecord Level38Record() {
             lava("lava4", {300, 10}, {kSweepRightWait, 200}),
         },
     });
-    r.gateCentre = floor38.gateCentre;
     r.diamond = {240, 470};
     r.mechanics = {lavaSweep({{"lava", "lava2"}, {"lava3", "lava4"}}, 2000)};
     return r;

@@ -9,7 +9,7 @@ namespace game {
 
 LevelRecord Level40Record() {
     LevelRecord r = climbLevel(40);
-    r.towerFrame = {.roofAfterWalls = true};
+    r.towerFrame = towerFrames::roofOverWalls;
     r.start = {185, 500};
     r.respawn = {185, 490};
     const WindowGrid grid{.columns = {60, 80, 100},
@@ -17,21 +17,17 @@ LevelRecord Level40Record() {
                           .dark = {{80, 190}, {60, 210}, {60, 330}, {80, 350}, {80, 410}}};
     r.gateCentre = {265, 25};
     r.objects = join({
-        {house("house2", {90, 370}, {80, 340})},
-        windows(grid),
+        houseWithWindows(house("house2", {90, 370}, {80, 340}), grid),
         {
             spike("spike2", {10, 3}, {130, 190}),
             spike("spike3", {10, 3}, {130, 290}),
             spike("spike4", {10, 3}, {130, 390}),
             spike("spike5", {10, 3}, {30, 190}),
             spike("spike6", {3, 10}, {160, 90}),
-            platform("platform1", {250, 10}, {360, 50}),
-            strip("platform1U", {250, 1}, {360, 56}),
-            platform("platform2", {10, 10}, {160, 100}),
-            strip("platform2U", {10, 1}, {160, 106}),
-            platform("platform3", {10, 10}, {190, 80}),
-            strip("platform3U", {10, 1}, {190, 86}),
         },
+        platformWithStrip("platform1", {250, 10}, {360, 50}),
+        platformWithStrip("platform2", {10, 10}, {160, 100}),
+        platformWithStrip("platform3", {10, 10}, {190, 80}),
         gate(*r.gateCentre, FirstPost::Right),
     });
     r.diamond = {23, 480};

@@ -8,19 +8,21 @@
 namespace game {
 
 LevelRecord Level41Record() {
-    const LevelRecord floor41 = Level40Record();
     LevelRecord r = climbLevel(41);
-    r.towerFrame = floor41.towerFrame;
-    r.start = floor41.start;
-    r.respawn = floor41.respawn;
+    r.towerFrame = towerFrames::roofOverWalls;
+    r.start = {185, 500};
+    r.respawn = {185, 490};
+    r.gateCentre = {265, 25};
     const WindowGrid grid{.columns = {60, 80, 100},
                           .rows = {{110, 450, 20}},
                           .dark = {{80, 190}, {60, 210}, {60, 330}, {80, 350}, {80, 410}}};
     r.objects = join({
-        {house("house2", {90, 500}, {80, 300})},
-        windows(grid),
-        objectsOf(floor41, {"spike2", "spike3", "spike4", "spike5"}),
+        houseWithWindows(house("house2", {90, 500}, {80, 300}), grid),
         {
+            spike("spike2", {10, 3}, {130, 190}),
+            spike("spike3", {10, 3}, {130, 290}),
+            spike("spike4", {10, 3}, {130, 390}),
+            spike("spike5", {10, 3}, {30, 190}),
             spike("spike7", {10, 3}, {130, 370}),
             spike("spike8", {10, 3}, {130, 350}),
             spike("spike9", {10, 3}, {130, 330}),
@@ -30,16 +32,13 @@ LevelRecord Level41Record() {
             spike("spike13", {10, 3}, {130, 80}),
             spike("spike14", {10, 3}, {30, 80}),
             spike("spike6", {3, 10}, {220, 230}),
-            platform("platform1", {250, 10}, {300, 50}),
-            strip("platform1U", {250, 1}, {300, 56}),
-            platform("platform2", {30, 10}, {220, 240}),
-            strip("platform2U", {30, 1}, {220, 246}),
         },
-        objectsOf(floor41, {"gate", "gate2", "gate3"}),
+        platformWithStrip("platform1", {250, 10}, {300, 50}),
+        platformWithStrip("platform2", {30, 10}, {220, 240}),
+        gate(*r.gateCentre, FirstPost::Right),
         {signText()},
     });
-    r.gateCentre = floor41.gateCentre;
-    r.diamond = floor41.diamond;
+    r.diamond = {23, 480};
     return r;
 }
 

@@ -9,12 +9,12 @@
 namespace game {
 
 LevelRecord Level42Record() {
-    const LevelRecord floor42 = Level41Record();
     LevelRecord r = climbLevel(42);
     r.gateDelayMs = 2000;
-    r.towerFrame = floor42.towerFrame;
-    r.start = floor42.start;
-    r.respawn = floor42.respawn;
+    r.towerFrame = towerFrames::roofOverWalls;
+    r.start = {185, 500};
+    r.respawn = {185, 490};
+    r.gateCentre = {265, 25};
     using enum WindowFill;
     const WindowGrid grid{.columns = {60, 80, 100},
                           .rows = {{110, 190, 20}, {270, 450, 20}},
@@ -32,23 +32,27 @@ LevelRecord Level42Record() {
             house("house2", {90, 300}, {80, 395}),
         },
         windows(grid),
-        objectsOf(floor42,
-                  {"spike2", "spike3", "spike4", "spike5", "spike7", "spike8", "spike9", "spike10", "spike11"}),
-        {spike("spike12", {10, 3}, {300, 200})},
-        objectsOf(floor42, {"spike13", "spike14"}),
         {
+            spike("spike2", {10, 3}, {130, 190}),
+            spike("spike3", {10, 3}, {130, 290}),
+            spike("spike4", {10, 3}, {130, 390}),
+            spike("spike5", {10, 3}, {30, 190}),
+            spike("spike7", {10, 3}, {130, 370}),
+            spike("spike8", {10, 3}, {130, 350}),
+            spike("spike9", {10, 3}, {130, 330}),
+            spike("spike10", {10, 3}, {130, 310}),
+            spike("spike11", {10, 3}, {130, 290}),
+            spike("spike12", {10, 3}, {300, 200}),
+            spike("spike13", {10, 3}, {130, 80}),
+            spike("spike14", {10, 3}, {30, 80}),
             spike("spike15", {10, 3}, {400, 200}),
+            spike("spike6", {3, 10}, {220, 230}),
         },
-        objectsOf(floor42, {"spike6"}),
-        {
-            platform("platform1", {250, 10}, {220, 50}),
-            strip("platform1U", {250, 1}, {220, 56}),
-            platform("platform2", {15, 10}, {220, 240}),
-            strip("platform2U", {15, 1}, {220, 246}),
-        },
-        objectsOf(floor42, {"gate", "gate2", "gate3", "Texten2"}),
+        platformWithStrip("platform1", {250, 10}, {220, 50}),
+        platformWithStrip("platform2", {15, 10}, {220, 240}),
+        gate(*r.gateCentre, FirstPost::Right),
+        {signText()},
     });
-    r.gateCentre = floor42.gateCentre;
     r.diamond = {290, 170};
     return r;
 }

@@ -7,16 +7,31 @@
 namespace game {
 
 LevelRecord Level45Record() {
-    const LevelRecord floor44 = Level43Record();
     LevelRecord r = climbLevel(45);
-    r.towerFrame = floor44.towerFrame;
+    r.towerFrame = towerFrames::roofOverWalls;
     r.start = {30, 500};
     r.respawn = {30, 490};
+    r.gateCentre = {265, 25};
     r.objects = join({
-        objectsOf(floor44, {"house2", "spike2", "spike3", "spike4", "spike5", "spike7", "spike8", "spike9", "spike10",
-                            "spike11", "spike12", "spike13"}),
-        {spike("spike14", {10, 3}, {45, 100})},  // inside the upper block
-        objectsOf(floor44, {"spike15", "spike16", "spike17", "spike18"}),
+        {
+            house("house2", {220, 300}, {160, 395}),
+            spike("spike2", {3, 10}, {240, 210}),
+            spike("spike3", {3, 10}, {220, 240}),
+            spike("spike4", {3, 10}, {200, 210}),
+            spike("spike5", {3, 10}, {180, 240}),
+            spike("spike7", {3, 10}, {160, 210}),
+            spike("spike8", {3, 10}, {140, 240}),
+            spike("spike9", {3, 10}, {120, 210}),
+            spike("spike10", {3, 10}, {100, 240}),
+            spike("spike11", {3, 10}, {80, 210}),
+            spike("spike12", {10, 3}, {300, 320}),
+            spike("spike13", {10, 3}, {45, 250}),
+            spike("spike14", {10, 3}, {45, 100}),  // inside the upper block
+            spike("spike15", {10, 3}, {300, 170}),
+            spike("spike16", {10, 3}, {45, 200}),
+            spike("spike17", {10, 3}, {275, 200}),
+            spike("spike18", {10, 3}, {275, 250}),
+        },
         {
             spike("spike19", {3, 10}, {65, 90}),
             spike("spike20", {3, 10}, {85, 61}),
@@ -30,15 +45,11 @@ LevelRecord Level45Record() {
             spike("spike28", {10, 3}, {275, 100}),
             house("house", {262, 110}, {140, 150}),
             houseStrip("houseU", {262, 1}, {140, 205}),
+            spike("spike6", {3, 10}, {220, 230}),
         },
-        objectsOf(floor44, {"spike6"}),
-        {
-            platform("platform1", {300, 10}, {200, 50}),
-            strip("platform1U", {300, 1}, {200, 56}),
-        },
-        objectsOf(floor44, {"gate", "gate2", "gate3"}),
+        platformWithStrip("platform1", {300, 10}, {200, 50}),
+        gate(*r.gateCentre, FirstPost::Right),
     });
-    r.gateCentre = floor44.gateCentre;
     r.diamond = {290, 60};
     return r;
 }

@@ -9,14 +9,13 @@ namespace game {
 
 LevelRecord Level46Record() {
     LevelRecord r = climbLevel(46);
-    r.towerFrame = {.roofAfterWalls = true};
+    r.towerFrame = towerFrames::roofOverWalls;
     r.start = {30, 500};
     r.respawn = {30, 490};
     const WindowGrid grid{.columns = {160}, .rows = {{100, 420, 40}}, .dark = {{160, 100}}};
     r.gateCentre = {265, 25};
     r.objects = join({
-        {house("house2", {20, 440}, {160, 275})},
-        windows(grid),
+        houseWithWindows(house("house2", {20, 440}, {160, 275}), grid),
         {
             spike("spike2", {10, 3}, {145, 400}),
             spike("spike3", {10, 3}, {145, 320}),
@@ -28,9 +27,8 @@ LevelRecord Level46Record() {
             spike("spike10", {10, 3}, {175, 240}),
             spike("spike11", {10, 3}, {175, 160}),
             spike("spike12", {10, 3}, {175, 80}),
-            platform("platform1", {300, 10}, {380, 50}),
-            strip("platform1U", {300, 1}, {380, 56}),
         },
+        platformWithStrip("platform1", {300, 10}, {380, 50}),
         gate(*r.gateCentre, FirstPost::Right),
     });
     r.diamond = {290, 60};

@@ -40,9 +40,8 @@ LevelRecord Level47Record() {
             spike("spike10", {10, 3}, {135, 240}),
             spike("spike11", {10, 3}, {135, 160}),
             spike("spike12", {10, 3}, {135, 80}),
-            platform("platform1", {30, 10}, {160, 50}),
-            strip("platform1U", {30, 1}, {160, 56}),
         },
+        platformWithStrip("platform1", {30, 10}, {160, 50}),
         gate(*r.gateCentre, FirstPost::Left),
     });
     r.diamond = {30, 60};

@@ -2,15 +2,15 @@
 // marks over its middle windows; leaving it fades the world's music.
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
+#include "game/floors/mechanics/house_blocks.h"
 #include "game/floors/mechanics/window_grid.h"
 
 namespace game {
 
 LevelRecord Level48Record() {
-    const LevelRecord floor42 = Level41Record();
     LevelRecord r = climbLevel(48);
-    r.start = floor42.start;
-    r.respawn = floor42.respawn;
+    r.start = {185, 500};
+    r.respawn = {185, 490};
     r.gateCentre = {75, 30};
     // The cells of "Floor 42", numbered in the order this floor makes them.
     const WindowGrid grid{.runs = {{100, {270, 270, 20}},
@@ -27,10 +27,12 @@ LevelRecord Level48Record() {
                                    {60, {170, 110, 20}}},
                           .dark = {{80, 190}, {60, 210}, {60, 330}, {80, 350}, {80, 410}}};
     r.objects = join({
-        objectsOf(floor42, {"house2"}),
-        windows(grid),
-        objectsOf(floor42, {"spike2", "spike3", "spike4", "spike5"}),
+        houseWithWindows(house("house2", {90, 500}, {80, 300}), grid),
         {
+            spike("spike2", {10, 3}, {130, 190}),
+            spike("spike3", {10, 3}, {130, 290}),
+            spike("spike4", {10, 3}, {130, 390}),
+            spike("spike5", {10, 3}, {30, 190}),
             spike("spike7", {10, 3}, {130, 135}),
             // Inside the block: the square never reaches them.
             spike("spike8", {10, 3}, {80, 350}),
@@ -38,11 +40,12 @@ LevelRecord Level48Record() {
             spike("spike10", {10, 3}, {80, 310}),
             spike("spike11", {10, 3}, {80, 290}),
             spike("spike12", {10, 3}, {80, 260}),
+            spike("spike13", {10, 3}, {130, 80}),
+            spike("spike14", {10, 3}, {30, 80}),
+            spike("spike6", {3, 10}, {80, 230}),
         },
-        objectsOf(floor42, {"spike13", "spike14"}),
-        {spike("spike6", {3, 10}, {80, 230})},
         gate(*r.gateCentre, FirstPost::Right),
-        objectsOf(floor42, {"Texten2"}),
+        {signText()},
     });
     r.diamond = {283, 80};
     return r;

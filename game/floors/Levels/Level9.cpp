@@ -1,5 +1,5 @@
-// "Floor 10": the wide platforms, gate and respawn point of "Floor 6", small
-// platforms zigzagging up to the gap, and spikes lining both side walls. The
+// "Floor 10": two wide platforms with a gap between them, as on "Floor 6",
+// small platforms zigzagging up to the gap, and spikes lining both side walls. The
 // last floor of the first world: its gate fades the music.
 #include "game/floors/Levels/floor_parts.h"
 #include "game/floors/floor_table.h"
@@ -7,30 +7,26 @@
 namespace game {
 
 LevelRecord Level9Record() {
-    const LevelRecord floor6 = Level5Record();
     LevelRecord r = climbLevel(9);
     r.dispatchWaitMs = 300;
     r.start = {60, 500};
-    r.respawn = floor6.respawn;
+    r.respawn = {45, 490};
+    r.gateCentre = {270, 70};
     r.objects = join({
-        objectsOf(floor6, {"platform1", "platform1U", "platform2", "platform2U"}),
         {
-            platform("platform3", {10, 10}, {240, 450}),
-            strip("platform3U", {10, 1}, {240, 456}),
-            platform("platform4", {10, 10}, {160, 400}),
-            strip("platform4U", {10, 1}, {160, 406}),
-            platform("platform5", {10, 10}, {80, 350}),
-            strip("platform5U", {10, 1}, {80, 356}),
-            platform("platform6", {10, 10}, {160, 300}),
-            strip("platform6U", {10, 1}, {160, 306}),
-            platform("platform7", {10, 10}, {240, 250}),
-            strip("platform7U", {10, 1}, {240, 256}),
-            platform("platform8", {10, 10}, {160, 200}),
-            strip("platform8U", {10, 1}, {160, 206}),
-            platform("platform9", {10, 10}, {160, 140}),
-            strip("platform9U", {10, 1}, {160, 146}),
+            platform("platform1", {250, 50}, {325, 115}),
+            strip("platform1U", {250, 1}, {325, 140}),
+            platform("platform2", {250, 50}, {-5, 115}),
+            strip("platform2U", {250, 1}, {-5, 140}),
         },
-        objectsOf(floor6, {"gate", "gate2", "gate3"}),
+        platformWithStrip("platform3", {10, 10}, {240, 450}),
+        platformWithStrip("platform4", {10, 10}, {160, 400}),
+        platformWithStrip("platform5", {10, 10}, {80, 350}),
+        platformWithStrip("platform6", {10, 10}, {160, 300}),
+        platformWithStrip("platform7", {10, 10}, {240, 250}),
+        platformWithStrip("platform8", {10, 10}, {160, 200}),
+        platformWithStrip("platform9", {10, 10}, {160, 140}),
+        gate(*r.gateCentre, FirstPost::Right),
         {
             spike("spike2", {10, 3}, {125, 95}),
             spike("spike3", {10, 3}, {195, 95}),
@@ -50,7 +46,6 @@ LevelRecord Level9Record() {
             spike("spike17", {10, 3}, {300, 450}),
         },
     });
-    r.gateCentre = floor6.gateCentre;
     r.diamond = {160, 180};
     return r;
 }

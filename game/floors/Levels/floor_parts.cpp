@@ -23,6 +23,10 @@ std::vector<LevelObject> platformWithStrip(const std::string& name, vx::Vec2 siz
     return {platform(name, size, centre), strip(name + "U", {size.x, 1}, {centre.x, centre.y + size.y / 2 + 1})};
 }
 
+std::vector<LevelObject> houseWithWindows(const LevelObject& block, const WindowGrid& grid) {
+    return join({{block}, windows(grid)});
+}
+
 std::vector<LevelObject> gate(vx::Vec2 centre, FirstPost first) {
     constexpr vx::Vec2 kPost{10, 40}, kLintel{40, 10};
     constexpr float kPostOffset = 10, kLintelRise = 10;
