@@ -1,23 +1,6 @@
 #include "game/floors/Levels/floor_parts.h"
 
-#include <algorithm>
-
-#include "engine/log.h"
-
 namespace game {
-
-std::vector<LevelObject> objectsOf(const LevelRecord& record, std::initializer_list<std::string_view> names) {
-    std::vector<LevelObject> taken;
-    for (std::string_view name : names) {
-        auto it = std::find_if(record.objects.begin(), record.objects.end(),
-                               [name](const LevelObject& object) { return object.name == name; });
-        if (it == record.objects.end())
-            vx::LogStream(vx::unprefixed("FloorParts")) << record.sceneName << " has no object " << name << " to lend";
-        else
-            taken.push_back(*it);
-    }
-    return taken;
-}
 
 std::vector<LevelObject> platformWithStrip(const std::string& name, vx::Vec2 size, vx::Vec2 centre) {
     return {platform(name, size, centre), strip(name + "U", {size.x, 1}, {centre.x, centre.y + size.y / 2 + 1})};

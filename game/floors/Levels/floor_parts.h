@@ -6,16 +6,12 @@
 #pragma once
 #include <initializer_list>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/floors/level_record.h"
 #include "game/floors/mechanics/window_grid.h"
 
 namespace game {
-
-// The named entries of the record's object list, in the order asked for.
-std::vector<LevelObject> objectsOf(const LevelRecord& record, std::initializer_list<std::string_view> names);
 
 // A platform of height h and, right after it, its underside strip: as wide,
 // 1 high, at the platform's lower edge + 1.

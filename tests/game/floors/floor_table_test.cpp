@@ -19,7 +19,7 @@
 namespace {
 
 // The folders scanned, from the top of the source tree.
-const std::vector<std::string> kFloorFolders{"game/floors/Levels"};
+const std::vector<std::string> kFloorFolders{"game/floors/Levels", "game/floors/LevelDec"};
 
 const std::set<std::string>& floorNames() {
 #define VX_FLOOR_NAME(floor) #floor,
