@@ -18,8 +18,9 @@ class Viewport {
 public:
     static constexpr float kLogicalWidth = 320;
     static constexpr float kLogicalHeight = 480;
-    // Just under what a phone-shaped (9:16) window leaves, so it still shows the screen at full width.
-    static constexpr float kMinMarginY = 44;
+    // Room for the toast boxes (down to y 520) and the floor label, and for what the bulge takes;
+    // a phone-shaped (9:16) window then shows thin margins at its sides as well.
+    static constexpr float kMinMarginY = 52;
 
     // Phone-shaped (9:16) unless told otherwise.
     Viewport() { setWindowSize(1080, 1920); }
