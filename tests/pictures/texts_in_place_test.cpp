@@ -12,10 +12,7 @@
 #include <vector>
 
 #include "game/runtime/coinCounter.h"
-#include "game/runtime/game.h"
-#include "game/runtime/insertInto.h"
-#include "tests/game/runtime/game_fixture.h"
-#include "tests/pictures/picture_env.h"
+#include "tests/pictures/game_picture.h"
 
 namespace vx {
 namespace {
@@ -45,31 +42,20 @@ void PrintTo(const PixelBox& b, std::ostream* os) {
         room.bottom - ink.bottom >= clear)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "ink " << ::testing::PrintToString(ink) << " in room "
-                                         << ::testing::PrintToString(room) << ", clear by left "
-                                         << ink.left - room.left << ", right " << room.right - ink.right << ", top "
-                                         << ink.top - room.top << ", bottom " << room.bottom - ink.bottom;
+                                         << ::testing::PrintToString(room) << ", clear by left " << ink.left - room.left
+                                         << ", right " << room.right - ink.right << ", top " << ink.top - room.top
+                                         << ", bottom " << room.bottom - ink.bottom;
 }
 
-class TextsInPlace : public ::testing::Test {
+class TextsInPlace : public test::GamePicture {
 protected:
+    TextsInPlace() : GamePicture(kWindowW, kWindowH) {}
+
     void SetUp() override {
-        taker_ = test::makeTaker(reason_);
-        if (!taker_) GTEST_SKIP() << reason_;
-        engine_.storage.setDocumentsDir(docs_.path);
-        engine_.viewport.setWindowSize(kWindowW, kWindowH);
-        game_ = gametest::wiredGame(engine_, game::Settings{});
-        game_->launch();
+        GamePicture::SetUp();
+        if (IsSkipped()) return;
         engine_.advanceMs(9000);
         ASSERT_EQ(engine_.scenes.current(), "menu");
-    }
-    void TearDown() override { game_.reset(); }
-
-    // The topmost object of that name: one an earlier scene left lies under this one's.
-    DisplayObject* named(const std::string& name) {
-        const auto& children = engine_.display.children(game_->groupInserting().content());
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (engine_.display.get(*it)->name == name) return engine_.display.get(*it);
-        return nullptr;
     }
 
     // The pixels that change, in the same frame, when `name` is painted in the
@@ -97,23 +83,7 @@ protected:
         return box;
     }
 
-    PixelBox window() const {
-        return {0, 0, engine_.viewport.windowWidth() - 1, engine_.viewport.windowHeight() - 1};
-    }
-
-    void walkIntoTheClimbGate() {
-        engine_.input.queueKey(true, "right");
-        for (int frame = 0; frame < 600 && engine_.scenes.current() != "ClimbStart"; ++frame) engine_.advanceFrames(1);
-        engine_.input.queueKey(false, "right");
-        ASSERT_EQ(engine_.scenes.current(), "ClimbStart");
-        engine_.advanceMs(1000);
-    }
-
-    std::string reason_;
-    std::unique_ptr<sdl::PictureTaker> taker_;
-    gametest::TempDir docs_;
-    Engine engine_;
-    std::unique_ptr<game::Game> game_;
+    PixelBox window() const { return {0, 0, engine_.viewport.windowWidth() - 1, engine_.viewport.windowHeight() - 1}; }
 };
 
 TEST_F(TextsInPlace, TheMenusSignsHoldTheirTexts) {
@@ -141,8 +111,8 @@ TEST_F(TextsInPlace, TheTopBarShowsWholeAtEveryWindowShape) {
     struct Shape {
         int width, height;
     };
-    for (const Shape s : {Shape{kWindowW, kWindowH}, Shape{900, 2000}, Shape{960, 1440}, Shape{1200, 1200},
-                          Shape{1920, 1080}}) {
+    for (const Shape s :
+         {Shape{kWindowW, kWindowH}, Shape{900, 2000}, Shape{960, 1440}, Shape{1200, 1200}, Shape{1920, 1080}}) {
         engine_.viewport.setWindowSize(s.width, s.height);
         for (const char* text : {"FloorText", "quit", "lifeCounter"})
             EXPECT_TRUE(liesWithin(drawnBox(text), window(), kClear)) << text << " at " << s.width << " x " << s.height;
