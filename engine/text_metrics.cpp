@@ -5,7 +5,6 @@
 namespace vx {
 
 TextBox estimateTextBox(const std::string& text, float fontSize) {
-    constexpr float kCharWidthPerSize = 0.6f;
     int widest = 0, lines = 1, line = 0;
     for (unsigned char c : text) {
         if (c == '\n') {

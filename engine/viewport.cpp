@@ -7,7 +7,7 @@ namespace vx {
 void Viewport::setWindowSize(int widthPx, int heightPx) {
     width_ = std::max(1, widthPx);
     height_ = std::max(1, heightPx);
-    scale_ = std::min(width_ / kLogicalWidth, height_ / kLogicalHeight);
+    scale_ = std::min(width_ / kLogicalWidth, height_ / (kLogicalHeight + 2 * kMinMarginY));
     offsetX_ = (width_ - kLogicalWidth * scale_) / 2;
     offsetY_ = (height_ - kLogicalHeight * scale_) / 2;
 }

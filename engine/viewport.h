@@ -1,5 +1,8 @@
 // The letterbox transform: the 320 x 480 logical screen scaled uniformly to fit
-// the window and centred, leaving equal margins on the long side.
+// the window and centred, leaving equal margins on the long side. Above and
+// below, the margins never shrink under kMinMarginY, so the top bar and the
+// toasts that the game puts there show whole at any window shape, clear of the
+// CRT bulge that eats the picture's edges.
 #pragma once
 #include "engine/vec2.h"
 
@@ -15,6 +18,9 @@ class Viewport {
 public:
     static constexpr float kLogicalWidth = 320;
     static constexpr float kLogicalHeight = 480;
+    // Room for the toast boxes (down to y 520) and the floor label, and for what the bulge takes;
+    // a phone-shaped (9:16) window then shows thin margins at its sides as well.
+    static constexpr float kMinMarginY = 52;
 
     // Phone-shaped (9:16) unless told otherwise.
     Viewport() { setWindowSize(1080, 1920); }

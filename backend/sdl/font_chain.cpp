@@ -1,9 +1,12 @@
 #include "backend/sdl/font_chain.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "backend/sdl/utf8.h"
 #include "engine/log.h"
+#include "engine/text_metrics.h"
 
 namespace vx::sdl {
 
@@ -26,29 +29,42 @@ TTF_Font* FontChain::open(const std::string& fileName) {
     TTF_Font* font = nullptr;
     if (const TtfLibrary* library = ttf()) {
         const std::string path = (assetsDir_ / fileName).string();
-        font = library->openFont(path.c_str(), 16);
+        constexpr int kMeasuredAt = 16;
+        font = library->openFont(path.c_str(), kMeasuredAt);
+        int advance = 0, height = 0;
         if (!font)
             vx::logf(vx::unprefixed("text"), "font %s not loaded (%s): its texts use the fallback fonts", path.c_str(),
                      SDL_GetError());
+        else if (library->sizeUtf8(font, "0", &advance, &height) == 0 && advance > 0)
+            advancePerSize_[font] = float(advance) / float(kMeasuredAt);
+        if (font) sizes_[font] = kMeasuredAt;
     }
     fonts_[fileName] = font;
     return font;
 }
 
-std::vector<TTF_Font*> FontChain::chain(const std::string& fontFile, int pixelSize) {
+int FontChain::glyphSize(TTF_Font* first, int textPixels) const {
+    const auto measured = advancePerSize_.find(first);
+    if (measured == advancePerSize_.end()) return textPixels;
+    // A whole-pixel advance, or the hinting rounds each glyph's up past the box.
+    const float advance = std::max(1.f, std::floor(float(textPixels) * vx::kCharWidthPerSize));
+    return std::max(1, int(std::floor(advance / measured->second + 1e-3f)));
+}
+
+std::vector<TTF_Font*> FontChain::chain(const std::string& fontFile, int textPixels) {
     std::vector<TTF_Font*> fonts;
-    auto add = [&](const std::string& name) {
-        TTF_Font* font = open(name);
-        if (!font) return;
+    if (TTF_Font* font = open(fontFile)) fonts.push_back(font);
+    for (const char* fallback : kFallbackFiles)
+        if (TTF_Font* font = open(fallback)) fonts.push_back(font);
+    if (fonts.empty()) return fonts;
+    const int pixelSize = glyphSize(fonts[0], textPixels);
+    for (TTF_Font* font : fonts) {
         int& size = sizes_[font];
         if (size != pixelSize) {
             ttf_->setFontSize(font, pixelSize);
             size = pixelSize;
         }
-        fonts.push_back(font);
-    };
-    add(fontFile);
-    for (const char* fallback : kFallbackFiles) add(fallback);
+    }
     return fonts;
 }
 

@@ -80,7 +80,7 @@ TextBitmap renderText(FontChain& fontChain, const std::string& text, const std::
     }
     // Lines follow the engine's advance, not the font's own (much wider) line gap,
     // so the block is as tall as the text's box. Each line sits in a slot one size
-    // high, its baseline where the font's ascent and descent, shrunk to that
+    // high, its baseline where the font's ascent and descent, fitted to that
     // size, put it; the margin keeps any glyph that reaches past its slot, and
     // being even on both sides it leaves the block's centre alone.
     const float advance = lineAdvance(float(pixelSize));

@@ -70,9 +70,9 @@ TEST(HitTest, ShapesVisibilityAndFilterContent) {
              return t;
          },
          305, -13, true},
-        {"text keeps its estimated box", [](Display& d) { return d.newText({}, "XX\nX", 0, 0, "font", 10); }, 5.5f,
-         9.5f, true},
-        {"just outside the estimated box", [](Display& d) { return d.newText({}, "XX\nX", 0, 0, "font", 10); }, 6.5f, 0,
+        {"text keeps its estimated box", [](Display& d) { return d.newText({}, "XX\nX", 0, 0, "font", 10); }, 3.5f, 9,
+         true},
+        {"just outside the estimated box", [](Display& d) { return d.newText({}, "XX\nX", 0, 0, "font", 10); }, 4.5f, 0,
          false},
         {"line", [](Display& d) { return d.newLine({}, 0, 0, 10, 0); }, 0, 0, false},
         {"group's offset applies",

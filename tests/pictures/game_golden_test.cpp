@@ -12,29 +12,14 @@
 #include "game/floors/level_scene.h"
 #include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
-#include "tests/game/runtime/game_fixture.h"
-#include "tests/pictures/picture_env.h"
+#include "tests/pictures/game_picture.h"
 
 namespace vx {
 namespace {
 
-class GameGoldenPicture : public ::testing::Test {
+class GameGoldenPicture : public test::GamePicture {
 protected:
-    void SetUp() override {
-        taker_ = test::makeTaker(reason_);
-        if (!taker_) GTEST_SKIP() << reason_;
-        engine_.storage.setDocumentsDir(docs_.path);
-        engine_.viewport.setWindowSize(180, 320);
-        game_ = gametest::wiredGame(engine_, game::Settings{});
-        game_->launch();
-    }
-    void TearDown() override { game_.reset(); }
-
-    std::string reason_;
-    std::unique_ptr<sdl::PictureTaker> taker_;
-    gametest::TempDir docs_;
-    Engine engine_;
-    std::unique_ptr<game::Game> game_;
+    GameGoldenPicture() : GamePicture(180, 320) {}
 };
 
 TEST_F(GameGoldenPicture, SplashAt2500Ms) {
@@ -53,11 +38,7 @@ TEST_F(GameGoldenPicture, MenuAtRest) {
 TEST_F(GameGoldenPicture, FloorOnesTapToPlayCard) {
     engine_.advanceMs(9000);
     ASSERT_EQ(engine_.scenes.current(), "menu");
-    engine_.input.queueKey(true, "right");  // walk into the Climb gate
-    for (int frame = 0; frame < 600 && engine_.scenes.current() != "ClimbStart"; ++frame) engine_.advanceFrames(1);
-    engine_.input.queueKey(false, "right");
-    ASSERT_EQ(engine_.scenes.current(), "ClimbStart");
-    engine_.advanceMs(1000);
+    walkIntoTheClimbGate();
     EXPECT_TRUE(test::matchesGolden(taker_->take(engine_), "game-floor1-card"));
 }
 
@@ -73,9 +54,7 @@ TEST_F(GameGoldenPicture, FloorFortyTwoShowsItsSign) {
     EXPECT_TRUE(test::matchesGolden(withSign, "game-floor42-sign"));
 
     // The next frame without the sign differs where it stands, (82, 78): the glyph drew.
-    vx::DisplayObject* sign = nullptr;
-    for (ObjectId id : engine_.display.children(game_->groupInserting().content()))
-        if (engine_.display.get(id)->name == "Texten2") sign = engine_.display.get(id);
+    vx::DisplayObject* sign = named("Texten2");
     ASSERT_NE(sign, nullptr);
     sign->visible = false;
     engine_.advanceFrames(1);

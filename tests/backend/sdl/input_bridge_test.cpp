@@ -92,6 +92,7 @@ TEST(InputBridge, MotionWithoutAButtonIsNoTouch) {
 
 TEST(InputBridge, FingersAreTouchesWithTheirOwnIds) {
     Engine e;
+    e.viewport.setWindowSize(1080, 2160);  // the screen across the whole width, 3.375 px a unit
     e.input.setMultitouch(true);
     Recorder r(e);
     InputBridge bridge(e.input, e.viewport);

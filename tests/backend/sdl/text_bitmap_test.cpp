@@ -60,6 +60,19 @@ TEST_F(TextBitmapTest, EveryLinesInkLiesInsideTheTextsBox) {
     }
 }
 
+// Hit-testing and the signs' room are measured by the engine's box: the drawn
+// text is as wide, to a pixel a glyph, and never wider.
+TEST_F(TextBitmapTest, ALineIsAsWideAsTheEnginesBox) {
+    const std::string text = "Complete \n climb to\n unlock ";
+    for (const char* font : {"vornelfont.ttf", "gameFont.ttf"})
+        for (int size : {12, 20, 41, 152}) {
+            const TextBitmap b = renderText(fonts, text, font, size);
+            const float boxWidth = estimateTextBox(text, float(size)).width;
+            EXPECT_LE(float(b.width), boxWidth + 1) << font << " at " << size;
+            EXPECT_GE(float(b.width), boxWidth - 9) << font << " at " << size;
+        }
+}
+
 TEST_F(TextBitmapTest, LinesAreLeftAlignedAndLeadingBlanksKept) {
     const TextBitmap b = renderText(fonts, "x\n    x", "vornelfont.ttf", 20);
     const int line = b.height / 2;
