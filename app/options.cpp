@@ -1,8 +1,23 @@
 #include "app/options.h"
 
+#include <charconv>
 #include <cstdlib>
 
+#include "engine/quoted.h"
+
 namespace app {
+namespace {
+
+// Every unsigned 64-bit value, in decimal digits only.
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return seed;
+}
+
+}  // namespace
 
 const char* const kUsage =
     "usage: vexabit-climb [--docs DIR] [--seed N]\n"
@@ -42,11 +57,10 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
         } else if (a == "--docs") {
             if (!value(o.docs)) return OptionsError{"--docs needs a directory"};
         } else if (a == "--seed") {
-            if (!value(seed) || seed.find_first_not_of("0123456789") != std::string::npos || seed.size() > 19)
-                return OptionsError{"--seed needs a whole number"};
-            o.seed = std::stoull(seed);
+            if (!value(seed) || !(o.seed = parseSeed(seed)))
+                return OptionsError{"--seed needs a whole number from 0 to 18446744073709551615"};
         } else {
-            return OptionsError{"unknown option " + a};
+            return OptionsError{"unknown option " + vx::printable(a)};
         }
     }
     if (o.help) return o;
