@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Target {
-    fs::path path;                // where the new file goes: the file a link leads to, when it is one
-    std::optional<mode_t> mode;   // the old file's, kept
+    fs::path path;               // where the new file goes: the file a link leads to, when it is one
+    std::optional<mode_t> mode;  // the old file's, kept
     std::string problem;
 };
 
