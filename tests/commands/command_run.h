@@ -13,10 +13,10 @@
 namespace commandtest {
 
 struct Launch {
-    std::vector<std::string> args;           // after the command's own name
-    std::vector<std::string> unsetEnv;       // variables the run does not see
-    std::vector<std::string> setEnv;         // NAME=VALUE
-    std::optional<long> fileSizeLimit;       // bytes, as `ulimit -f` sets it
+    std::vector<std::string> args;      // after the command's own name
+    std::vector<std::string> unsetEnv;  // variables the run does not see
+    std::vector<std::string> setEnv;    // NAME=VALUE
+    std::optional<long> fileSizeLimit;  // bytes, as `ulimit -f` sets it
     std::filesystem::path workDir = ".";
 };
 

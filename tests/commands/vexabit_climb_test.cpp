@@ -69,12 +69,12 @@ TEST_F(VexabitClimb, RefusesASnapshotOrPictureOntoWhatIsNotARegularFileAtOnceAnd
             CommandRun run(headless(script("frames 1\n" + std::string(command) + " " + t.target.string() + "\n")),
                            logs_.path);
             EXPECT_EQ(exitCode(run.finish()), 2);
-            EXPECT_EQ(run.err(), "line 2: cannot write " + std::string(command) + " " + t.target.string() +
-                                     ": it is " + t.kind + ", not a file\n");
+            EXPECT_EQ(run.err(), "line 2: cannot write " + std::string(command) + " " + t.target.string() + ": it is " +
+                                     t.kind + ", not a file\n");
             EXPECT_EQ(fs::symlink_status(t.target).type(), t.type);
         }
     }
-    EXPECT_EQ(filesInWork(), (std::set<std::string>{"folder", "full", "no-reader", "run.script"}) ) ;
+    EXPECT_EQ(filesInWork(), (std::set<std::string>{"folder", "full", "no-reader", "run.script"}));
 }
 
 TEST_F(VexabitClimb, AFailedWriteLeavesTheFileThatWasThereAndNothingBesideIt) {
@@ -139,11 +139,7 @@ TEST_F(VexabitClimb, TakesEverySeedOfSixtyFourBits) {
         const char* seed;
         int status;
     } cases[] = {
-        {"0", 0},
-        {"18446744073709551615", 0},
-        {"18446744073709551616", 2},
-        {"99999999999999999999", 2},
-        {"-1", 2},
+        {"0", 0},  {"18446744073709551615", 0}, {"18446744073709551616", 2}, {"99999999999999999999", 2}, {"-1", 2},
         {"+1", 2},
     };
     for (const auto& c : cases) {
@@ -164,7 +160,8 @@ TEST_F(VexabitClimb, WithNoDisplayNamesACommandThatRunsFromTheCheckoutAsItStands
     launch.setEnv = {"SDL_VIDEODRIVER=x11"};
     CommandRun run(launch, logs_.path);
     EXPECT_EQ(exitCode(run.finish()), 1);
-    EXPECT_NE(run.err().find("run `./play --headless --script FILE` from the checkout's top instead"), std::string::npos)
+    EXPECT_NE(run.err().find("run `./play --headless --script FILE` from the checkout's top instead"),
+              std::string::npos)
         << run.err();
     const char* source = std::getenv("VX_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
@@ -291,10 +288,11 @@ TEST_F(VexabitClimb, ASignalRemovesTheTemporaryDocumentsFolderAndEndsTheRunAsTha
     for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(sig));
         Launch launch;
-        launch.args = {"--headless", "--script", script("frames 1\nsnapshot started\nframes 100000000\n").string()};
+        launch.args = {"--headless", "--script",
+                       script("await menu 6000\nsnapshot started\nframes 100000000\n").string()};
         launch.workDir = work_.path;
         CommandRun run(launch, logs_.path);
-        // Once `started` is there, the game runs the long stretch of frames, its saves in the folder.
+        // Once `started` is there, the menu has saved into the folder and the long stretch of frames runs.
         ASSERT_TRUE(waitFor([&] { return fs::exists(work_.path / "started"); })) << run.err();
         const fs::path folder = folderNamedIn(run.err());
         ASSERT_TRUE(fs::is_directory(folder)) << run.err();
