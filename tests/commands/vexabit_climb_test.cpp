@@ -289,10 +289,11 @@ TEST_F(VexabitClimb, ASignalRemovesTheTemporaryDocumentsFolderAndEndsTheRunAsTha
         SCOPED_TRACE(strsignal(sig));
         Launch launch;
         launch.args = {"--headless", "--script",
-                       script("await menu 6000\nsnapshot started\nframes 100000000\n").string()};
+                       script("await menu 6000\npicture shown.png\nsnapshot started\nframes 100000000\n").string()};
         launch.workDir = work_.path;
         CommandRun run(launch, logs_.path);
-        // Once `started` is there, the menu has saved into the folder and the long stretch of frames runs.
+        // Once `started` is there, the menu has saved into the folder and the long stretch of frames runs. The
+        // picture before it has started SDL, which must not take the signals over.
         ASSERT_TRUE(waitFor([&] { return fs::exists(work_.path / "started"); })) << run.err();
         const fs::path folder = folderNamedIn(run.err());
         ASSERT_TRUE(fs::is_directory(folder)) << run.err();
@@ -301,7 +302,7 @@ TEST_F(VexabitClimb, ASignalRemovesTheTemporaryDocumentsFolderAndEndsTheRunAsTha
         const int status = run.finish();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "wait status " << status;
         EXPECT_FALSE(fs::exists(folder));
-        fs::remove(work_.path / "started");
+        for (const char* made : {"started", "shown.png"}) fs::remove(work_.path / made);
     }
 }
 
