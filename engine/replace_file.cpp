@@ -58,7 +58,8 @@ Target resolve(const std::string& path) {
 // A name of its own beside the target: O_EXCL never takes over a file that is there.
 int openBeside(const fs::path& target, fs::path& made) {
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string stem = "." + target.filename().string().substr(0, 64) + ".partial-" + std::to_string(::getpid());
+    std::string stem(".");
+    stem.append(target.filename().string(), 0, 64).append(".partial-").append(std::to_string(::getpid()));
     for (int attempt = 0; attempt < 100; ++attempt) {
         made = dir / (stem + "-" + std::to_string(attempt));
         const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
