@@ -1,5 +1,6 @@
 // Where the game saves: the --docs directory when given; for the headless
-// runner otherwise a fresh temporary one, named in the log and removed at exit,
+// runner otherwise a fresh temporary one, named in the log and removed at exit
+// (and on the signals app::StopSignals catches),
 // so a script never overwrites a player's progress; for the window the
 // player's own folder.
 #pragma once

@@ -1,8 +1,23 @@
 #include "app/options.h"
 
+#include <charconv>
 #include <cstdlib>
 
+#include "engine/quoted.h"
+
 namespace app {
+namespace {
+
+// Every unsigned 64-bit value, in decimal digits only.
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return seed;
+}
+
+}  // namespace
 
 const char* const kUsage =
     "usage: vexabit-climb [--docs DIR] [--seed N]\n"
@@ -15,7 +30,8 @@ const char* const kUsage =
     "  --headless     run the game with no window and no sound device, replaying\n"
     "                 the script FILE (one command per line: wait, frames, touch,\n"
     "                 tap, key, snapshot, picture, await); without --docs it saves\n"
-    "                 into a fresh temporary directory, removed at exit\n"
+    "                 into a fresh temporary directory, removed at exit and on\n"
+    "                 SIGINT, SIGTERM or SIGHUP\n"
     "  --script FILE  the script the headless runner replays\n"
     "  --docs DIR     the documents directory the game saves into\n"
     "  --seed N       seeds the game's random numbers; without it the window game\n"
@@ -42,11 +58,10 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
         } else if (a == "--docs") {
             if (!value(o.docs)) return OptionsError{"--docs needs a directory"};
         } else if (a == "--seed") {
-            if (!value(seed) || seed.find_first_not_of("0123456789") != std::string::npos || seed.size() > 19)
-                return OptionsError{"--seed needs a whole number"};
-            o.seed = std::stoull(seed);
+            if (!value(seed) || !(o.seed = parseSeed(seed)))
+                return OptionsError{"--seed needs a whole number from 0 to 18446744073709551615"};
         } else {
-            return OptionsError{"unknown option " + a};
+            return OptionsError{"unknown option " + vx::printable(a)};
         }
     }
     if (o.help) return o;

@@ -24,9 +24,13 @@ void Engine::advanceFrames(int frames) {
 }
 
 void Engine::advanceMs(double ms) {
-    // Tolerates rounding in ms computed from frame times (1000 / 60 * n).
-    const double frames = std::ceil(ms * kFramesPerSecond / 1000.0 - 1e-9);
+    const double frames = framesIn(ms);
     for (double i = 0; i < frames; ++i) step();
+}
+
+double Engine::framesIn(double ms) {
+    // Tolerates rounding in ms computed from frame times (1000 / 60 * n).
+    return std::ceil(ms * kFramesPerSecond / 1000.0 - 1e-9);
 }
 
 void Engine::step() {

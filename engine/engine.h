@@ -50,7 +50,9 @@ public:
     [[nodiscard]] Subscription subscribeFrame(std::function<void()> fn);
 
     void advanceFrames(int frames = 1);
-    void advanceMs(double ms);  // whole frames: ceil(ms * 60 / 1000)
+    void advanceMs(double ms);  // whole frames: framesIn(ms)
+    // The frames advanceMs(ms) advances: ceil(ms * 60 / 1000).
+    static double framesIn(double ms);
 
     std::uint64_t frame() const { return frame_; }
     double timeMs() const { return frameTimeMs(frame_); }

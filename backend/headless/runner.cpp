@@ -1,27 +1,45 @@
 #include "backend/headless/runner.h"
 
-#include <fstream>
+#include <sstream>
 
-#include "backend/headless/script_file.h"
+#include "engine/quoted.h"
+#include "engine/replace_file.h"
 
 namespace vx::headless {
 namespace {
 
-bool writeSnapshot(const Engine& engine, const GameView& view, const std::string& path) {
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) return false;
-    // Saved files are the player's: bytes that are not UTF-8 are replaced, never fatal.
-    out << takeSnapshot(engine, view).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.flush();
-    return bool(out);
+bool stopRequested(const RunHooks& hooks) { return hooks.stopRequested && hooks.stopRequested(); }
+
+// Advances one frame at a time, so that a long wait still stops between two frames when asked to.
+bool advance(Engine& engine, double frames, const RunHooks& hooks) {
+    for (double i = 0; i < frames; ++i) {
+        if (stopRequested(hooks)) return false;
+        engine.advanceFrames(1);
+    }
+    return true;
 }
 
-// Runs one command; returns 0, or 2 with the reason on `err`.
+std::string snapshotText(const Engine& engine, const GameView& view) {
+    // Saved files are the player's: bytes that are not UTF-8 are replaced, never fatal.
+    return takeSnapshot(engine, view).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+// Runs one command; returns 0, or 2 with the reason on `err`, or kStoppedStatus.
 int runCommand(Engine& engine, const ScriptCommand& cmd, const RunHooks& hooks, std::ostream& err) {
     using T = ScriptCommand::Type;
+    const auto fail = [&](const std::string& why) {
+        err << "line " << cmd.line << ": " << why << '\n';
+        return 2;
+    };
+    if (stopRequested(hooks)) return kStoppedStatus;
+    const std::string shown = printable(cmd.text);
     switch (cmd.type) {
-        case T::Wait: engine.advanceMs(cmd.ms); break;
-        case T::Frames: engine.advanceFrames(cmd.frames); break;
+        case T::Wait:
+            if (!advance(engine, Engine::framesIn(cmd.ms), hooks)) return kStoppedStatus;
+            break;
+        case T::Frames:
+            if (!advance(engine, cmd.frames, hooks)) return kStoppedStatus;
+            break;
         case T::Touch: engine.input.queueTouch(cmd.phase, cmd.touchId, cmd.x, cmd.y); break;
         case T::Tap:
             engine.input.queueTouch(TouchPhase::Began, kTapTouchId, cmd.x, cmd.y);
@@ -30,29 +48,26 @@ int runCommand(Engine& engine, const ScriptCommand& cmd, const RunHooks& hooks, 
         case T::Key: engine.input.queueKey(cmd.down, cmd.text); break;
         case T::Await: {
             const double until = engine.timeMs() + cmd.ms;
-            while (engine.scenes.current() != cmd.text && engine.timeMs() < until) engine.advanceFrames(1);
+            while (engine.scenes.current() != cmd.text && engine.timeMs() < until)
+                if (!advance(engine, 1, hooks)) return kStoppedStatus;
             if (engine.scenes.current() != cmd.text) {
-                err << "line " << cmd.line << ": scene " << cmd.text << " not shown within " << cmd.ms
-                    << " ms (the scene is " << engine.scenes.current() << ")\n";
-                return 2;
+                std::ostringstream why;
+                why << "scene " << shown << " not shown within " << cmd.ms << " ms (the scene is "
+                    << printable(engine.scenes.current()) << ")";
+                return fail(why.str());
             }
             break;
         }
         case T::Snapshot:
-            if (!writeSnapshot(engine, hooks.view, cmd.text)) {
-                err << "line " << cmd.line << ": cannot write snapshot " << cmd.text << '\n';
-                return 2;
-            }
+            if (const std::string why = replaceFile(cmd.text, snapshotText(engine, hooks.view)); !why.empty())
+                return fail("cannot write snapshot " + shown + ": " + why);
             break;
         case T::Picture:
-            if (!hooks.picture) {
-                err << "line " << cmd.line << ": pictures need the SDL backend, which this build lacks\n";
-                return 2;
-            }
-            if (!hooks.picture(engine, cmd.text)) {
-                err << "line " << cmd.line << ": cannot write picture " << cmd.text << '\n';
-                return 2;
-            }
+            if (!hooks.picture) return fail("pictures need the SDL backend, which this build lacks");
+            // Refused before the frame is rendered, which takes a while.
+            if (const std::string why = whyNotReplaceable(cmd.text); !why.empty())
+                return fail("cannot write picture " + shown + ": " + why);
+            if (!hooks.picture(engine, cmd.text)) return fail("cannot write picture " + shown);
             break;
     }
     return 0;
@@ -85,16 +100,18 @@ int runScript(Engine& engine, const std::vector<ScriptCommand>& script, const Ru
     return 0;
 }
 
-int runScriptFile(Engine& engine, const std::string& path, const RunHooks& hooks, std::ostream& err,
+int checkScriptFile(ScriptFile& file, std::ostream& err) {
+    return eachCommand(file, err, [](const ScriptCommand&) { return 0; });
+}
+
+int runScriptFile(Engine& engine, ScriptFile& checked, const RunHooks& hooks, std::ostream& err,
                   const std::function<void()>& start) {
-    ScriptFile file(path);
-    if (const int status = eachCommand(file, err, [](const ScriptCommand&) { return 0; }); status != 0) return status;
-    if (!file.rewind()) {
-        err << file.error() << '\n';
+    if (!checked.rewind()) {
+        err << checked.error() << '\n';
         return 2;
     }
     start();
-    return eachCommand(file, err, [&](const ScriptCommand& cmd) { return runCommand(engine, cmd, hooks, err); });
+    return eachCommand(checked, err, [&](const ScriptCommand& cmd) { return runCommand(engine, cmd, hooks, err); });
 }
 
 }  // namespace vx::headless

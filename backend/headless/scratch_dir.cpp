@@ -29,11 +29,12 @@ fs::path scratchRoot() {
 }  // namespace
 
 ScratchDir::ScratchDir() {
-    std::string pattern = (scratchRoot() / "vx-docs-XXXXXX").string();
+    const std::string name = "vx-docs-" + std::to_string(::getpid());
+    std::string pattern = (scratchRoot() / (name + "-XXXXXX")).string();
     if (mkdtemp(pattern.data())) {
         path_ = pattern;
     } else {
-        path_ = systemTemp() / ("vx-docs-" + std::to_string(::getpid()));
+        path_ = systemTemp() / name;
         vx::LogStream(vx::unprefixed("runner")) << "cannot make a scratch directory; using " << path_;
         std::error_code ec;
         fs::create_directories(path_, ec);

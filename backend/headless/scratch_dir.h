@@ -1,6 +1,8 @@
 // A fresh, private directory for documents directories, removed with its
 // contents when it goes. It lies in memory (/dev/shm) where the system has
-// that: every saved value is flushed to its disk, and runs save often.
+// that: every saved value is flushed to its disk, and runs save often. Its
+// name holds the process id, so that a folder a killed run left behind can be
+// told from a live run's.
 #pragma once
 #include <filesystem>
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/engine.h"
+#include "engine/quoted.h"
 
 namespace vx::headless {
 namespace {
@@ -105,7 +106,7 @@ std::string parseCommand(const std::string& word, Words& in, ScriptCommand& cmd)
         cmd.text = in.next();
         if ((dir != "down" && dir != "up") || cmd.text.empty()) return "key needs down|up and a key name";
         if (!isKeyName(cmd.text))
-            return "unknown key '" + cmd.text +
+            return "unknown key '" + printable(cmd.text) +
                    "' (keys: left, right, up, down, escape, back, space, return, tab, "
                    "backspace, a to z, 0 to 9)";
         cmd.type = T::Key;
@@ -119,9 +120,11 @@ std::string parseCommand(const std::string& word, Words& in, ScriptCommand& cmd)
     } else if (word == "snapshot" || word == "picture") {
         cmd.text = in.next();
         if (cmd.text.empty()) return word + " needs a file name";
+        // The system would take the name only up to the NUL and write another file.
+        if (cmd.text.find('\0') != std::string::npos) return word + " needs a file name without NUL bytes";
         cmd.type = word == "snapshot" ? T::Snapshot : T::Picture;
     } else {
-        return "unknown command '" + word + "'";
+        return "unknown command '" + printable(word) + "'";
     }
     if (!in.atEnd()) return "unexpected text after " + word;
     return "";

@@ -6,31 +6,24 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <string_view>
+
+#include "engine/file_kind.h"
+#include "engine/quoted.h"
 
 namespace vx::headless {
-namespace {
 
-const char* kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
-}
-
-}  // namespace
-
-ScriptFile::ScriptFile(const std::string& path) : path_(path) {
+ScriptFile::ScriptFile(const std::string& path) : path_(printable(path)) {
     // Without O_NONBLOCK, opening a FIFO nobody writes to would wait for ever.
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat info {};
     if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
-        error_ = "cannot read script " + path + ": " + std::strerror(errno);
+        error_ = "cannot read script " + path_ + ": " + std::strerror(errno);
     } else if (!S_ISREG(info.st_mode)) {
-        error_ = "script " + path + " is " + kindOf(info.st_mode) + ", not a file";
+        error_ = "script " + path_ + " is " + fileKind(info.st_mode) + ", not a file";
     } else if (info.st_size > kMaxBytes) {
-        error_ = "script " + path + " is larger than the runner takes (1 GiB)";
+        error_ = "script " + path_ + " is larger than the runner takes (1 GiB)";
     }
 }
 
@@ -38,23 +31,39 @@ ScriptFile::~ScriptFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+// Fills the whole buffer unless the file ends first, so that both readings cut the file into the same blocks.
 bool ScriptFile::fill() {
-    ssize_t got = 0;
-    do {
-        got = ::read(fd_, buffer_.data(), buffer_.size());
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) {
-        error_ = "cannot read script " + path_ + ": " + std::strerror(errno);
-        return false;
+    std::size_t got = 0;
+    while (got < buffer_.size()) {
+        const ssize_t n = ::read(fd_, buffer_.data() + got, buffer_.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error_ = "cannot read script " + path_ + ": " + std::strerror(errno);
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
     }
-    bytesRead_ += got;
+    bytesRead_ += static_cast<std::int64_t>(got);
     if (bytesRead_ > kMaxBytes) {
         error_ = "script " + path_ + " is larger than the runner takes (1 GiB)";
         return false;
     }
     pos_ = 0;
-    end_ = static_cast<std::size_t>(got);
+    end_ = got;
+    const std::size_t block = blocksRead_++;
+    if (!rereading_) {
+        blocks_.push_back({got, std::hash<std::string_view>{}({buffer_.data(), got})});
+    } else if (!sameAsFirstReading(block)) {
+        error_ = "script " + path_ + " changed while it ran; stopped before line " + std::to_string(lineNumber_ + 1);
+        return false;
+    }
     return got > 0;
+}
+
+bool ScriptFile::sameAsFirstReading(std::size_t block) {
+    return block < blocks_.size() && blocks_[block].bytes == end_ &&
+           blocks_[block].hash == std::hash<std::string_view>{}({buffer_.data(), end_});
 }
 
 bool ScriptFile::nextLine(std::string& line) {
@@ -92,6 +101,8 @@ bool ScriptFile::rewind() {
     pos_ = end_ = 0;
     bytesRead_ = 0;
     lineNumber_ = 0;
+    rereading_ = true;
+    blocksRead_ = 0;
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include "engine/log.h"
+#include "engine/quoted.h"
+#include "engine/replace_file.h"
 
 namespace vx::sdl {
 namespace {
@@ -14,19 +16,27 @@ constexpr png_uint_32 kMaxSide = 8192;
 }  // namespace
 
 bool savePng(const Picture& picture, const std::string& path) {
-    if (picture.empty()) {
-        vx::logf(vx::unprefixed("video"), "picture %s not written: the picture is empty", path.c_str());
+    const auto fail = [&](const std::string& why) {
+        vx::logf(vx::unprefixed("video"), "picture %s not written: %s", printable(path).c_str(), why.c_str());
         return false;
-    }
+    };
+    if (picture.empty()) return fail("the picture is empty");
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = png_uint_32(picture.width);
     image.height = png_uint_32(picture.height);
     image.format = PNG_FORMAT_RGBA;
-    const bool ok = png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), 0, nullptr) != 0;
-    if (!ok) vx::logf(vx::unprefixed("video"), "picture %s not written: %s", path.c_str(), image.message);
+    // Encoded in memory, then written beside the file and renamed over it: libpng's own file writer
+    // removes its file when a write fails, whatever was there before.
+    std::string png(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
+    png_alloc_size_t size = png.size();
+    const bool encoded = png_image_write_to_memory(&image, png.data(), &size, 0, picture.rgba.data(), 0, nullptr) != 0;
+    const std::string why = encoded ? std::string() : image.message;
     png_image_free(&image);
-    return ok;
+    if (!encoded) return fail(why);
+    png.resize(size);
+    if (const std::string problem = replaceFile(path, png); !problem.empty()) return fail(problem);
+    return true;
 }
 
 Picture loadPng(const std::string& path) {
@@ -34,7 +44,7 @@ Picture loadPng(const std::string& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     auto fail = [&](const char* why) {
-        vx::logf(vx::unprefixed("video"), "picture %s not read: %s", path.c_str(), why);
+        vx::logf(vx::unprefixed("video"), "picture %s not read: %s", printable(path).c_str(), why);
         png_image_free(&image);
         return Picture{};
     };

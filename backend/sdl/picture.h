@@ -16,7 +16,8 @@ struct Picture {
     }
 };
 
-// Both print one stderr line on failure; loadPng then returns an empty picture.
+// Both print one stderr line on failure; loadPng then returns an empty picture. savePng writes as
+// vx::replaceFile does: a failed save leaves the file that was there.
 bool savePng(const Picture& picture, const std::string& path);
 Picture loadPng(const std::string& path);
 

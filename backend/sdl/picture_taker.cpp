@@ -7,6 +7,7 @@
 
 #include "backend/sdl/asset_dir.h"
 #include "engine/log.h"
+#include "engine/quoted.h"
 
 namespace vx::sdl {
 
@@ -51,7 +52,8 @@ bool writePicture(const Engine& engine, const std::string& path) {
     std::string error;
     auto taker = PictureTaker::create(findAssetsDir(), error);
     if (!taker) {
-        vx::logf(vx::unprefixed("video"), "picture %s not taken: no GL context (%s)", path.c_str(), error.c_str());
+        vx::logf(vx::unprefixed("video"), "picture %s not taken: no GL context (%s)", printable(path).c_str(),
+                 error.c_str());
         return false;
     }
     return savePng(taker->take(engine), path);

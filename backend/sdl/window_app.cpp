@@ -19,8 +19,9 @@ namespace vx::sdl {
 namespace {
 
 void reportNoDisplay(const char* why) {
-    vx::logf(vx::unprefixed("video"), "no display available (%s): run `vexabit-climb --headless --script FILE` instead",
-             why);
+    // `./play` passes its arguments to the game, and runs from the checkout's top as it is cloned.
+    vx::logf(vx::unprefixed("video"),
+             "no display available (%s): run `./play --headless --script FILE` from the checkout's top instead", why);
 }
 
 class Session {

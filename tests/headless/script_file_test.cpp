@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -29,12 +30,19 @@ struct Outcome {
     std::string err;
 };
 
-// What the runner makes of the script at `path`, as the command does.
+// Checks the file at `path`, then runs it if it passed, as the command does.
+int checkAndRun(Engine& engine, const std::string& path, std::ostream& err, const std::function<void()>& start) {
+    ScriptFile file(path);
+    if (const int status = checkScriptFile(file, err); status != 0) return status;
+    return runScriptFile(engine, file, {}, err, start);
+}
+
+// What the runner makes of the script at `path`.
 Outcome runFile(const std::string& path) {
     Engine engine;
     Outcome result;
     std::ostringstream err;
-    result.status = runScriptFile(engine, path, {}, err, [&] { result.startedAt = engine.frame(); });
+    result.status = checkAndRun(engine, path, err, [&] { result.startedAt = engine.frame(); });
     result.frame = engine.frame();
     result.err = err.str();
     return result;
@@ -117,7 +125,7 @@ int runWithinAddressSpace(rlim_t bytes, const std::string& path) {
     if (setrlimit(RLIMIT_AS, &limit) != 0) return 3;
     Engine engine;
     std::ostringstream err;
-    return runScriptFile(engine, path, {}, err, [] {});
+    return checkAndRun(engine, path, err, [] {});
 }
 
 TEST(ScriptFile, ALongScriptRunsInTheMemoryOfAShortOne) {
