@@ -452,7 +452,8 @@ std::uint64_t Physics::renewals() const { return impl_->renewals; }
 // profile the engine never reads; on a fast step those reads cost a quarter of
 // it. These definitions take the place of the shared library's timer for the
 // whole program (as a program's own operator new would), so the clock is never
-// read and every profile figure reads 0. Nothing in the simulation uses them.
+// read and every profile figure reads 0 (a test fails should any not). Nothing
+// in the simulation uses them.
 b2Timer::b2Timer() = default;
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const { return 0; }
