@@ -384,6 +384,35 @@ TEST(Physics, EveryStaticObjectMovedByCodeInAFrameMovesItsBody) {
     }
 }
 
+// The display's rule, broken as a newcomer might: a body's object moved where
+// the step never looks. A checked build stops at the next step and names it.
+TEST(PhysicsDeathTest, ABodysObjectMovedWithoutANoteStopsACheckedBuildAtTheNextStep) {
+    if (!kAssertsStop) GTEST_SKIP() << "a player's build looks only at the noted objects";
+    struct Mistake {
+        const char* what;
+        BodyType type;
+        void (*move)(Display&, ObjectId, DisplayObject* kept);
+    };
+    const Mistake mistakes[] = {
+        {"a pointer kept from before the step", BodyType::Static,
+         [](Display&, ObjectId, DisplayObject* kept) { kept->x += 40; }},
+        {"a falling square's, kept", BodyType::Dynamic, [](Display&, ObjectId, DisplayObject* kept) { kept->y = 0; }},
+        {"getUnnoted", BodyType::Static,
+         [](Display& d, ObjectId id, DisplayObject*) { d.getUnnoted(id)->rotation = 45; }},
+    };
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.what);
+        World w;
+        w.ground();
+        const ObjectId block = w.body(100, 300, 40, 10, solidBody("block", mistake.type));
+        w.display.get(block)->name = "block";
+        DisplayObject* kept = w.display.get(block);
+        w.frames(2);  // the note is taken at the first
+        mistake.move(w.display, block, kept);
+        EXPECT_DEATH(w.frames(1), "programming error: rect 'block' moved with no note from Display::get");
+    }
+}
+
 // A square dropped into a corner, where the ground's bounce and the wall's
 // walljump both set its speed: the order in which the contacts are found decides.
 std::vector<std::pair<float, float>> cornerPath(World& w) {
