@@ -80,8 +80,11 @@ public:
     ObjectId newImage(ObjectId parent, const std::string& file, float x, float y, float w, float h);
 
     // Every change to an object goes through the pointer this gives, so the
-    // display notes the object as maybe moved (see takeHandedOut). Its own
-    // changes to what groups hold move nothing and are not noted.
+    // display notes the object as maybe moved (see takeHandedOut): take it
+    // afresh in the frame you write, as a checked build's physics stops at a
+    // body's object moved unnoted. A read through it is noted too; read through
+    // the const one. The display's own changes to what groups hold move nothing
+    // and are not noted.
     DisplayObject* get(ObjectId id) {
         DisplayObject* o = objects_.get(id);
         if (o && !handedOut_[id.index]) {
@@ -118,6 +121,8 @@ public:
     // call, each once, in no set order, into `into` (which it replaces). The
     // physics looks at these alone each frame for bodies moved by code.
     void takeHandedOut(std::vector<std::uint32_t>& into);
+    // Whether the object was handed out for change since the notes were last taken.
+    bool handedOut(ObjectId id) const { return exists(id) && handedOut_[id.index]; }
 
     // Called once for every object removed (children before their parent),
     // until the subscription ends.

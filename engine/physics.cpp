@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <numbers>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -40,6 +41,12 @@ b2BodyType box2dType(BodyType type) {
         case BodyType::Dynamic: return b2_dynamicBody;
     }
     return b2_staticBody;
+}
+
+std::string unnotedMove(const DisplayObject& o) {
+    return std::string(kindName(o.kind)) + " '" + o.name +
+           "' moved with no note from Display::get (through a pointer kept from before a step?): its body "
+           "stays behind";
 }
 
 float nonNegative(float value, const char* what, const BodyDef& def) {
@@ -101,9 +108,14 @@ struct Physics::Impl : b2ContactListener {
     void renew();
     void moveBodiesToDisplay();
     void moveBodyToDisplay(Body& record);
+    void stopAtAnUnnotedMove() const;
     void writeBodiesToDisplay();
     void applyDeferred();
 
+    // The object stands where the body was last synced with it.
+    static bool standsAsSynced(const DisplayObject& o, const Body& record) {
+        return o.x == record.x && o.y == record.y && o.rotation == record.rotation;
+    }
     // True while `body` is the live body of `object`: not removed, not replaced.
     bool live(ObjectId object, const b2Body* body) const {
         const Body* record = find(object);
@@ -232,6 +244,7 @@ void Physics::Impl::closeGaps() {
 // solid kinematic body is given the velocity that carries it to its new place
 // in this step instead, so the solver pushes what it meets.
 void Physics::Impl::moveBodiesToDisplay() {
+    if constexpr (kAssertsStop) stopAtAnUnnotedMove();
     // Only an object handed out for change since the last step can have moved.
     display.takeHandedOut(handedOut);
     changed.clear();
@@ -251,10 +264,22 @@ void Physics::Impl::moveBodiesToDisplay() {
     for (std::uint32_t place : changed) moveBodyToDisplay(bodies[place]);
 }
 
+// The display's rule, kept by a checked build: a body's object moves only
+// through a pointer Display::get handed out since the last step, or the step
+// would never look at it and the body would stay behind its picture. A
+// player's build spares the walk over every body.
+void Physics::Impl::stopAtAnUnnotedMove() const {
+    for (const Body& record : bodies) {
+        if (!record.body || display.handedOut(record.object)) continue;
+        const DisplayObject* o = std::as_const(display).get(record.object);
+        VX_ASSERT(!o || standsAsSynced(*o, record), unnotedMove(*o).c_str());
+    }
+}
+
 void Physics::Impl::moveBodyToDisplay(Body& record) {
     if (!record.body) return;
     const DisplayObject* o = std::as_const(display).get(record.object);
-    if (!o || (o->x == record.x && o->y == record.y && o->rotation == record.rotation)) return;
+    if (!o || standsAsSynced(*o, record)) return;
     const b2Vec2 target(toMetres(o->x), toMetres(o->y));
     if (record.def.type == BodyType::Kinematic && !record.def.sensor) {
         record.sweeping = true;
@@ -452,7 +477,8 @@ std::uint64_t Physics::renewals() const { return impl_->renewals; }
 // profile the engine never reads; on a fast step those reads cost a quarter of
 // it. These definitions take the place of the shared library's timer for the
 // whole program (as a program's own operator new would), so the clock is never
-// read and every profile figure reads 0. Nothing in the simulation uses them.
+// read and every profile figure reads 0 (a test fails should any not). Nothing
+// in the simulation uses them.
 b2Timer::b2Timer() = default;
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const { return 0; }

@@ -4,7 +4,9 @@
 // velocity set there acts in the same step. Bodies added or removed during a
 // step take effect right after it; events for a removed object are dropped.
 // Before each step a body whose display position was moved by code is moved to
-// it: a solid (not sensor) kinematic body sweeps there during the step, pushing
+// it. The step looks only at the objects Display::get handed out since the one
+// before, and a checked build stops at a body's object moved without that note.
+// A solid (not sensor) kinematic body sweeps there during the step, pushing
 // or carrying a dynamic body in its way; any other body jumps there. After the
 // step dynamic bodies, and kinematic bodies moving by their own velocity, write
 // their position back.

@@ -31,7 +31,7 @@ struct KindRule {
     const char* label = nullptr;
     KindHandler handler = KindHandler::None;
     KindTint tint = KindTint::None;
-    KindFade gameOverFade = KindFade::None;
+    KindFade gameOverFade = KindFade::ToWhite;  // what most kinds do at game over
     KindLayer layer = KindLayer::Content;
     bool hitTestable = false;
     bool coversVisibleScreen = false;  // size and centre follow the visible window
@@ -45,53 +45,26 @@ inline constexpr vx::Color kFirstWorldBackground{0.63f, 0.84f, 0.06f, 1};
 namespace kinds {
 
 // The tower frame.
-inline constexpr KindRule background{.name = "background",
-                                     .fill = kFirstWorldBackground,
-                                     .tint = KindTint::Background,
-                                     .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule wall{.name = "wall",
-                               .body = KindBody::Static,
-                               .handler = KindHandler::Walljump,
-                               .tint = KindTint::Structure,
-                               .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule deadlyWall{.name = "deadly wall",
-                                     .body = KindBody::Static,
-                                     .handler = KindHandler::Death,
-                                     .tint = KindTint::Deadly,
-                                     .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule roof{.name = "roof",
-                               .body = KindBody::Static,
-                               .label = "",
-                               .tint = KindTint::Structure,
-                               .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule ground{.name = "ground",
-                                 .body = KindBody::Static,
-                                 .handler = KindHandler::AutoBounce,
-                                 .tint = KindTint::Structure,
-                                 .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule background{.name = "background", .fill = kFirstWorldBackground, .tint = KindTint::Background};
+inline constexpr KindRule wall{
+    .name = "wall", .body = KindBody::Static, .handler = KindHandler::Walljump, .tint = KindTint::Structure};
+inline constexpr KindRule deadlyWall{
+    .name = "deadly wall", .body = KindBody::Static, .handler = KindHandler::Death, .tint = KindTint::Deadly};
+inline constexpr KindRule roof{.name = "roof", .body = KindBody::Static, .label = "", .tint = KindTint::Structure};
+inline constexpr KindRule ground{
+    .name = "ground", .body = KindBody::Static, .handler = KindHandler::AutoBounce, .tint = KindTint::Structure};
 
 // The common level objects.
-inline constexpr KindRule platform{.name = "platform",
-                                   .body = KindBody::Static,
-                                   .handler = KindHandler::AutoBounce,
-                                   .tint = KindTint::Structure,
-                                   .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule strip{.name = "underside strip",
-                                .body = KindBody::Static,
-                                .tint = KindTint::Structure,
-                                .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule spike{.name = "spike",
-                                .fill = kDarkGrey,
-                                .body = KindBody::Static,
-                                .label = "spike",
-                                .handler = KindHandler::Death,
-                                .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule platform{
+    .name = "platform", .body = KindBody::Static, .handler = KindHandler::AutoBounce, .tint = KindTint::Structure};
+inline constexpr KindRule strip{.name = "underside strip", .body = KindBody::Static, .tint = KindTint::Structure};
+inline constexpr KindRule spike{
+    .name = "spike", .fill = kDarkGrey, .body = KindBody::Static, .label = "spike", .handler = KindHandler::Death};
 inline constexpr KindRule gatePart{.name = "exit gate part",
                                    .fill = kDarkGrey,
                                    .body = KindBody::KinematicSensor,
                                    .label = "gate",
-                                   .handler = KindHandler::Exit,
-                                   .gameOverFade = KindFade::ToWhite};
+                                   .handler = KindHandler::Exit};
 inline constexpr KindRule diamond{.name = "diamond",
                                   .fill = kDiamondCyan,
                                   .body = KindBody::KinematicSensor,
@@ -99,25 +72,23 @@ inline constexpr KindRule diamond{.name = "diamond",
                                   .handler = KindHandler::Diamond,
                                   .gameOverFade = KindFade::Remove};
 // A deadly strip in its own red, which the world palette leaves alone.
-inline constexpr KindRule lava{.name = "lava",
-                               .fill = kDeadlyRed,
-                               .body = KindBody::Static,
-                               .handler = KindHandler::Death,
-                               .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule lava{
+    .name = "lava", .fill = kDeadlyRed, .body = KindBody::Static, .handler = KindHandler::Death};
 
 // The top bar's pill behind the lives counter.
 inline constexpr KindRule box{.name = "box",
                               .shape = KindShape::RoundedRect,
                               .cornerRadius = 12,
                               .fill = vx::Color{1, 1, 1, 1},
-                              .tint = KindTint::Background,
-                              .gameOverFade = KindFade::ToWhite};
+                              .tint = KindTint::Background};
 // The floor label: built from the record's label, moved (not faded) at game over.
-inline constexpr KindRule floorLabel{.name = "floor label", .shape = KindShape::Text, .fill = kDarkGrey};
+inline constexpr KindRule floorLabel{
+    .name = "floor label", .shape = KindShape::Text, .fill = kDarkGrey, .gameOverFade = KindFade::None};
 
 // An invisible tap target over the whole visible screen ("Floor 1"'s card).
 inline constexpr KindRule fullScreenTarget{.name = "full-screen tap target",
                                            .fill = vx::Color{0.3f, 0.3f, 0.3f, 0},
+                                           .gameOverFade = KindFade::None,
                                            .layer = KindLayer::Stage,
                                            .hitTestable = true,
                                            .coversVisibleScreen = true};

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/frontend/MenuLevel.h"
-#include "game/frontend/colision.h"
 #include "game/frontend/menu_gates.h"
 #include "game/frontend/menu_leave_guard.h"
 #include "game/frontend/menu_title.h"
 #include "game/frontend/menu_white_sheets.h"
+#include "game/rooms/colision.h"
 #include "game/runtime/game.h"
 #include "game/runtime/soundHandler.h"
 

@@ -1,7 +1,6 @@
 #include "game/frontend/menu.h"
 
 #include "game/frontend/MenuLevel.h"
-#include "game/frontend/colision.h"
 #include "game/frontend/menu_clapper.h"
 #include "game/frontend/menu_gates.h"
 #include "game/frontend/menu_info_button.h"
@@ -11,6 +10,7 @@
 #include "game/frontend/menu_title.h"
 #include "game/frontend/menu_touch_hints.h"
 #include "game/frontend/menu_white_sheets.h"
+#include "game/rooms/colision.h"
 #include "game/runtime/ClimbDone.h"
 #include "game/runtime/coinCounter.h"
 #include "game/runtime/data.h"

@@ -137,8 +137,11 @@ TEST(Display, NotesEachObjectHandedOutForChangeOnceUntilTheNotesAreTaken) {
     d.getUnnoted(faded)->alpha = 0.5f;
     d.remove(gone);
     d.get(gone);
+    EXPECT_TRUE(d.handedOut(moved));
+    for (ObjectId unnoted : {read, faded, gone}) EXPECT_FALSE(d.handedOut(unnoted)) << unnoted.index;
     d.takeHandedOut(taken);
     EXPECT_EQ(taken, (std::vector<std::uint32_t>{moved.index}));
+    EXPECT_FALSE(d.handedOut(moved));
     d.takeHandedOut(taken);
     EXPECT_TRUE(taken.empty());
 }

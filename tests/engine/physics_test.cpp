@@ -1,5 +1,6 @@
 #include "engine/physics.h"
 
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -383,6 +384,35 @@ TEST(Physics, EveryStaticObjectMovedByCodeInAFrameMovesItsBody) {
     }
 }
 
+// The display's rule, broken as a newcomer might: a body's object moved where
+// the step never looks. A checked build stops at the next step and names it.
+TEST(PhysicsDeathTest, ABodysObjectMovedWithoutANoteStopsACheckedBuildAtTheNextStep) {
+    if (!kAssertsStop) GTEST_SKIP() << "a player's build looks only at the noted objects";
+    struct Mistake {
+        const char* what;
+        BodyType type;
+        void (*move)(Display&, ObjectId, DisplayObject* kept);
+    };
+    const Mistake mistakes[] = {
+        {"a pointer kept from before the step", BodyType::Static,
+         [](Display&, ObjectId, DisplayObject* kept) { kept->x += 40; }},
+        {"a falling square's, kept", BodyType::Dynamic, [](Display&, ObjectId, DisplayObject* kept) { kept->y = 0; }},
+        {"getUnnoted", BodyType::Static,
+         [](Display& d, ObjectId id, DisplayObject*) { d.getUnnoted(id)->rotation = 45; }},
+    };
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.what);
+        World w;
+        w.ground();
+        const ObjectId block = w.body(100, 300, 40, 10, solidBody("block", mistake.type));
+        w.display.get(block)->name = "block";
+        DisplayObject* kept = w.display.get(block);
+        w.frames(2);  // the note is taken at the first
+        mistake.move(w.display, block, kept);
+        EXPECT_DEATH(w.frames(1), "programming error: rect 'block' moved with no note from Display::get");
+    }
+}
+
 // A square dropped into a corner, where the ground's bounce and the wall's
 // walljump both set its speed: the order in which the contacts are found decides.
 std::vector<std::pair<float, float>> cornerPath(World& w) {
@@ -549,6 +579,36 @@ TEST(Physics, BadRequestsAreRefused) {
     EXPECT_TRUE(w.physics.addBody(odd, negative));
     EXPECT_EQ(w.physics.bodyDef(odd)->density, 0);
     EXPECT_EQ(w.physics.bodyCount(), 2u);
+}
+
+// engine/physics.cpp's b2Timer takes the place of the shared library's, so no
+// step reads the clock. Should the library's timer come back (those lines gone,
+// or a Box2D built so that they cannot take its place), the profile of a busy
+// world's steps reads the time they took. A bare world, as the engine's own
+// hides its profile: the replacement holds for the whole program or not at all.
+TEST(Physics, Box2DsStepProfileNeverReadsTheClock) {
+    b2World world(b2Vec2(0, 20));
+    b2BodyDef groundDef;
+    groundDef.position.Set(5, 16);
+    b2PolygonShape groundBox;
+    groundBox.SetAsBox(20, 1);
+    world.CreateBody(&groundDef)->CreateFixture(&groundBox, 0);
+    b2PolygonShape square;
+    square.SetAsBox(0.12f, 0.12f);
+    for (int i = 0; i < 200; ++i) {  // a heap to settle: each step takes many microseconds
+        b2BodyDef squareDef;
+        squareDef.type = b2_dynamicBody;
+        squareDef.position.Set(float(i % 20) * 0.5f, 14 - float(i / 20) * 0.3f);
+        world.CreateBody(&squareDef)->CreateFixture(&square, 1);
+    }
+    float profiled = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.Step(1.f / 60, 8, 3);
+        const b2Profile& p = world.GetProfile();
+        profiled +=
+            p.step + p.collide + p.solve + p.solveInit + p.solveVelocity + p.solvePosition + p.broadphase + p.solveTOI;
+    }
+    EXPECT_EQ(profiled, 0) << "Box2D's own timer read the clock: engine/physics.cpp's b2Timer did not take its place";
 }
 
 }  // namespace

@@ -15,10 +15,8 @@ namespace game {
 
 namespace kinds {
 // Its alpha changes only its look: at any alpha the sensor goes on reporting.
-inline constexpr KindRule darknessZone{.name = "darkness zone",
-                                       .fill = vx::Color{0, 0, 0, 1},
-                                       .body = KindBody::KinematicSensor,
-                                       .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule darknessZone{
+    .name = "darkness zone", .fill = vx::Color{0, 0, 0, 1}, .body = KindBody::KinematicSensor};
 }  // namespace kinds
 
 LevelObject darknessZone(std::string name, vx::Vec2 size, vx::Vec2 centre);

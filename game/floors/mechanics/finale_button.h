@@ -15,13 +15,13 @@ namespace game {
 
 namespace kinds {
 // No auto-bounce; in the ground's colour, so it vanishes as it sinks.
-inline constexpr KindRule finaleButton{
-    .name = "finale button", .body = KindBody::Static, .tint = KindTint::Structure, .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule finaleButton{.name = "finale button", .body = KindBody::Static, .tint = KindTint::Structure};
 // Removed as the game-over sequence starts, neither tinted nor faded.
 inline constexpr KindRule finaleText{
     .name = "finale text", .shape = KindShape::Text, .fill = kDarkGrey, .gameOverFade = KindFade::Remove};
 // Stays where it rose, dark over the white of a game over.
-inline constexpr KindRule lastingFinaleText{.name = "lasting finale text", .shape = KindShape::Text, .fill = kDarkGrey};
+inline constexpr KindRule lastingFinaleText{
+    .name = "lasting finale text", .shape = KindShape::Text, .fill = kDarkGrey, .gameOverFade = KindFade::None};
 }  // namespace kinds
 
 LevelObject finaleButton(std::string name, vx::Vec2 size, vx::Vec2 centre);

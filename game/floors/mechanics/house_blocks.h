@@ -17,25 +17,14 @@ inline constexpr KindRule house{.name = "house block",
                                 .body = KindBody::Static,
                                 .label = "ground",
                                 .handler = KindHandler::AutoBounce,
-                                .tint = KindTint::Structure,
-                                .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule houseStrip{.name = "house block's underside strip",
-                                     .body = KindBody::Static,
-                                     .label = "ground",
-                                     .tint = KindTint::Structure,
-                                     .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule litWindow{.name = "lit window",
-                                    .fill = kLitWindow,
-                                    .body = KindBody::Static,
-                                    .label = "ground",
-                                    .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule darkWindow{.name = "dark window",
-                                     .fill = kDarkGrey,
-                                     .body = KindBody::Static,
-                                     .label = "ground",
-                                     .gameOverFade = KindFade::ToWhite};
-inline constexpr KindRule signText{
-    .name = "sign text", .shape = KindShape::Text, .fill = kDarkGrey, .gameOverFade = KindFade::ToWhite};
+                                .tint = KindTint::Structure};
+inline constexpr KindRule houseStrip{
+    .name = "house block's underside strip", .body = KindBody::Static, .label = "ground", .tint = KindTint::Structure};
+inline constexpr KindRule litWindow{
+    .name = "lit window", .fill = kLitWindow, .body = KindBody::Static, .label = "ground"};
+inline constexpr KindRule darkWindow{
+    .name = "dark window", .fill = kDarkGrey, .body = KindBody::Static, .label = "ground"};
+inline constexpr KindRule signText{.name = "sign text", .shape = KindShape::Text, .fill = kDarkGrey};
 }  // namespace kinds
 
 LevelObject house(std::string name, vx::Vec2 size, vx::Vec2 centre);

@@ -18,8 +18,7 @@ namespace game {
 
 namespace kinds {
 // No auto-bounce: touching it never throws the square up.
-inline constexpr KindRule pushButton{
-    .name = "push button", .body = KindBody::Static, .tint = KindTint::Structure, .gameOverFade = KindFade::ToWhite};
+inline constexpr KindRule pushButton{.name = "push button", .body = KindBody::Static, .tint = KindTint::Structure};
 }  // namespace kinds
 
 LevelObject pushButton(std::string name, vx::Vec2 size, vx::Vec2 centre);

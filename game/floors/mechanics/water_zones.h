@@ -17,11 +17,8 @@
 namespace game {
 
 namespace kinds {
-inline constexpr KindRule waterZone{.name = "water zone",
-                                    .body = KindBody::KinematicSensor,
-                                    .tint = KindTint::Translucent,
-                                    .gameOverFade = KindFade::ToWhite,
-                                    .hitTestable = true};
+inline constexpr KindRule waterZone{
+    .name = "water zone", .body = KindBody::KinematicSensor, .tint = KindTint::Translucent, .hitTestable = true};
 }  // namespace kinds
 
 LevelObject waterZone(std::string name, vx::Vec2 size, vx::Vec2 centre);

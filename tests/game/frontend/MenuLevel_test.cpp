@@ -1,6 +1,6 @@
 #include "game/frontend/MenuLevel.h"
 
-#include "game/frontend/colision.h"
+#include "game/rooms/colision.h"
 #include "game/runtime/player.h"
 #include "tests/game/frontend/menu_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/frontend/MenuLevel.h"
-#include "game/frontend/colision.h"
+#include "game/rooms/colision.h"
 #include "game/rooms/menu_parts.h"
 #include "game/runtime/player.h"
 #include "game/stageRoom/levels.h"

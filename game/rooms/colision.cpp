@@ -1,4 +1,4 @@
-#include "game/frontend/colision.h"
+#include "game/rooms/colision.h"
 
 #include <string>
 

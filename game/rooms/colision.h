@@ -1,8 +1,9 @@
-// The menu's bounce listeners: the ground throws the square up, the side walls
-// give it the smaller walljump. They act on every contact event, beginning and
-// end alike, and only while the square exists. Also the stage room's listener
-// sets: the platforms of each stage bounce the square like the ground, and the
-// stage's diamond scores 5 once.
+// The rooms' listeners. Both rooms on a tower frame, the menu's and the stage
+// room, bounce the square alike: the ground throws it up, the side walls give
+// it the smaller walljump, on every contact event, beginning and end alike, and
+// only while the square exists. The stage room's own sets: the platforms of
+// each stage bounce the square like the ground, and the stage's diamond scores
+// 5 once. Here, below the front end and the stage room, so both can hang them.
 #pragma once
 #include <vector>
 
