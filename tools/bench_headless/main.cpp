@@ -10,12 +10,12 @@
 #include <time.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tools/command_line.h"
 #include "tools/solver/attempt.h"
 #include "tools/solver/floor_session.h"
 
@@ -42,13 +42,6 @@ solver::Segments pattern() {
     while (solver::frameCount(out) < kAttemptFrames)
         for (const solver::Segment& s : cycle) out.push_back(s);
     return out;
-}
-
-std::optional<long long> positiveWhole(const char* text) {
-    char* end = nullptr;
-    const long long n = std::strtoll(text, &end, 10);
-    if (end == text || *end || n <= 0) return std::nullopt;
-    return n;
 }
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -99,21 +92,9 @@ FloorSpeed measure(const game::LevelRecord& floor, long long target) {
 int main(int argc, char** argv) {
     std::vector<std::string> scenes;
     long long target = 30000;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (arg == "--frames" && i + 1 < argc && positiveWhole(argv[i + 1])) {
-            target = *positiveWhole(argv[++i]);
-        } else if (!arg.empty() && arg[0] != '-') {
-            scenes.push_back(arg);
-        } else {
-            std::cerr << "bench_headless: bad argument " << arg << "\n" << kUsage;
-            return 2;
-        }
-    }
+    vx::tools::CommandLine line("bench_headless", kUsage);
+    line.wholeNumber("--frames", target, 1LL).arguments(scenes);
+    if (const std::optional<int> status = line.read(argc, argv)) return *status;
     std::vector<game::LevelRecord> floors;
     for (const std::string& scene : scenes) {
         std::optional<game::LevelRecord> record = solver::catalogueFloor(scene);
