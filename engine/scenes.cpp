@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <unordered_map>
 
 #include "engine/log.h"
 
@@ -11,7 +12,9 @@ struct Scenes::Impl : std::enable_shared_from_this<Scenes::Impl> {
     explicit Impl(Timers& t) : timers(t) {}
 
     Timers& timers;
-    std::map<std::string, Factory> factories;
+    // Looked up by name only, never walked: a game defines some eighty, most of them "Levels.Level…", which
+    // an ordered map would compare letter by letter.
+    std::unordered_map<std::string, Factory> factories;
     std::map<std::string, std::shared_ptr<Scene>> scenes;  // the loaded ones
     std::string current;
     std::string fallback;  // the game names it

@@ -59,13 +59,13 @@ CommandLine& CommandLine::wholeNumber(const std::string& name, std::uint64_t& in
 CommandLine& CommandLine::number(const std::string& name, double& into, double above) {
     char bound[32];
     std::snprintf(bound, sizeof bound, "%g", above);
-    options_.push_back({name, std::string("a number above ") + bound,
-                        [&into, above](const std::optional<std::string>& value) {
-                            const std::optional<double> n = value ? parsed<double>(*value) : std::nullopt;
-                            if (!n || !std::isfinite(*n) || !(*n > above)) return false;
-                            into = *n;
-                            return true;
-                        }});
+    options_.push_back(
+        {name, std::string("a number above ") + bound, [&into, above](const std::optional<std::string>& value) {
+             const std::optional<double> n = value ? parsed<double>(*value) : std::nullopt;
+             if (!n || !std::isfinite(*n) || !(*n > above)) return false;
+             into = *n;
+             return true;
+         }});
     return *this;
 }
 

@@ -10,7 +10,7 @@ namespace game {
 void defineFloorPlayScenes(Game& game) {
     defineLevelDispatcher(game, levelChanger());
     defineLevelDispatcher(game, levelChanger2());
-    for (const LevelRecord& record : levelRecords()) defineLevelScene(game, record);
+    for (const std::shared_ptr<const LevelRecord>& record : sharedLevelRecords()) defineLevelScene(game, record);
 }
 
 }  // namespace game

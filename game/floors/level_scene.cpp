@@ -24,12 +24,16 @@ std::vector<std::string> unloadedAtLoad(const LevelRecord& record) {
     return names;
 }
 
-void defineLevelScene(Game& game, LevelRecord record) {
-    auto shared = std::make_shared<const LevelRecord>(std::move(record));
-    game.engine.scenes.define(shared->sceneName, [&game, shared] {
+void defineLevelScene(Game& game, std::shared_ptr<const LevelRecord> record) {
+    const std::string name = record->sceneName;
+    game.engine.scenes.define(name, [&game, shared = std::move(record)] {
         for (const std::string& name : unloadedAtLoad(*shared)) game.engine.scenes.removeScene(name);
         return std::make_shared<LevelScene>(game, shared);
     });
+}
+
+void defineLevelScene(Game& game, LevelRecord record) {
+    defineLevelScene(game, std::make_shared<const LevelRecord>(std::move(record)));
 }
 
 }  // namespace game

@@ -33,6 +33,8 @@ private:
 std::vector<std::string> unloadedAtLoad(const LevelRecord& record);
 
 // Defines the scene of the record; entering it loads its module afresh.
+void defineLevelScene(Game& game, std::shared_ptr<const LevelRecord> record);
+// The same for a record made up on the spot (a test's, a floor not yet in the catalogue).
 void defineLevelScene(Game& game, LevelRecord record);
 
 }  // namespace game
