@@ -37,7 +37,11 @@ const Catalogue& catalogue() {
 }  // namespace
 
 const std::vector<LevelRecord>& levelRecords() { return catalogue().records; }
-const std::vector<std::shared_ptr<const LevelRecord>>& sharedLevelRecords() { return catalogue().shared; }
+std::shared_ptr<const LevelRecord> sharedLevelRecord(const std::string& sceneName) {
+    const Catalogue& all = catalogue();
+    auto found = all.bySceneName.find(sceneName);
+    return found == all.bySceneName.end() ? nullptr : all.shared[found->second];
+}
 
 std::optional<LevelRecord> levelRecord(const std::string& sceneName) {
     const Catalogue& all = catalogue();

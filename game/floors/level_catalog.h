@@ -12,8 +12,8 @@ namespace game {
 // In the floor table's order: the climb from "Floor 1" up, then the descent.
 const std::vector<LevelRecord>& levelRecords();
 std::optional<LevelRecord> levelRecord(const std::string& sceneName);
-// The same records, in the same order, for the games that define their scenes: every game shares them, so a
-// new game (the solver makes one for each attempt) copies none.
-const std::vector<std::shared_ptr<const LevelRecord>>& sharedLevelRecords();
+// The same record, for the games that play its scene: every game shares it, so a new game (the solver makes
+// one for each attempt) copies none. Null for a name no floor has.
+std::shared_ptr<const LevelRecord> sharedLevelRecord(const std::string& sceneName);
 
 }  // namespace game

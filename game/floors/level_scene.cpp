@@ -24,12 +24,16 @@ std::vector<std::string> unloadedAtLoad(const LevelRecord& record) {
     return names;
 }
 
-void defineLevelScene(Game& game, std::shared_ptr<const LevelRecord> record) {
-    const std::string name = record->sceneName;
-    game.engine.scenes.define(name, [&game, shared = std::move(record)] {
+vx::Scenes::Factory levelSceneModule(Game& game, std::shared_ptr<const LevelRecord> record) {
+    return [&game, shared = std::move(record)] {
         for (const std::string& name : unloadedAtLoad(*shared)) game.engine.scenes.removeScene(name);
         return std::make_shared<LevelScene>(game, shared);
-    });
+    };
+}
+
+void defineLevelScene(Game& game, std::shared_ptr<const LevelRecord> record) {
+    const std::string name = record->sceneName;
+    game.engine.scenes.define(name, levelSceneModule(game, std::move(record)));
 }
 
 void defineLevelScene(Game& game, LevelRecord record) {
