@@ -121,8 +121,9 @@ std::optional<int> CommandLine::read(int argc, char** argv) {
         }
     }
     if (arguments_ && (taken < leastArguments_ || taken > mostArguments_)) {
-        const std::string count = leastArguments_ == mostArguments_
-                                      ? std::to_string(leastArguments_)
+        const std::string count = leastArguments_ == mostArguments_ ? std::to_string(leastArguments_)
+                                  : mostArguments_ == SIZE_MAX
+                                      ? "at least " + std::to_string(leastArguments_)
                                       : std::to_string(leastArguments_) + " to " + std::to_string(mostArguments_);
         return refuse("takes " + count + " arguments, not " + std::to_string(taken));
     }
