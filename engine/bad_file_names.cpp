@@ -33,9 +33,9 @@ void BadFileNames::name(const std::filesystem::path& file, LogCategory category,
     log(category, line);
 }
 
-void BadFileNames::saved(const std::filesystem::path& file) {
+void BadFileNames::saved(const std::filesystem::path& dir, const std::string& fileName) {
     std::lock_guard lock(mutex_);
-    named_.erase(file.string());
+    if (!named_.empty()) named_.erase((dir / fileName).string());
 }
 
 }  // namespace vx

@@ -20,7 +20,8 @@ class BadFileNames {
 public:
     // Logs `line` under `category` unless `file`, as it stands, was named already.
     void name(const std::filesystem::path& file, LogCategory category, std::string_view line);
-    void saved(const std::filesystem::path& file);  // a save of it succeeded: it is good now
+    // A save of dir/fileName succeeded: it is good now. Nothing to do, and no path made, while none is named.
+    void saved(const std::filesystem::path& dir, const std::string& fileName);
 
 private:
     std::mutex mutex_;

@@ -21,15 +21,22 @@ const char* kindName(Kind kind) {
     return "unknown";
 }
 
-Display::Display() { stage_ = insertObject(DisplayObject{}); }
+// Room for a floor and what plays over it, so that building one moves no object in memory.
+constexpr std::size_t kExpectedObjects = 128;
 
-ObjectId Display::insertObject(DisplayObject object) {
+Display::Display() {
+    objects_.reserve(kExpectedObjects);
+    handedOut_.reserve(kExpectedObjects);
+    stage_ = insertObject(DisplayObject{});
+}
+
+ObjectId Display::insertObject(DisplayObject&& object) {
     const ObjectId id = objects_.insert(std::move(object));
     if (id.index >= handedOut_.size()) handedOut_.resize(id.index + 1);
     return id;
 }
 
-ObjectId Display::create(ObjectId parent, DisplayObject object) {
+ObjectId Display::create(ObjectId parent, DisplayObject&& object) {
     if (!parent) parent = stage_;
     const DisplayObject* p = objects_.get(parent);
     if (!p || p->kind != Kind::Group) {

@@ -129,8 +129,8 @@ public:
     [[nodiscard]] Subscription observeRemovals(std::function<void(ObjectId)> observer);
 
 private:
-    ObjectId create(ObjectId parent, DisplayObject object);
-    ObjectId insertObject(DisplayObject object);
+    ObjectId create(ObjectId parent, DisplayObject&& object);
+    ObjectId insertObject(DisplayObject&& object);
     void detach(ObjectId id);
     void removeSubtree(ObjectId id);
 

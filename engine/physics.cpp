@@ -126,6 +126,7 @@ struct Physics::Impl : b2ContactListener {
 
     Display& display;
     std::unique_ptr<b2World> world;
+    bool worldUsed = false;  // a body made in it, or a step taken
     std::uint64_t renewals = 0;
     bool started = false;
     bool stepping = false;
@@ -205,6 +206,7 @@ void Physics::Impl::make(Body& record) {
     fd.restitution = record.def.bounce;
     fd.isSensor = record.def.sensor;
 
+    worldUsed = true;
     record.body = world->CreateBody(&bd);
     record.body->CreateFixture(&fd);
     record.x = o.x, record.y = o.y, record.rotation = o.rotation;
@@ -337,6 +339,7 @@ void Physics::Impl::step() {
     if (!started) return;
     moveBodiesToDisplay();
     stepping = true;
+    worldUsed = true;
     world->Step(kTimeStep, kVelocityIterations, kPositionIterations);
     stepping = false;
     writeBodiesToDisplay();
@@ -352,9 +355,13 @@ void Physics::Impl::renew() {
         logf("physics", "the world cannot be renewed during its own step; kept\n");
         return;
     }
-    std::unique_ptr<b2World> old = std::move(world);
-    world = newWorld(old->GetGravity());
-    old->SetContactListener(nullptr);
+    // A world that never held a body nor stepped is as a new one: kept, it spares each floor's set-up a world.
+    if (worldUsed) {
+        std::unique_ptr<b2World> old = std::move(world);
+        world = newWorld(old->GetGravity());
+        old->SetContactListener(nullptr);
+        worldUsed = false;
+    }
     closeGaps();
     for (Body& record : bodies) {
         if (!record.body) continue;

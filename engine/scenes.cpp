@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <unordered_map>
 
 #include "engine/log.h"
 
@@ -11,7 +12,9 @@ struct Scenes::Impl : std::enable_shared_from_this<Scenes::Impl> {
     explicit Impl(Timers& t) : timers(t) {}
 
     Timers& timers;
-    std::map<std::string, Factory> factories;
+    // Looked up by name only, never walked.
+    std::unordered_map<std::string, Factory> factories;
+    std::vector<Family> families;
     std::map<std::string, std::shared_ptr<Scene>> scenes;  // the loaded ones
     std::string current;
     std::string fallback;  // the game names it
@@ -35,6 +38,17 @@ struct Scenes::Impl : std::enable_shared_from_this<Scenes::Impl> {
         return s && loaded(name) == s ? s : nullptr;
     }
 
+    Factory ofFamilies(const std::string& name) const {
+        for (const Family& family : families)
+            if (Factory factory = family(name)) return factory;
+        return {};
+    }
+    Factory factoryOf(const std::string& name) const {
+        if (auto defined = factories.find(name); defined != factories.end()) return defined->second;
+        return ofFamilies(name);
+    }
+    bool isDefined(const std::string& name) const { return factories.contains(name) || ofFamilies(name); }
+
     void request(const std::string& name, SceneOptions options) {
         requests.emplace_back(name, options);
         runRequests();
@@ -50,8 +64,8 @@ struct Scenes::Impl : std::enable_shared_from_this<Scenes::Impl> {
 
     void begin(const std::string& name, SceneOptions options) {
         std::string target = name;
-        if (!factories.contains(target)) {
-            if (!factories.contains(fallback)) {
+        if (!isDefined(target)) {
+            if (!isDefined(fallback)) {
                 logf("scenes", "no scene named \"%s\", nor the fallback \"%s\"; staying", name.c_str(),
                      fallback.c_str());
                 return;
@@ -90,7 +104,7 @@ struct Scenes::Impl : std::enable_shared_from_this<Scenes::Impl> {
 
     // Runs the scene's module, then its create.
     bool load(const std::string& name) {
-        Factory factory = factories[name];  // a copy: the module may redefine its name
+        Factory factory = factoryOf(name);  // a copy: the module may redefine its name
         std::shared_ptr<Scene> scene = factory();
         if (!scene) {
             logf("scenes", "the module of \"%s\" made no scene", name.c_str());
@@ -131,7 +145,9 @@ void Scenes::define(const std::string& name, Factory factory) {
     impl_->factories[name] = std::move(factory);
 }
 
-bool Scenes::isDefined(const std::string& name) const { return impl_->factories.contains(name); }
+void Scenes::defineFamily(Family family) { impl_->families.push_back(std::move(family)); }
+
+bool Scenes::isDefined(const std::string& name) const { return impl_->isDefined(name); }
 
 void Scenes::gotoScene(const std::string& name, SceneOptions options) { impl_->request(name, options); }
 

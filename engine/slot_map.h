@@ -13,7 +13,7 @@ class SlotMap {
 public:
     using Id = Handle<Tag>;
 
-    Id insert(T value) {
+    Id insert(T&& value) {
         std::uint32_t index;
         if (!free_.empty()) {
             index = free_.back();
@@ -29,6 +29,8 @@ public:
         ++size_;
         return Id{index, slot.generation};
     }
+
+    void reserve(std::size_t slots) { slots_.reserve(slots); }
 
     T* get(Id id) {
         if (!id || id.index >= slots_.size()) return nullptr;

@@ -54,7 +54,7 @@ bool writeAndName(StorageBackend& backend, BadFileNames& badFiles, const fs::pat
     std::string problem;
     const bool inPlace = backend.write(fileName, text, stopBeforeReplacing, problem);
     if (inPlace)
-        badFiles.saved(dir / fileName);
+        badFiles.saved(dir, fileName);
     else if (!problem.empty())
         badFiles.name(dir / fileName, "storage", saveFailure(dir / fileName, problem));
     return inPlace;
@@ -208,17 +208,16 @@ std::optional<nlohmann::json> Storage::load(const std::string& fileName, IfMissi
 
 bool Storage::save(const std::string& fileName, const nlohmann::json& value) {
     if (inMemoryOnly_ || died() || !checkName(fileName)) return false;
-    const fs::path target = dir_ / fileName;
     // A value that cannot be written is the caller's fault, not the file's: named every time.
     if (!allFinite(value)) {
-        log("storage", saveFailure(target, "the value holds a number that is not finite"));
+        log("storage", saveFailure(dir_ / fileName, "the value holds a number that is not finite"));
         return false;
     }
     std::string text;
     try {
         text = value.dump();
     } catch (const json::exception& e) {
-        log("storage", saveFailure(target, e.what()));
+        log("storage", saveFailure(dir_ / fileName, e.what()));
         return false;
     }
     if (writer_) {

@@ -11,6 +11,7 @@ namespace {
 struct Catalogue {
     std::vector<LevelRecord> records;
     std::unordered_map<std::string, std::size_t> bySceneName;  // the first record of a name
+    std::vector<std::shared_ptr<const LevelRecord>> shared;    // into `records`, owned by nobody
 };
 
 Catalogue buildCatalogue() {
@@ -19,8 +20,11 @@ Catalogue buildCatalogue() {
     VX_CLIMB_FLOORS(VX_ADD_FLOOR_RECORD)
     VX_DESCEND_FLOORS(VX_ADD_FLOOR_RECORD)
 #undef VX_ADD_FLOOR_RECORD
-    for (std::size_t i = 0; i < catalogue.records.size(); ++i)
+    for (std::size_t i = 0; i < catalogue.records.size(); ++i) {
         catalogue.bySceneName.emplace(catalogue.records[i].sceneName, i);
+        // The catalogue outlives every game, so a shared record needs no owner.
+        catalogue.shared.emplace_back(std::shared_ptr<const void>(), &catalogue.records[i]);
+    }
     return catalogue;
 }
 
@@ -33,6 +37,11 @@ const Catalogue& catalogue() {
 }  // namespace
 
 const std::vector<LevelRecord>& levelRecords() { return catalogue().records; }
+std::shared_ptr<const LevelRecord> sharedLevelRecord(const std::string& sceneName) {
+    const Catalogue& all = catalogue();
+    auto found = all.bySceneName.find(sceneName);
+    return found == all.bySceneName.end() ? nullptr : all.shared[found->second];
+}
 
 std::optional<LevelRecord> levelRecord(const std::string& sceneName) {
     const Catalogue& all = catalogue();

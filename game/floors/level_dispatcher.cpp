@@ -92,14 +92,18 @@ void LevelDispatcher::backToTheMenu(const std::string& why) {
     game_.engine.scenes.gotoScene("menuLoad");
 }
 
-void defineLevelDispatcher(Game& game, DispatcherForm form) {
-    auto shared = std::make_shared<const DispatcherForm>(std::move(form));
-    game.engine.scenes.define(shared->sceneName, [&game, shared] {
+void defineLevelDispatcher(Game& game, std::shared_ptr<const DispatcherForm> form) {
+    const std::string name = form->sceneName;
+    game.engine.scenes.define(name, [&game, shared = std::move(form)] {
         game.engine.scenes.removeScene("menu");
         game.engine.scenes.removeScene("menuLoad");
         setNormalGravity(game.engine.physics);
         return std::make_shared<LevelDispatcher>(game, shared);
     });
+}
+
+void defineLevelDispatcher(Game& game, DispatcherForm form) {
+    defineLevelDispatcher(game, std::make_shared<const DispatcherForm>(std::move(form)));
 }
 
 }  // namespace game

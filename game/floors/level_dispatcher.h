@@ -60,6 +60,7 @@ const DispatchEntry* dispatchEntry(const DispatcherForm& form, const std::option
 
 // Defines the dispatcher's scene; its module clears the menu scenes and the
 // water's gravity every time it loads.
+void defineLevelDispatcher(Game& game, std::shared_ptr<const DispatcherForm> form);
 void defineLevelDispatcher(Game& game, DispatcherForm form);
 
 }  // namespace game

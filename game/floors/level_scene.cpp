@@ -24,12 +24,20 @@ std::vector<std::string> unloadedAtLoad(const LevelRecord& record) {
     return names;
 }
 
-void defineLevelScene(Game& game, LevelRecord record) {
-    auto shared = std::make_shared<const LevelRecord>(std::move(record));
-    game.engine.scenes.define(shared->sceneName, [&game, shared] {
+vx::Scenes::Factory levelSceneModule(Game& game, std::shared_ptr<const LevelRecord> record) {
+    return [&game, shared = std::move(record)] {
         for (const std::string& name : unloadedAtLoad(*shared)) game.engine.scenes.removeScene(name);
         return std::make_shared<LevelScene>(game, shared);
-    });
+    };
+}
+
+void defineLevelScene(Game& game, std::shared_ptr<const LevelRecord> record) {
+    const std::string name = record->sceneName;
+    game.engine.scenes.define(name, levelSceneModule(game, std::move(record)));
+}
+
+void defineLevelScene(Game& game, LevelRecord record) {
+    defineLevelScene(game, std::make_shared<const LevelRecord>(std::move(record)));
 }
 
 }  // namespace game

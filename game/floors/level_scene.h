@@ -32,7 +32,11 @@ private:
 // The scenes a level scene's module unloads when it loads.
 std::vector<std::string> unloadedAtLoad(const LevelRecord& record);
 
+// The module of the record's scene, which loads it afresh.
+vx::Scenes::Factory levelSceneModule(Game& game, std::shared_ptr<const LevelRecord> record);
 // Defines the scene of the record; entering it loads its module afresh.
+void defineLevelScene(Game& game, std::shared_ptr<const LevelRecord> record);
+// The same for a record made up on the spot (a test's, a floor not yet in the catalogue).
 void defineLevelScene(Game& game, LevelRecord record);
 
 }  // namespace game

@@ -52,7 +52,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 CommandRun::CommandRun(const Launch& launch, const std::filesystem::path& outputDir) {
-    std::vector<std::string> argv = {VX_COMMAND};
+    std::vector<std::string> argv = {VX_BIN_vexabit_climb};
     argv.insert(argv.end(), launch.args.begin(), launch.args.end());
     std::vector<std::string> env = environment(launch);
     std::vector<char*> argvList = pointers(argv), envList = pointers(env);
@@ -80,7 +80,7 @@ CommandRun::CommandRun(const Launch& launch, const std::filesystem::path& output
         ::_exit(127);
     }
     for (int fd : {in, out, err}) ::close(fd);
-    EXPECT_GT(pid_, 0) << "cannot start " << VX_COMMAND;
+    EXPECT_GT(pid_, 0) << "cannot start " << VX_BIN_vexabit_climb;
 }
 
 CommandRun::~CommandRun() {

@@ -257,6 +257,28 @@ TEST_F(ScenesTest, LoadedNamesAreSortedAndDefinitionsChecked) {
     EXPECT_FALSE(scenes.isDefined("d"));
 }
 
+TEST_F(ScenesTest, AFamilyDefinesTheNamesItKnowsAndADefinitionWinsOverIt) {
+    // The floors' family: every name that starts "floor.".
+    scenes.defineFamily([this](const std::string& name) -> Scenes::Factory {
+        if (name.rfind("floor.", 0) != 0) return nullptr;
+        return [this, name] {
+            log.push_back(name + " load from the family");
+            return std::make_shared<LoggingScene>(*this, name);
+        };
+    });
+    define("floor.2");
+    EXPECT_TRUE(scenes.isDefined("floor.1"));
+    EXPECT_FALSE(scenes.isDefined("menu"));
+    scenes.gotoScene("floor.1");
+    scenes.gotoScene("floor.2");
+    EXPECT_EQ(take(), (Log{"floor.1 load from the family", "floor.1 create", "floor.1 show will", "floor.1 show did",
+                           "floor.2 load", "floor.2 create", "floor.1 hide will", "floor.2 show will",
+                           "floor.1 hide did", "floor.2 show did"}));
+    testsupport::expectLogLine("scenes: no scene named \"menu\", nor the fallback \"\"; staying");
+    scenes.gotoScene("menu");
+    EXPECT_EQ(scenes.current(), "floor.2");
+}
+
 TEST(ScenesLifetime, APendingFadeOutlivingTheScenesDoesNothing) {
     Timers timers;
     {

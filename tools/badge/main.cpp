@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "backend/sdl/picture.h"
+#include "tools/command_line.h"
 
 namespace {
 
@@ -86,10 +88,9 @@ int playBand(float x, float y) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vx-badge FONT.ttf OUT.png\n");
-        return 2;
-    }
+    std::vector<std::string> args;
+    vx::tools::CommandLine line("vx-badge", "usage: vx-badge FONT.ttf OUT.png\n");
+    if (const std::optional<int> status = line.arguments(args, 2, 2).read(argc, argv)) return *status;
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "vx-badge: SDL_ttf failed: %s\n", TTF_GetError());
         return 1;
@@ -101,9 +102,9 @@ int main(int argc, char** argv) {
     for (int band = 0; band < 4; ++band)
         canvas.fill([band](float x, float y) { return playBand(x, y) == band; }, bands[band]);
 
-    TTF_Font* font = TTF_OpenFont(argv[1], 40);
+    TTF_Font* font = TTF_OpenFont(args[0].c_str(), 40);
     if (!font) {
-        std::fprintf(stderr, "vx-badge: font %s not loaded: %s\n", argv[1], TTF_GetError());
+        std::fprintf(stderr, "vx-badge: font %s not loaded: %s\n", args[0].c_str(), TTF_GetError());
         return 1;
     }
     canvas.text(font, "GET IT ON", kTextLeft, 45);
@@ -117,5 +118,5 @@ int main(int argc, char** argv) {
     canvas.text(font, "Google Play", kTextLeft, 100);
     TTF_CloseFont(font);
     TTF_Quit();
-    return canvas.save(argv[2]) ? 0 : 1;  // a failure has said why
+    return canvas.save(args[1].c_str()) ? 0 : 1;  // a failure has said why
 }

@@ -9,7 +9,7 @@
 #include "bare_box2d.h"
 #include "engine_frame.h"
 #include "our_world.h"
-#include "tools/no_options.h"
+#include "tools/command_line.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ double timeFrames(World& world) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = vx::tools::answerArguments(argc, argv, kUsage)) return *status;
+    if (const std::optional<int> status = vx::tools::CommandLine("bench", kUsage).read(argc, argv)) return *status;
     bench::BareBox2d bare;
     bench::OurPhysics ours;
     bench::EngineFrame full;

@@ -26,7 +26,7 @@
 #include "engine/engine.h"
 #include "game/define_scenes.h"
 #include "game/runtime/game.h"
-#include "tools/no_options.h"
+#include "tools/command_line.h"
 
 namespace {
 
@@ -193,7 +193,8 @@ std::pair<Stats, Stats> timeInTurns(const std::function<void()>& a, const std::f
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = vx::tools::answerArguments(argc, argv, kUsage)) return *status;
+    if (const std::optional<int> status = vx::tools::CommandLine("bench_render", kUsage).read(argc, argv))
+        return *status;
     const fs::path assets = VX_BENCH_ASSETS_DIR;
     bool allMet = reportMemory(assets, VX_BENCH_LONG_TRACK);
 

@@ -24,6 +24,7 @@
 
 #include "backend/sdl/gl_window.h"
 #include "backend/sdl/steady_time.h"
+#include "tools/command_line.h"
 
 namespace {
 
@@ -166,40 +167,21 @@ void printWindowSize() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-// A positive number for an option, else nothing.
-bool readNumber(int argc, char** argv, int& i, double& into, double least) {
-    if (i + 1 >= argc) return false;
-    const double value = std::atof(argv[i + 1]);
-    if (!(value >= least)) return false;
-    into = value;
-    ++i;
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 30, starts = 9;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        const bool read = (a == "--seconds" && readNumber(argc, argv, i, seconds, (kSplashMs + 1000) / 1000)) ||
-                          (a == "--starts" && readNumber(argc, argv, i, starts, 1));
-        if (!read) {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-    }
+    int seconds = 30, starts = 9;
+    vx::tools::CommandLine line("bench_window", kUsage);
+    // A run reaches the menu and idles there a second at least.
+    line.wholeNumber("--seconds", seconds, int(kSplashMs / 1000) + 1).wholeNumber("--starts", starts, 1);
+    if (const std::optional<int> status = line.read(argc, argv)) return *status;
     const fs::path scratch = fs::temp_directory_path() / ("vx-bench-window-" + std::to_string(getpid()));
     fs::create_directories(scratch / "docs");
     const std::vector<std::string> game = {VX_GAME_BINARY, "--docs", (scratch / "docs").string()};
     const std::vector<std::string> shaderQuad = {VX_MINIMAL_BINARY}, texturedQuad = {VX_MINIMAL_BINARY, "--textured"};
 
     std::vector<double> gameStarts, quadStarts;
-    for (int i = 0; i < int(starts); ++i) {
+    for (int i = 0; i < starts; ++i) {
         gameStarts.push_back(firstFrameMs(game, scratch));
         quadStarts.push_back(firstFrameMs(shaderQuad, scratch));
     }
@@ -211,10 +193,10 @@ int main(int argc, char** argv) {
     fs::remove_all(scratch);
 
     const double gameStart = median(gameStarts), quadStart = median(quadStarts);
-    std::printf("first frame, median of %d starts in turns: game %.1f ms, shader quad %.1f ms\n", int(starts),
-                gameStart, quadStart);
+    std::printf("first frame, median of %d starts in turns: game %.1f ms, shader quad %.1f ms\n", starts, gameStart,
+                quadStart);
     printWindowSize();
-    std::printf("over %.0f s under SDL's offscreen driver:\n", seconds);
+    std::printf("over %d s under SDL's offscreen driver:\n", seconds);
     print("game", gameRun);
     print("shader quad", shaderRun);
     print("textured quad", texturedRun);

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "backend/sdl/frame_clock.h"
@@ -18,6 +17,7 @@
 #include "backend/sdl/gl_window.h"
 #include "backend/sdl/present_log.h"
 #include "backend/sdl/steady_time.h"
+#include "tools/command_line.h"
 
 namespace {
 
@@ -43,16 +43,9 @@ void main() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* const usage = "usage: minimal_gles [--textured]\n";
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    const bool textured = argc == 2 && std::strcmp(argv[1], "--textured") == 0;
-    if (argc > 2 || (argc == 2 && !textured)) {
-        std::fputs(usage, stderr);
-        return 2;
-    }
+    bool textured = false;
+    vx::tools::CommandLine line("minimal_gles", "usage: minimal_gles [--textured]\n");
+    if (const std::optional<int> status = line.flag("--textured", textured).read(argc, argv)) return *status;
     if (!vx::sdl::startVideo()) {
         SDL_Log("minimal_gles: %s", SDL_GetError());
         return 1;

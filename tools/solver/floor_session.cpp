@@ -80,7 +80,6 @@ FloorSession::FloorSession(const game::LevelRecord& record, const Documents& doc
     game = std::make_unique<game::Game>(engine, game::Settings{});
     game::defineScenes(*game);
     if (!engine.scenes.isDefined(record_.sceneName)) game::defineLevelScene(*game, record_);
-    standInForMissingScenes();
     // The runtime modules exist by the time a floor starts; started later, they
     // would reset the values read below.
     game->startRuntime();
@@ -119,17 +118,6 @@ void FloorSession::saveStartValues() {
     keepSaved(storage, files::numberOfLifes, kStartLives);
     keepSaved(storage, files::numberOfCoins, 0);
     keepSaved(storage, files::coinCheck, unset);
-}
-
-// Scenes the game does not have yet are stood in for by empty scenes, so the
-// roads out of a floor end somewhere: the menu's, and the floors that the
-// dispatchers would open next.
-void FloorSession::standInForMissingScenes() {
-    std::vector<std::string> names{"menu", "menuLoad", "splashScreen"};
-    for (const game::DispatcherForm& form : {game::levelChanger(), game::levelChanger2()})
-        for (const game::DispatchEntry& entry : form.table) names.push_back(entry.scene);
-    for (const std::string& name : names)
-        if (!engine.scenes.isDefined(name)) engine.scenes.define(name, [] { return std::make_shared<vx::Scene>(); });
 }
 
 Standing FloorSession::standing() const {

@@ -77,7 +77,6 @@ public:
 
 private:
     void saveStartValues();
-    void standInForMissingScenes();
 
     game::LevelRecord record_;
 };

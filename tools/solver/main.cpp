@@ -19,8 +19,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "tools/command_line.h"
 #include "tools/solver/explorer.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/game_run.h"
@@ -57,60 +59,28 @@ constexpr const char* kUsage =
     "  --quiet         no progress lines on stderr\n"
     "  --help          print this and exit\n";
 
-std::optional<Command> parse(int argc, char** argv) {
+// The command, or the exit status when the tool stops at once.
+std::variant<Command, int> parse(int argc, char** argv) {
     Command c;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= argc) return std::nullopt;
-            return std::string(argv[++i]);
-        };
-        auto number = [&](auto& out) {
-            const std::optional<std::string> v = value();
-            if (!v) return false;
-            char* end = nullptr;
-            const double d = std::strtod(v->c_str(), &end);
-            if (end == v->c_str() || *end || d <= 0) return false;
-            out = static_cast<std::remove_reference_t<decltype(out)>>(d);
-            return true;
-        };
-        bool ok = true;
-        if (arg == "--all")
-            c.all = true;
-        else if (arg == "--run") {
-            c.run = true;
-            if (i + 1 < argc)
-                if (const std::optional<game::LevelMode> mode = solver::modeOfArgument(argv[i + 1])) {
-                    c.runMode = *mode;
-                    ++i;
-                }
-        } else if (arg == "--game")
-            c.wholeGame = true;
-        else if (arg == "--quiet")
-            c.quiet = true;
-        else if (arg == "--threads")
-            ok = number(c.search.threads);
-        else if (arg == "--time")
-            ok = number(c.search.timeLimitSeconds);
-        else if (arg == "--seed")
-            ok = number(c.search.seed);
-        else if (arg == "--write") {
-            const std::optional<std::string> v = value();
-            ok = v.has_value();
-            if (v) c.writeDir = *v;
-        } else if (!arg.empty() && arg[0] != '-')
-            c.scenes.push_back(arg);
-        else
-            ok = false;
-        if (!ok) {
-            std::cerr << "solver: bad argument " << arg << "\n" << kUsage;
-            return std::nullopt;
-        }
-    }
-    if (int(c.all) + int(c.run) + int(c.wholeGame) + int(!c.scenes.empty()) != 1 || (c.wholeGame && !c.writeDir)) {
-        std::cerr << kUsage;
-        return std::nullopt;
-    }
+    vx::tools::CommandLine line("solver", kUsage);
+    line.flag("--all", c.all)
+        .flag("--run", c.run,
+              [&c](const std::string& next) {
+                  const std::optional<game::LevelMode> mode = solver::modeOfArgument(next);
+                  if (mode) c.runMode = *mode;
+                  return mode.has_value();
+              })
+        .flag("--game", c.wholeGame)
+        .flag("--quiet", c.quiet)
+        .wholeNumber("--threads", c.search.threads, 1)
+        .number("--time", c.search.timeLimitSeconds, 0)
+        .wholeNumber("--seed", c.search.seed, std::uint64_t{1})
+        .text("--write", "a directory", [&c](const std::string& dir) { c.writeDir = dir; })
+        .arguments(c.scenes);
+    if (const std::optional<int> status = line.read(argc, argv)) return *status;
+    if (int(c.all) + int(c.run) + int(c.wholeGame) + int(!c.scenes.empty()) != 1)
+        return line.refuse("give one of SCENE..., --all, --run or --game");
+    if (c.wholeGame && !c.writeDir) return line.refuse("--game needs --write DIR");
     return c;
 }
 
@@ -185,13 +155,9 @@ int composeGame(const fs::path& replays, bool quiet) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--help") {
-            std::cout << kUsage;
-            return 0;
-        }
-    const std::optional<Command> command = parse(argc, argv);
-    if (!command) return 2;
+    const std::variant<Command, int> parsed = parse(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    const Command* command = &std::get<Command>(parsed);
     if (command->run) return solveRun(*command);
     if (command->wholeGame) return composeGame(*command->writeDir, command->quiet);
     std::vector<game::LevelRecord> floors;

@@ -4,22 +4,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "tools/command_line.h"
 #include "tools/synth/catalogue.h"
 #include "tools/synth/wav_file.h"
 
 int main(int argc, char** argv) {
     using namespace vx::synth;
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: vx-synth effect NAME OUT.wav | vx-synth track NAME OUT.wav [REPEATS]\n");
-        return 2;
-    }
-    const std::string kind = argv[1], name = argv[2], path = argv[3];
+    std::vector<std::string> args;
+    vx::tools::CommandLine line("vx-synth",
+                                "usage: vx-synth effect NAME OUT.wav | vx-synth track NAME OUT.wav [REPEATS]\n");
+    if (const std::optional<int> status = line.arguments(args, 3, 4).read(argc, argv)) return *status;
+    const std::string &kind = args[0], &name = args[1], &path = args[2];
     std::optional<SoundBuffer> sound;
     if (kind == "effect") {
         sound = renderEffect(name);
     } else if (kind == "track") {
-        if (auto style = songStyle(name)) sound = renderSong(*style, argc > 4 ? std::atoi(argv[4]) : 1);
+        if (auto style = songStyle(name)) sound = renderSong(*style, args.size() > 3 ? std::atoi(args[3].c_str()) : 1);
     }
     if (!sound) {
         std::fprintf(stderr, "vx-synth: no %s named %s\n", kind.c_str(), name.c_str());
