@@ -10,6 +10,7 @@
 
 #include "tests/engine/unprivileged_user.h"
 #include "tests/support/expected_log.h"
+#include "tests/support/planned_kills.h"
 
 namespace vx {
 namespace {
@@ -35,8 +36,16 @@ protected:
         return std::size_t(std::distance(fs::begin(it), fs::end(it)));
     }
 
+    // A storage over the documents whose saves die as `kills` plans.
+    std::unique_ptr<Storage> dying(std::unique_ptr<StorageBackend> backend, const fs::path& dir) {
+        auto made = std::make_unique<Storage>(std::move(backend));
+        made->setDocumentsDir(dir);
+        return made;
+    }
+
     fs::path root;
     Storage storage;
+    testsupport::PlannedKills kills;
 };
 
 // Runs fn and returns how many lines it logged (and their text, a line each).
@@ -62,15 +71,16 @@ TEST_F(StorageTest, CreatesTheDirectoryAndRoundTripsOneValuePerFile) {
 }
 
 TEST_F(StorageTest, SaveInterruptedBeforeRenameKeepsTheOldValueAndHidesTheTempFile) {
-    ASSERT_TRUE(storage.save("lives.json", 5));
-    storage.interruptNextSaveBeforeRename();
-    EXPECT_FALSE(storage.save("lives.json", 4));
+    const std::unique_ptr<Storage> storage = dying(kills.disk(), root / "docs");
+    ASSERT_TRUE(storage->save("lives.json", 5));
+    kills.interruptNextSaveBeforeRename();
+    EXPECT_FALSE(storage->save("lives.json", 4));
     EXPECT_EQ(entriesOnDisk(), 2u);  // the half-finished save's temp file is really there
-    EXPECT_EQ(storage.load("lives.json"), 5);
-    EXPECT_EQ(storage.files(), std::vector<std::string>{"lives.json"});
+    EXPECT_EQ(storage->load("lives.json"), 5);
+    EXPECT_EQ(storage->files(), std::vector<std::string>{"lives.json"});
 
-    EXPECT_TRUE(storage.save("lives.json", 3));  // the hook fires once; the next save completes
-    EXPECT_EQ(storage.load("lives.json"), 3);
+    EXPECT_TRUE(storage->save("lives.json", 3));  // the interruption is once; the next save completes
+    EXPECT_EQ(storage->load("lives.json"), 3);
     EXPECT_EQ(entriesOnDisk(), 1u);
 }
 
@@ -228,9 +238,12 @@ TEST_F(StorageTest, NestingUpToTheLimitStillLoads) {
 }
 
 TEST_F(StorageTest, StartUpRemovesTheTempFilesOfSavesAKillCutShort) {
-    ASSERT_TRUE(storage.save("lives.json", 5));
-    storage.interruptNextSaveBeforeRename();
-    storage.save("lives.json", 4);
+    {
+        const std::unique_ptr<Storage> killed = dying(kills.disk(), root / "docs");
+        ASSERT_TRUE(killed->save("lives.json", 5));
+        kills.interruptNextSaveBeforeRename();
+        killed->save("lives.json", 4);
+    }
     writeRaw(".hidden", "kept");
     ASSERT_EQ(entriesOnDisk(), 3u);
 
@@ -355,9 +368,11 @@ TEST_F(StorageTest, InMemoryValuesRoundTripWithTheSameChecksAndNothingReachesThe
     EXPECT_EQ(stderrLines([&] { EXPECT_FALSE(memory.save("../x.json", 1)); }), 1);
     EXPECT_EQ(stderrLines([&] { EXPECT_FALSE(memory.save("n.json", json(NAN))); }), 1);
 
-    memory.interruptNextSaveBeforeRename();
-    EXPECT_FALSE(memory.save("a.json", 8));
-    EXPECT_EQ(memory.load("a.json"), 7) << "an interrupted save leaves the old value";
+    const std::unique_ptr<Storage> killed = dying(kills.memory(), root / "memory");
+    ASSERT_TRUE(killed->save("a.json", 7));
+    kills.interruptNextSaveBeforeRename();
+    EXPECT_FALSE(killed->save("a.json", 8));
+    EXPECT_EQ(killed->load("a.json"), 7) << "an interrupted save leaves the old value";
     EXPECT_FALSE(fs::exists(root / "memory"));
 
     memory.setDocumentsDir(root / "elsewhere");
