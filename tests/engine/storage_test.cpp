@@ -167,8 +167,8 @@ TEST_F(StorageTest, AFolderThatCannotBeWrittenLoadsItsValuesAndKeepsTheSessionsS
     writeRaw("UnlockedLevels.json", "7");
     writeRaw("numberOfLifes.json", "3");
     writeRaw(".numberOfLifes.json.saving", "2");  // a kill's temp file: not the game's to clear here
-    fs::permissions(root / "docs", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                       fs::perms::others_exec);
+    fs::permissions(root / "docs",
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     const auto modified = fs::last_write_time(root / "docs" / "UnlockedLevels.json");
     std::string err;
     {
