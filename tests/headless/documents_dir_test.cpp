@@ -100,10 +100,8 @@ TEST(DocumentsDir, TheRunnerPlaysFromAFolderItCanOnlyReadAndLeavesItUntouched) {
     std::ofstream(script) << "await menu 6000\nwait 500\nsnapshot " << (out / "menu.json").string()
                           << "\ntap 35 15\nframes 1\nsnapshot " << (out / "muted.json").string() << "\n";
     const auto before = entriesOf(docs);
-    fs::permissions(scratch.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                      fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(docs, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(scratch.path, fs::perms(0755));
+    fs::permissions(docs, fs::perms(0555));
     fs::permissions(out, fs::perms::all);
 
     const std::string command = *player + "'" VX_GAME_COMMAND "' --headless --script '" + script.string() +
