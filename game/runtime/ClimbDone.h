@@ -8,7 +8,7 @@ class Game;
 
 class ClimbDone {
 public:
-    explicit ClimbDone(Game& game) : game_(game) {}  // built with the game; does nothing until started
+    explicit ClimbDone(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
 
     void done();  // sets the flag and saves it
     void load();

@@ -8,7 +8,7 @@ class Game;
 
 class CoinCounter {
 public:
-    explicit CoinCounter(Game& game) : game_(game) {}  // built with the game; does nothing until started
+    explicit CoinCounter(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
 
     void zeroCoins();
     void saveCoins();  // with the diamond sound

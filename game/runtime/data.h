@@ -8,7 +8,7 @@ class Game;
 
 class Data {
 public:
-    explicit Data(Game& game) : game_(game) {}  // built with the game; does nothing until started
+    explicit Data(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
 
     void loadUnlockedLevel();
     void saveUnlockedLevel();

@@ -11,7 +11,7 @@ class Game;
 
 class InsertInto {
 public:
-    explicit InsertInto(Game& game) : game_(game) {}  // built with the game; does nothing until started
+    explicit InsertInto(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
 
     // Puts `object` on top of the root content group, out of any group it was in.
     void Insert(vx::ObjectId object);

@@ -7,7 +7,7 @@ class Game;
 
 class Lifes {
 public:
-    explicit Lifes(Game& game) : game_(game) {}  // built with the game; does nothing until started
+    explicit Lifes(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
 
     void lifeStart();     // 5 lives, saved
     void DisplayLifes();  // loads the count and draws the counter afresh

@@ -14,7 +14,7 @@ class Game;
 
 class Player {
 public:
-    explicit Player(Game& game) : game_(game) {}  // built with the game; does nothing until started
+    explicit Player(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
     ~Player();
 
     void createPlayer(float x, float y);

@@ -10,7 +10,7 @@ struct Sound;
 
 class SoundHandler {
 public:
-    explicit SoundHandler(Game& game) : game_(game) {}  // built with the game; does nothing until started
+    explicit SoundHandler(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
 
     void playCoinSound();
     void buttonPress();  // twice in a row once the choice has been set to 1
