@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "engine/log.h"
 #include "engine/storage_backend.h"
@@ -15,10 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kTempSuffix = ".saving";
+
 bool isTempName(const std::string& name) {
-    const std::string suffix = ".saving";
-    return name.size() > 1 + suffix.size() && name.front() == '.' && name.ends_with(suffix) &&
-           isPlainFileName(name.substr(1, name.size() - 1 - suffix.size()));
+    return name.size() > 1 + kTempSuffix.size() && name.front() == '.' && name.ends_with(kTempSuffix) &&
+           isPlainFileName(name.substr(1, name.size() - 1 - kTempSuffix.size()));
 }
 
 // Writes, flushes to the device and closes; returns 0 or the errno of the failure.
@@ -81,15 +83,35 @@ StorageBackend::Read readWhole(const fs::path& path, std::size_t maxBytes) {
     return result;
 }
 
-// Empty when the game may list, read and write the directory (making it if
-// need be); else why not. Effective ids decide, as for every later open.
-std::string unusableBecause(const fs::path& dir) {
+// Whether the game may list and read the directory (making it if need be),
+// and write it too. Effective ids decide, as for every later open.
+StorageBackend::Opened accessTo(const fs::path& dir) {
+    using Access = StorageBackend::Access;
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) return ec.message();
-    if (!fs::is_directory(dir, ec)) return ec ? ec.message() : "not a directory";
-    if (::faccessat(AT_FDCWD, dir.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0) return std::strerror(errno);
+    if (ec) return {Access::None, ec.message()};
+    if (!fs::is_directory(dir, ec)) return {Access::None, ec ? ec.message() : "not a directory"};
+    if (::faccessat(AT_FDCWD, dir.c_str(), R_OK | X_OK, AT_EACCESS) != 0) return {Access::None, std::strerror(errno)};
+    if (::faccessat(AT_FDCWD, dir.c_str(), W_OK, AT_EACCESS) != 0) return {Access::ReadOnly, std::strerror(errno)};
     return {};
+}
+
+std::string describe(const struct stat& info) {
+    return std::to_string(info.st_dev) + ':' + std::to_string(info.st_ino) + ' ' + std::to_string(info.st_mode) + ' ' +
+           std::to_string(info.st_size) + ' ' + std::to_string(info.st_mtim.tv_sec) + '.' +
+           std::to_string(info.st_mtim.tv_nsec) + ' ' + std::to_string(info.st_ctim.tv_sec) + '.' +
+           std::to_string(info.st_ctim.tv_nsec);
+}
+
+// The file a read opens: through a link, the file it leads to. A link that
+// leads nowhere is the error met, and the link itself, so that pointing it
+// elsewhere is a change too.
+std::string fingerprintOf(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0) return describe(info);
+    std::string error = "error " + std::to_string(errno);
+    if (::lstat(file.c_str(), &info) == 0) error += " at " + describe(info);
+    return error;
 }
 
 // A save that a kill cut short leaves its temp file; the old value beside it
@@ -112,19 +134,16 @@ void syncDirectory(const fs::path& dir) {
 }
 
 // The temp file made durable, then renamed over the old value, and the rename
-// made durable. `stopBeforeRename`, the test hooks' way in, may end it after the
-// temp file, as a kill would. Returns whether the new value is in place; a
-// failure says why in `problem` and leaves the old value whole.
-bool writeAtomically(const fs::path& dir, const std::string& fileName, const std::string& text,
-                     const std::function<bool()>& stopBeforeRename, std::string& problem) {
-    const fs::path target = dir / fileName, temp = dir / ("." + fileName + ".saving");
+// made durable. Returns whether the new value is in place; a failure says why
+// in `problem` and leaves the old value whole.
+bool writeAtomically(const fs::path& dir, const std::string& fileName, const std::string& text, std::string& problem) {
+    const fs::path target = dir / fileName, temp = dir / unfinishedSaveName(fileName);
     std::error_code ec;
     if (int error = writeDurably(temp, text)) {
         fs::remove(temp, ec);
         problem = std::strerror(error);
         return false;
     }
-    if (stopBeforeRename && stopBeforeRename()) return false;
     fs::rename(temp, target, ec);
     if (ec) {
         std::error_code ignored;
@@ -140,14 +159,14 @@ bool writeAtomically(const fs::path& dir, const std::string& fileName, const std
 // while loads read: neither changes anything but the files.
 class DiskStorage final : public StorageBackend {
 public:
-    std::string open(const fs::path& dir) override {
+    Opened open(const fs::path& dir) override {
         // A write past the file-size limit then fails like any other, instead
         // of ending the game.
         std::signal(SIGXFSZ, SIG_IGN);
         dir_ = dir;
-        std::string problem = unusableBecause(dir_);
-        if (problem.empty()) removeUnfinishedSaves(dir_);
-        return problem;
+        Opened opened = accessTo(dir_);
+        if (opened.access == Access::ReadWrite) removeUnfinishedSaves(dir_);
+        return opened;
     }
 
     Read read(const std::string& fileName, std::size_t maxBytes) const override {
@@ -161,9 +180,10 @@ public:
         return errno != ENOENT && errno != ENOTDIR;
     }
 
-    bool write(const std::string& fileName, const std::string& text, const std::function<bool()>& stopBeforeReplacing,
-               std::string& problem) override {
-        return writeAtomically(dir_, fileName, text, stopBeforeReplacing, problem);
+    std::string fingerprint(const std::string& fileName) const override { return fingerprintOf(dir_ / fileName); }
+
+    bool write(const std::string& fileName, const std::string& text, std::string& problem) override {
+        return writeAtomically(dir_, fileName, text, problem);
     }
 
     std::vector<std::string> names() const override {
@@ -185,6 +205,8 @@ private:
 };
 
 }  // namespace
+
+std::string unfinishedSaveName(const std::string& fileName) { return "." + fileName + std::string(kTempSuffix); }
 
 std::unique_ptr<StorageBackend> diskStorage() { return std::make_unique<DiskStorage>(); }
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <map>
 
 #include "engine/storage_backend.h"
@@ -7,7 +8,7 @@ namespace {
 
 class MemoryStorage final : public StorageBackend {
 public:
-    std::string open(const std::filesystem::path&) override {
+    Opened open(const std::filesystem::path&) override {
         files_.clear();
         return {};
     }
@@ -15,30 +16,39 @@ public:
     Read read(const std::string& fileName, std::size_t maxBytes) const override {
         const auto it = files_.find(fileName);
         if (it == files_.end()) return {std::nullopt, true, "no such file"};
-        if (it->second.size() > maxBytes)
+        if (it->second.text.size() > maxBytes)
             return {std::nullopt, false, "larger than " + std::to_string(maxBytes) + " bytes"};
-        return {it->second, false, {}};
+        return {it->second.text, false, {}};
     }
 
     bool exists(const std::string& fileName) const override { return files_.contains(fileName); }
 
-    bool write(const std::string& fileName, const std::string& text, const std::function<bool()>& stopBeforeReplacing,
-               std::string&) override {
-        if (stopBeforeReplacing && stopBeforeReplacing()) return false;
-        files_[fileName] = text;
+    // Which write left the file as it is; no file, none.
+    std::string fingerprint(const std::string& fileName) const override {
+        const auto it = files_.find(fileName);
+        return it == files_.end() ? "none" : "write " + std::to_string(it->second.write);
+    }
+
+    bool write(const std::string& fileName, const std::string& text, std::string&) override {
+        files_[fileName] = {text, ++writes_};
         return true;
     }
 
     std::vector<std::string> names() const override {
         std::vector<std::string> names;
-        for (const auto& [name, text] : files_) names.push_back(name);
+        for (const auto& [name, file] : files_) names.push_back(name);
         return names;
     }
 
     bool waitsForDevice() const override { return false; }
 
 private:
-    std::map<std::string, std::string> files_;
+    struct File {
+        std::string text;
+        std::uint64_t write = 0;  // writes_ when it was written, so no two writes look alike
+    };
+    std::map<std::string, File> files_;
+    std::uint64_t writes_ = 0;  // every write since the backend was made, in every folder
 };
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -50,13 +49,13 @@ std::string saveFailure(const fs::path& target, const std::string& why) {
 // while it stays as it is) and leaves the old value whole; a success makes a
 // file named bad before good again.
 bool writeAndName(StorageBackend& backend, BadFileNames& badFiles, const fs::path& dir, const std::string& fileName,
-                  const std::string& text, const std::function<bool()>& stopBeforeReplacing = {}) {
+                  const std::string& text) {
     std::string problem;
-    const bool inPlace = backend.write(fileName, text, stopBeforeReplacing, problem);
+    const bool inPlace = backend.write(fileName, text, problem);
     if (inPlace)
         badFiles.saved(dir, fileName);
     else if (!problem.empty())
-        badFiles.name(dir / fileName, "storage", saveFailure(dir / fileName, problem));
+        badFiles.name(dir / fileName, backend.fingerprint(fileName), "storage", saveFailure(dir / fileName, problem));
     return inPlace;
 }
 
@@ -153,7 +152,13 @@ Storage::Storage(std::unique_ptr<StorageBackend> backend) : backend_(std::move(b
 Storage::~Storage() = default;
 
 void Storage::writeBehind() {
-    if (!writer_ && backend_->waitsForDevice()) writer_ = std::make_unique<Writer>(*backend_, badFiles_, dir_);
+    writesBehind_ = true;
+    startWriter();
+}
+
+void Storage::startWriter() {
+    if (writesBehind_ && !writer_ && !sessionOnly_ && backend_->waitsForDevice())
+        writer_ = std::make_unique<Writer>(*backend_, badFiles_, dir_);
 }
 
 void Storage::flush() {
@@ -161,22 +166,32 @@ void Storage::flush() {
 }
 
 void Storage::setDocumentsDir(const std::filesystem::path& dir) {
-    const bool behind = writer_ != nullptr;
     writer_.reset();  // every save so far lands in the old directory
+    sessionOnly_.reset();
     dir_ = dir.empty() ? fs::path(".") : dir;
-    const std::string problem = backend_->open(dir_);
-    inMemoryOnly_ = !problem.empty();
+    const StorageBackend::Opened opened = backend_->open(dir_);
+    inMemoryOnly_ = opened.access == StorageBackend::Access::None;
     if (inMemoryOnly_)
-        LogStream("storage") << "cannot use documents directory " << dir_ << ": " << problem
+        LogStream("storage") << "cannot use documents directory " << dir_ << ": " << opened.problem
                              << "; values are kept in memory only";
-    if (behind) writeBehind();
+    if (opened.access == StorageBackend::Access::ReadOnly) {
+        sessionOnly_ = memoryStorage();
+        sessionOnly_->open(dir_);
+        LogStream("storage") << "cannot save into documents directory " << dir_ << ": " << opened.problem
+                             << "; its saved values are loaded, but nothing can be saved this session";
+    }
+    startWriter();
+}
+
+const StorageBackend& Storage::holder(const std::string& fileName) const {
+    return sessionOnly_ && sessionOnly_->exists(fileName) ? *sessionOnly_ : *backend_;
 }
 
 std::optional<std::string> Storage::readText(const std::string& fileName, IfMissing ifMissing) const {
     if (inMemoryOnly_ || !checkName(fileName)) return std::nullopt;
     if (writer_)
         if (std::optional<std::string> unwritten = writer_->newestUnwritten(fileName)) return unwritten;
-    StorageBackend::Read read = backend_->read(fileName, kMaxFileBytes);
+    StorageBackend::Read read = holder(fileName).read(fileName, kMaxFileBytes);
     if (!read.text && (!read.missing || ifMissing == IfMissing::Report))
         reportBadFile(fileName, "storage", joined("cannot read ", dir_ / fileName, ": ", read.problem));
     return read.text;
@@ -207,7 +222,7 @@ std::optional<nlohmann::json> Storage::load(const std::string& fileName, IfMissi
 }
 
 bool Storage::save(const std::string& fileName, const nlohmann::json& value) {
-    if (inMemoryOnly_ || died() || !checkName(fileName)) return false;
+    if (inMemoryOnly_ || !checkName(fileName)) return false;
     // A value that cannot be written is the caller's fault, not the file's: named every time.
     if (!allFinite(value)) {
         log("storage", saveFailure(dir_ / fileName, "the value holds a number that is not finite"));
@@ -224,14 +239,7 @@ bool Storage::save(const std::string& fileName, const nlohmann::json& value) {
         writer_->take(fileName, std::move(text));
         return true;
     }
-    return writeNow(fileName, text);
-}
-
-bool Storage::writeNow(const std::string& fileName, const std::string& text) {
-    return writeAndName(*backend_, badFiles_, dir_, fileName, text, [&] {
-        if (savesBeforeDeath_ > 0 && --savesBeforeDeath_ == 0) return true;
-        return std::exchange(interruptNext_, false);
-    });
+    return writeAndName(sessionOnly_ ? *sessionOnly_ : *backend_, badFiles_, dir_, fileName, text);
 }
 
 std::vector<std::string> Storage::files() const {
@@ -239,6 +247,8 @@ std::vector<std::string> Storage::files() const {
     std::vector<std::string> names = backend_->names();
     if (writer_)
         for (std::string& name : writer_->unwrittenNames()) names.push_back(std::move(name));
+    if (sessionOnly_)
+        for (std::string& name : sessionOnly_->names()) names.push_back(std::move(name));
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
@@ -246,11 +256,11 @@ std::vector<std::string> Storage::files() const {
 
 bool Storage::contains(const std::string& fileName) const {
     if (inMemoryOnly_ || !isPlainFileName(fileName)) return false;
-    return (writer_ && writer_->newestUnwritten(fileName)) || backend_->exists(fileName);
+    return (writer_ && writer_->newestUnwritten(fileName)) || holder(fileName).exists(fileName);
 }
 
 void Storage::reportBadFile(const std::string& fileName, LogCategory category, std::string_view line) const {
-    badFiles_.name(dir_ / fileName, category, line);
+    badFiles_.name(dir_ / fileName, holder(fileName).fingerprint(fileName), category, line);
 }
 
 SavedNumber readSavedNumber(const Storage& storage, const std::string& fileName) {

@@ -37,6 +37,9 @@ public:
     // saves that a kill cut short, and checks that the game may list, read and
     // write it. A directory it cannot use is reported once; from then on the
     // game keeps its values in memory only, and loads and saves do nothing.
+    // One it can read but not write is reported once too and left untouched:
+    // loads read its files, and saves are kept in memory for the session,
+    // where loads see them.
     void setDocumentsDir(const std::filesystem::path& dir);
     const std::filesystem::path& documentsDir() const { return dir_; }
     bool inMemoryOnly() const { return inMemoryOnly_; }
@@ -67,27 +70,20 @@ public:
     // BadFileNames). Every line about a bad saved file goes through here.
     void reportBadFile(const std::string& fileName, LogCategory category, std::string_view line) const;
 
-    // The test hooks act on saves written at once, never on a writer thread.
-    // Test hook: the next save stops after writing the temp file, as if the app died.
-    void interruptNextSaveBeforeRename() { interruptNext_ = true; }
-    // Test hook: the app dies during the n-th save from now (1: the next one):
-    // that save stops after writing its temp file and no later save writes
-    // anything. The documents then hold what a kill at that moment leaves.
-    // A number below 1 calls the death off.
-    void dieDuringSave(int n) { savesBeforeDeath_ = n > 0 ? n : -1; }
-    bool died() const { return savesBeforeDeath_ == 0; }
-
 private:
     class Writer;
-    bool writeNow(const std::string& fileName, const std::string& text);
+    void startWriter();  // when asked to write behind, and there is a device to wait for
+    // The backend that holds the file now: the session's memory once a save
+    // of it went there, else the folder's.
+    const StorageBackend& holder(const std::string& fileName) const;
 
     std::unique_ptr<StorageBackend> backend_;
-    mutable BadFileNames badFiles_;   // before the writer, which names files until it ends
-    std::unique_ptr<Writer> writer_;  // after the backend it writes to
+    std::unique_ptr<StorageBackend> sessionOnly_;  // the saves of a folder that cannot be written
+    mutable BadFileNames badFiles_;                // before the writer, which names files until it ends
+    std::unique_ptr<Writer> writer_;               // after the backend it writes to
     std::filesystem::path dir_ = ".";
     bool inMemoryOnly_ = false;
-    bool interruptNext_ = false;
-    int savesBeforeDeath_ = -1;  // -1: no death planned
+    bool writesBehind_ = false;
 };
 
 // The game's saved-value convention: a bare number while set, a table while not

@@ -5,7 +5,7 @@
 
 namespace game {
 
-ClimbDone::ClimbDone(Game& game) : game_(game) { game_.state.Climbdone.reset(); }
+void ClimbDone::start() { game_.state.Climbdone.reset(); }
 
 void ClimbDone::done() {
     game_.state.Climbdone = 1;

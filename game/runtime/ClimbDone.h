@@ -8,12 +8,14 @@ class Game;
 
 class ClimbDone {
 public:
-    explicit ClimbDone(Game& game);  // not set; reads no file
+    explicit ClimbDone(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
 
     void done();  // sets the flag and saves it
     void load();
 
 private:
+    friend class Game;
+    void start();  // by the game only, once: not set; reads no file
     Game& game_;
 };
 

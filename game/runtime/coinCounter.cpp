@@ -37,7 +37,7 @@ constexpr int kHideTimes = 20;
 
 }  // namespace
 
-CoinCounter::CoinCounter(Game& game) : game_(game) {
+void CoinCounter::start() {
     game_.startSoundHandler();    // the diamond's sound
     game_.startGroupInserting();  // its toasts
     GameState& s = game_.state;

@@ -8,7 +8,7 @@ class Game;
 
 class CoinCounter {
 public:
-    explicit CoinCounter(Game& game);  // count not set; reads "coinCheck.json"
+    explicit CoinCounter(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
 
     void zeroCoins();
     void saveCoins();  // with the diamond sound
@@ -20,6 +20,8 @@ public:
     void CheckCoinReset();
 
 private:
+    friend class Game;
+    void start();  // by the game only, once: count not set; reads "coinCheck.json"
     Game& game_;
 };
 

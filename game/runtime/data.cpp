@@ -5,7 +5,7 @@
 
 namespace game {
 
-Data::Data(Game& game) : game_(game) {
+void Data::start() {
     game_.state.UnlockedLevels.reset();
     game_.state.UnlockedLevelsDec.reset();
 }

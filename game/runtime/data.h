@@ -8,7 +8,7 @@ class Game;
 
 class Data {
 public:
-    explicit Data(Game& game);  // both not set; reads no file
+    explicit Data(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
 
     void loadUnlockedLevel();
     void saveUnlockedLevel();
@@ -17,6 +17,8 @@ public:
     void loadUnlockedLevelFirstDec();  // descend progress back to 0, saved
 
 private:
+    friend class Game;
+    void start();  // by the game only, once: both not set; reads no file
     Game& game_;
 };
 

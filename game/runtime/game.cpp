@@ -1,5 +1,7 @@
 #include "game/runtime/game.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "game/runtime/ClimbDone.h"
 #include "game/runtime/coinCounter.h"
@@ -30,7 +32,16 @@ void logAdEvent(const vx::AdEvent& event) {
 }  // namespace
 
 Game::Game(vx::Engine& engine_, Settings settings_)
-    : engine(engine_), state(engine_.display), settings(std::move(settings_)) {}
+    : engine(engine_),
+      state(engine_.display),
+      settings(std::move(settings_)),
+      soundHandler_(std::make_unique<SoundHandler>(*this)),
+      insertInto_(std::make_unique<InsertInto>(*this)),
+      player_(std::make_unique<Player>(*this)),
+      coinCounter_(std::make_unique<CoinCounter>(*this)),
+      lifes_(std::make_unique<Lifes>(*this)),
+      data_(std::make_unique<Data>(*this)),
+      climbDone_(std::make_unique<ClimbDone>(*this)) {}
 
 Game::~Game() = default;
 
@@ -43,28 +54,33 @@ void Game::launch() {
     engine.scenes.gotoScene("splashScreen");
 }
 
+bool Game::isStarted(const char* name) const {
+    return std::find(initialised_.begin(), initialised_.end(), name) != initialised_.end();
+}
+
+// Recorded once started, so that the modules it starts first come first.
 template <class Module>
-Module& Game::start(std::unique_ptr<Module>& slot, const char* name) {
-    if (!slot) {
-        slot = std::make_unique<Module>(*this);
+Module& Game::start(Module& module, const char* name) {
+    if (!isStarted(name)) {
+        module.start();
         initialised_.push_back(name);
     }
-    return *slot;
+    return module;
 }
 
 template <class Module>
-Module& Game::started(std::unique_ptr<Module>& slot, const char* name) {
-    VX_ASSERT(slot, "a runtime module is used before it is started");
-    return start(slot, name);  // a player's build carries on as if it had been
+Module& Game::started(Module& module, const char* name) {
+    VX_ASSERT(isStarted(name), "a runtime module is used before it is started");
+    return module;  // a player's build goes on with it as it stands
 }
 
-SoundHandler& Game::startSoundHandler() { return start(soundHandler_, "soundHandler"); }
-InsertInto& Game::startGroupInserting() { return start(insertInto_, "insertInto"); }
-Player& Game::startPlayer() { return start(player_, "player"); }
-CoinCounter& Game::startCoinCounter() { return start(coinCounter_, "coinCounter"); }
-Lifes& Game::startLifes() { return start(lifes_, "lifes"); }
-Data& Game::startData() { return start(data_, "data"); }
-ClimbDone& Game::startClimbDone() { return start(climbDone_, "ClimbDone"); }
+SoundHandler& Game::startSoundHandler() { return start(*soundHandler_, "soundHandler"); }
+InsertInto& Game::startGroupInserting() { return start(*insertInto_, "insertInto"); }
+Player& Game::startPlayer() { return start(*player_, "player"); }
+CoinCounter& Game::startCoinCounter() { return start(*coinCounter_, "coinCounter"); }
+Lifes& Game::startLifes() { return start(*lifes_, "lifes"); }
+Data& Game::startData() { return start(*data_, "data"); }
+ClimbDone& Game::startClimbDone() { return start(*climbDone_, "ClimbDone"); }
 
 void Game::startRuntime() {
     startData();
@@ -74,13 +90,13 @@ void Game::startRuntime() {
     startClimbDone();
 }
 
-SoundHandler& Game::soundHandler() { return started(soundHandler_, "soundHandler"); }
-InsertInto& Game::groupInserting() { return started(insertInto_, "insertInto"); }
-vx::ObjectId Game::rootContentGroup() const { return insertInto_ ? insertInto_->content() : vx::ObjectId{}; }
-Player& Game::player() { return started(player_, "player"); }
-CoinCounter& Game::coinCounter() { return started(coinCounter_, "coinCounter"); }
-Lifes& Game::lifes() { return started(lifes_, "lifes"); }
-Data& Game::data() { return started(data_, "data"); }
-ClimbDone& Game::climbDone() { return started(climbDone_, "ClimbDone"); }
+SoundHandler& Game::soundHandler() { return started(*soundHandler_, "soundHandler"); }
+InsertInto& Game::groupInserting() { return started(*insertInto_, "insertInto"); }
+vx::ObjectId Game::rootContentGroup() const { return insertInto_->content(); }  // none until started
+Player& Game::player() { return started(*player_, "player"); }
+CoinCounter& Game::coinCounter() { return started(*coinCounter_, "coinCounter"); }
+Lifes& Game::lifes() { return started(*lifes_, "lifes"); }
+Data& Game::data() { return started(*data_, "data"); }
+ClimbDone& Game::climbDone() { return started(*climbDone_, "ClimbDone"); }
 
 }  // namespace game

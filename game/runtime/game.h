@@ -1,12 +1,13 @@
 // The running game: the engine it runs on, the shared state, the settings and
-// the runtime modules. A module is started by an explicit call where the game
-// first needs it (the splash starts data, the menu the square's modules and
-// the counters; a module that needs another starts it first), and is kept for
-// the run; starting it again does nothing. Starting a module resets the
-// values it owns to not set, then reads its files, if any. The order in which
-// modules start is recorded. Using a module that was never started is a
-// programming error: a checked build stops there; a player's build says so
-// once and starts the module on the spot, since a getter has to hand one back.
+// the runtime modules. Every module is built with the game and does nothing
+// until it is started by an explicit call where the game first needs it (the
+// splash starts data, the menu the square's modules and the counters; a module
+// that needs another starts it first); starting it again does nothing.
+// Starting a module resets the values it owns to not set, then reads its
+// files, if any. The order in which modules start is recorded. A getter only
+// finds its module: one never started is a programming error, which stops a
+// checked build; a player's build says so once and uses the module as it
+// stands, so no value read by then is put back.
 // The engine must outlive the game. A new game knows no scene yet: its maker
 // wires them with defineScenes (game/define_scenes.h).
 #pragma once
@@ -63,26 +64,27 @@ public:
     Data& data();
     ClimbDone& climbDone();
 
-    // The root content group once insertInto exists, else {}; never initialises it.
+    // The root content group once insertInto is started, else {}; never starts it.
     vx::ObjectId rootContentGroup() const;
 
     // Module names in the order they were initialised.
     const std::vector<std::string>& initialisedModules() const { return initialised_; }
 
 private:
+    bool isStarted(const char* name) const;
     template <class Module>
-    Module& start(std::unique_ptr<Module>& slot, const char* name);
+    Module& start(Module& module, const char* name);
     template <class Module>
-    Module& started(std::unique_ptr<Module>& slot, const char* name);
+    Module& started(Module& module, const char* name);
 
     std::vector<std::string> initialised_;
-    std::unique_ptr<SoundHandler> soundHandler_;
-    std::unique_ptr<InsertInto> insertInto_;
-    std::unique_ptr<Player> player_;
-    std::unique_ptr<CoinCounter> coinCounter_;
-    std::unique_ptr<Lifes> lifes_;
-    std::unique_ptr<Data> data_;
-    std::unique_ptr<ClimbDone> climbDone_;
+    const std::unique_ptr<SoundHandler> soundHandler_;
+    const std::unique_ptr<InsertInto> insertInto_;
+    const std::unique_ptr<Player> player_;
+    const std::unique_ptr<CoinCounter> coinCounter_;
+    const std::unique_ptr<Lifes> lifes_;
+    const std::unique_ptr<Data> data_;
+    const std::unique_ptr<ClimbDone> climbDone_;
 };
 
 }  // namespace game

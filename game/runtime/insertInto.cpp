@@ -11,7 +11,7 @@ constexpr float kShakeDepth = 10;
 constexpr double kShakeDownMs = 50, kShakeBackAtMs = 60, kShakeBackMs = 50;
 }  // namespace
 
-InsertInto::InsertInto(Game& game) : game_(game) {
+void InsertInto::start() {
     game_.startSoundHandler();
     screen_ = makeCrtScreen(game_.engine.display, "rootContentGroup", "effectGroup");
 }

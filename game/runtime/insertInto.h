@@ -11,7 +11,7 @@ class Game;
 
 class InsertInto {
 public:
-    explicit InsertInto(Game& game);  // makes the content group, the effect group and the filter
+    explicit InsertInto(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
 
     // Puts `object` on top of the root content group, out of any group it was in.
     void Insert(vx::ObjectId object);
@@ -25,6 +25,8 @@ public:
     vx::FilterId filter() const { return screen_.filter; }
 
 private:
+    friend class Game;
+    void start();  // by the game only, once: makes the content group, the effect group and the filter
     Game& game_;
     CrtScreen screen_;
 };

@@ -15,7 +15,7 @@ constexpr double kBlinkMs = 1000;
 constexpr float kBlinkAlpha = 0.2f;
 }  // namespace
 
-Lifes::Lifes(Game& game) : game_(game) {
+void Lifes::start() {
     game_.startGroupInserting();  // the lives counter sits in the content group
     GameState& s = game_.state;
     s.numberOfLifes.reset();

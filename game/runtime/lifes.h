@@ -7,7 +7,7 @@ class Game;
 
 class Lifes {
 public:
-    explicit Lifes(Game& game);  // count not set; reads "coinCheck.json"
+    explicit Lifes(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
 
     void lifeStart();     // 5 lives, saved
     void DisplayLifes();  // loads the count and draws the counter afresh
@@ -17,6 +17,8 @@ public:
     void JUSTsaveLifes();
 
 private:
+    friend class Game;
+    void start();  // by the game only, once: count not set; reads "coinCheck.json"
     void change(int lives);
     void drawCounter();
     Game& game_;

@@ -26,7 +26,7 @@ vx::ObjectId newZone(vx::Display& display, float x, const char* name) {
 }
 }  // namespace
 
-Player::Player(Game& game) : game_(game) {
+void Player::start() {
     game_.startGroupInserting();
     game_.state.colorCheck.reset();
     loadSavedValue(game_.engine.storage, savedFiles::colorCheck, game_.state.colorCheck);

@@ -14,7 +14,7 @@ class Game;
 
 class Player {
 public:
-    explicit Player(Game& game);  // reads "colorCheck.json"
+    explicit Player(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
     ~Player();
 
     void createPlayer(float x, float y);
@@ -25,6 +25,8 @@ public:
     void TextBubbles(int n);          // 16 shows the tap-to-play card, 0 removes it
 
 private:
+    friend class Game;
+    void start();  // by the game only, once: reads "colorCheck.json"
     void playerMoveRight(std::optional<int> touchId);
     void playerMoveLeft(std::optional<int> touchId);
     void stopRight();

@@ -38,7 +38,7 @@ constexpr Fade kMusicFades[] = {{1, 1000}, {4, 1000}, {5, 1000},  {6, 1000},
 constexpr double kStartDelayMs = 10;
 }  // namespace
 
-SoundHandler::SoundHandler(Game& game) : game_(game) {
+void SoundHandler::start() {
     game_.state.soundChoice.reset();
     loadSavedValue(game_.engine.storage, savedFiles::soundChoice, game_.state.soundChoice);
 }

@@ -10,7 +10,7 @@ struct Sound;
 
 class SoundHandler {
 public:
-    explicit SoundHandler(Game& game);  // reads "soundChoice.json"
+    explicit SoundHandler(Game& game) : game_(game) {}  // built with the game, touching nothing: start() begins it
 
     void playCoinSound();
     void buttonPress();  // twice in a row once the choice has been set to 1
@@ -30,6 +30,8 @@ public:
     void saveSoundChoice(int v);  // 1 on, 2 off
 
 private:
+    friend class Game;
+    void start();  // by the game only, once: reads "soundChoice.json"
     void request(const Sound& sound, int loops);
     void request(const Sound& sound);
     Game& game_;

@@ -10,6 +10,7 @@
 
 #include "tests/engine/unprivileged_user.h"
 #include "tests/support/expected_log.h"
+#include "tests/support/planned_kills.h"
 
 namespace vx {
 namespace {
@@ -35,9 +36,22 @@ protected:
         return std::size_t(std::distance(fs::begin(it), fs::end(it)));
     }
 
+    // A storage over the documents whose saves die as `kills` plans.
+    std::unique_ptr<Storage> dying(std::unique_ptr<StorageBackend> backend, const fs::path& dir) {
+        auto made = std::make_unique<Storage>(std::move(backend));
+        made->setDocumentsDir(dir);
+        return made;
+    }
+
     fs::path root;
     Storage storage;
+    testsupport::PlannedKills kills;
 };
+
+std::string onDisk(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // Runs fn and returns how many lines it logged (and their text, a line each).
 template <class Fn>
@@ -62,15 +76,16 @@ TEST_F(StorageTest, CreatesTheDirectoryAndRoundTripsOneValuePerFile) {
 }
 
 TEST_F(StorageTest, SaveInterruptedBeforeRenameKeepsTheOldValueAndHidesTheTempFile) {
-    ASSERT_TRUE(storage.save("lives.json", 5));
-    storage.interruptNextSaveBeforeRename();
-    EXPECT_FALSE(storage.save("lives.json", 4));
+    const std::unique_ptr<Storage> storage = dying(kills.disk(), root / "docs");
+    ASSERT_TRUE(storage->save("lives.json", 5));
+    kills.interruptNextSaveBeforeRename();
+    EXPECT_FALSE(storage->save("lives.json", 4));
     EXPECT_EQ(entriesOnDisk(), 2u);  // the half-finished save's temp file is really there
-    EXPECT_EQ(storage.load("lives.json"), 5);
-    EXPECT_EQ(storage.files(), std::vector<std::string>{"lives.json"});
+    EXPECT_EQ(storage->load("lives.json"), 5);
+    EXPECT_EQ(storage->files(), std::vector<std::string>{"lives.json"});
 
-    EXPECT_TRUE(storage.save("lives.json", 3));  // the hook fires once; the next save completes
-    EXPECT_EQ(storage.load("lives.json"), 3);
+    EXPECT_TRUE(storage->save("lives.json", 3));  // the interruption is once; the next save completes
+    EXPECT_EQ(storage->load("lives.json"), 3);
     EXPECT_EQ(entriesOnDisk(), 1u);
 }
 
@@ -144,6 +159,44 @@ INSTANTIATE_TEST_SUITE_P(
                                           return root / "docs" / "locked";
                                       }}),
     [](const testing::TestParamInfo<UnusableDirectory>& info) { return std::string(info.param.name); });
+
+// A folder the game can read but not write: its values load, and saves go
+// on in memory for the session, where loads see them; the folder is left
+// exactly as it was, and one line says so.
+TEST_F(StorageTest, AFolderThatCannotBeWrittenLoadsItsValuesAndKeepsTheSessionsSavesInMemory) {
+    writeRaw("UnlockedLevels.json", "7");
+    writeRaw("numberOfLifes.json", "3");
+    writeRaw(".numberOfLifes.json.saving", "2");  // a kill's temp file: not the game's to clear here
+    fs::permissions(root / "docs",
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto modified = fs::last_write_time(root / "docs" / "UnlockedLevels.json");
+    std::string err;
+    {
+        AsUnprivilegedUser user;
+        if (!user.ok()) GTEST_SKIP() << "cannot drop privileges";
+        Storage readOnly;
+        EXPECT_EQ(stderrLines([&] { readOnly.setDocumentsDir(root / "docs"); }, &err), 1) << err;
+        EXPECT_NE(err.find("nothing can be saved this session"), std::string::npos) << err;
+        EXPECT_FALSE(readOnly.inMemoryOnly());
+        EXPECT_EQ(stderrLines([&] {
+                      EXPECT_EQ(readOnly.load("UnlockedLevels.json"), 7);
+                      EXPECT_TRUE(readOnly.save("UnlockedLevels.json", 8));
+                      EXPECT_TRUE(readOnly.save("coinCheck.json", 1));
+                      EXPECT_EQ(readOnly.load("UnlockedLevels.json"), 8);
+                      EXPECT_EQ(readOnly.load("coinCheck.json"), 1);
+                      EXPECT_EQ(readOnly.load("numberOfLifes.json"), 3);
+                      EXPECT_TRUE(readOnly.contains("coinCheck.json"));
+                      EXPECT_EQ(readOnly.files(), (std::vector<std::string>{"UnlockedLevels.json", "coinCheck.json",
+                                                                            "numberOfLifes.json"}));
+                  }),
+                  0);
+    }
+    fs::permissions(root / "docs", fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(onDisk(root / "docs" / "UnlockedLevels.json"), "7");
+    EXPECT_EQ(fs::last_write_time(root / "docs" / "UnlockedLevels.json"), modified);
+    EXPECT_EQ(onDisk(root / "docs" / ".numberOfLifes.json.saving"), "2");
+    EXPECT_EQ(entriesOnDisk(), 3u);
+}
 
 // Files no save of the game could have left: each is named once, with its
 // reason and never its content, and reads as nothing, quickly.
@@ -222,15 +275,86 @@ TEST_F(StorageTest, ABadFileIsNamedOnceWhileItStaysAsItIs) {
     EXPECT_EQ(stderrLines([&] { storage.load("v.json"); }), 1) << "bad again after a good save";
 }
 
+// A save file that is a link is named again when what it leads to changes:
+// the file read, not the link, is what is remembered.
+TEST_F(StorageTest, ALinkedBadFileIsNamedAgainWhenWhatItLeadsToChanges) {
+    const fs::path docs = root / "docs";
+    writeRaw("a.json", "{ cut");
+    fs::create_symlink(docs / "a.json", docs / "v.json");
+    EXPECT_EQ(stderrLines([&] {
+                  for (int i = 0; i < 3; ++i) storage.load("v.json");
+              }),
+              1);
+    writeRaw("a.json", "[[[[[[]]]]]]");
+    EXPECT_EQ(stderrLines([&] { storage.load("v.json"); }), 1) << "its target changed";
+    fs::remove(docs / "v.json");
+    fs::create_symlink(docs / "gone.json", docs / "v.json");
+    EXPECT_EQ(stderrLines([&] { storage.load("v.json"); }), 1) << "led to nothing now";
+    fs::remove(docs / "v.json");
+    fs::create_symlink(docs / "other.json", docs / "v.json");
+    EXPECT_EQ(stderrLines([&] { storage.load("v.json"); }), 1) << "led elsewhere, to nothing still";
+    EXPECT_EQ(stderrLines([&] { storage.load("v.json"); }), 0);
+}
+
+// The memory of bad files, over either backend: a file named once stays
+// unnamed while it is as it was, and a file missing again after a good save
+// is a fresh fault. `lose` takes the file away as that backend can.
+struct BackendCase {
+    const char* name;
+    std::unique_ptr<StorageBackend> (*make)();
+    void (*lose)(Storage& storage, const fs::path& file);
+};
+
+void PrintTo(const BackendCase& c, std::ostream* os) { *os << c.name; }
+
+class BadFileMemory : public StorageTest, public testing::WithParamInterface<BackendCase> {};
+
+TEST_P(BadFileMemory, NamesAFileOnceWhileItStaysAndAgainOnceItWentBadAfresh) {
+    Storage kept(GetParam().make());
+    kept.setDocumentsDir(root / "kept");
+    ASSERT_TRUE(kept.save("v.json", "a text"));  // not a number: bad to readSavedNumber
+    std::string err;
+    EXPECT_EQ(stderrLines(
+                  [&] {
+                      for (int i = 0; i < 3; ++i) {
+                          readSavedNumber(kept, "v.json");
+                          kept.load("m.json");
+                      }
+                  },
+                  &err),
+              2)
+        << err;
+    ASSERT_TRUE(kept.save("v.json", "another text"));
+    EXPECT_EQ(stderrLines([&] { readSavedNumber(kept, "v.json"); }), 1) << "changed: a fresh fault";
+    EXPECT_EQ(stderrLines([&] { readSavedNumber(kept, "v.json"); }), 0);
+
+    ASSERT_TRUE(kept.save("m.json", 3));
+    EXPECT_EQ(stderrLines([&] { kept.load("m.json"); }), 0);
+    GetParam().lose(kept, root / "kept" / "m.json");
+    EXPECT_EQ(stderrLines([&] { kept.load("m.json"); }), 1) << "missing again after a good save";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, BadFileMemory,
+    testing::Values(BackendCase{"OnTheDisk", diskStorage, [](Storage&, const fs::path& file) { fs::remove(file); }},
+                    BackendCase{"InMemory", memoryStorage,
+                                [](Storage& storage, const fs::path& file) {
+                                    storage.setDocumentsDir(file.parent_path());  // the folder opens empty again
+                                }}),
+    [](const testing::TestParamInfo<BackendCase>& info) { return std::string(info.param.name); });
+
 TEST_F(StorageTest, NestingUpToTheLimitStillLoads) {
     writeRaw("v.json", "[[[[]]]]");
     EXPECT_EQ(storage.load("v.json"), json::parse("[[[[]]]]"));
 }
 
 TEST_F(StorageTest, StartUpRemovesTheTempFilesOfSavesAKillCutShort) {
-    ASSERT_TRUE(storage.save("lives.json", 5));
-    storage.interruptNextSaveBeforeRename();
-    storage.save("lives.json", 4);
+    {
+        const std::unique_ptr<Storage> killed = dying(kills.disk(), root / "docs");
+        ASSERT_TRUE(killed->save("lives.json", 5));
+        kills.interruptNextSaveBeforeRename();
+        killed->save("lives.json", 4);
+    }
     writeRaw(".hidden", "kept");
     ASSERT_EQ(entriesOnDisk(), 3u);
 
@@ -239,11 +363,6 @@ TEST_F(StorageTest, StartUpRemovesTheTempFilesOfSavesAKillCutShort) {
     EXPECT_FALSE(fs::exists(root / "docs" / ".lives.json.saving"));
     EXPECT_TRUE(fs::exists(root / "docs" / ".hidden")) << "only the game's own temp files go";
     EXPECT_EQ(nextLaunch.load("lives.json"), 5);
-}
-
-std::string onDisk(const fs::path& file) {
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST_F(StorageTest, WritingBehindLoadsSeeEverySaveAtOnceAndTheFilesEndWithTheLast) {
@@ -355,9 +474,11 @@ TEST_F(StorageTest, InMemoryValuesRoundTripWithTheSameChecksAndNothingReachesThe
     EXPECT_EQ(stderrLines([&] { EXPECT_FALSE(memory.save("../x.json", 1)); }), 1);
     EXPECT_EQ(stderrLines([&] { EXPECT_FALSE(memory.save("n.json", json(NAN))); }), 1);
 
-    memory.interruptNextSaveBeforeRename();
-    EXPECT_FALSE(memory.save("a.json", 8));
-    EXPECT_EQ(memory.load("a.json"), 7) << "an interrupted save leaves the old value";
+    const std::unique_ptr<Storage> killed = dying(kills.memory(), root / "memory");
+    ASSERT_TRUE(killed->save("a.json", 7));
+    kills.interruptNextSaveBeforeRename();
+    EXPECT_FALSE(killed->save("a.json", 8));
+    EXPECT_EQ(killed->load("a.json"), 7) << "an interrupted save leaves the old value";
     EXPECT_FALSE(fs::exists(root / "memory"));
 
     memory.setDocumentsDir(root / "elsewhere");

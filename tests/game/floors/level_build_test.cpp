@@ -219,11 +219,11 @@ TEST_F(DescendForm, AKillAtAnySaveOfTheGameOverNeverResetsProgressOfARunGoingOn)
         setSaved(game::savedFiles::UnlockedLevelsDec, state().UnlockedLevelsDec, 4);
         setSaved(game::savedFiles::numberOfLifes, state().numberOfLifes, 1);
         enter("LevelDec.Level5Dec");
-        engine.storage.dieDuringSave(save);
+        kills.dieDuringSave(save);
         teleportOnto("spike");
         engine.advanceMs(4500);
-        const bool died = engine.storage.died();
-        engine.storage.dieDuringSave(-1);
+        const bool died = kills.died();
+        kills.dieDuringSave(-1);
         engine.scenes.removeScene("LevelDec.Level5Dec");
         if (!died) break;
         if (readFile("UnlockedLevelsDec.json") == "0") {

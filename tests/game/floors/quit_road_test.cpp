@@ -70,7 +70,7 @@ TEST_P(QuitRoad, ASaveThatFailsAtTheGateCostsNoProgress) {
     showMenu();
     ASSERT_EQ(throughTheMenusGate(), c.scene);
     touchTheGate();
-    engine.storage.interruptNextSaveBeforeRename();  // the gate's save, the first one from here
+    kills.interruptNextSaveBeforeRename();  // the gate's save, the first one from here
     EXPECT_EQ(floorAfter(c.scene), c.nextScene);
     EXPECT_EQ(readFile(c.progressFile), std::to_string(c.progress)) << "the save did fail";
 }

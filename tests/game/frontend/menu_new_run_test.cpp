@@ -30,7 +30,8 @@ struct Launch {
     game::LevelVisit& visit() { return floortest::shownVisit(engine); }
     const game::GameState& state() const { return game->state; }
 
-    vx::Engine engine;
+    testsupport::PlannedKills kills;
+    vx::Engine engine{kills.disk()};
     std::unique_ptr<game::Game> game;
 };
 
@@ -84,9 +85,9 @@ TEST_P(KillDuringANewRun, AtEverySaveLeavesNoMarkerWithoutItsRun) {
         lay(GetParam().files);
         {
             Launch dying(documents.path);
-            dying.engine.storage.dieDuringSave(save);
+            dying.kills.dieDuringSave(save);
             dying.engine.scenes.gotoScene("menu");
-            if (!dying.engine.storage.died()) break;
+            if (!dying.kills.died()) break;
         }
         Files left = onDisk();
         if (left["firstPlay.json"] == "22") {
@@ -119,11 +120,11 @@ TEST_F(Kill, AtEverySaveOfAGameOverLeavesTheRunOrANewOne) {
         {
             Launch dying(documents.path);
             ASSERT_EQ(dying.climb(), "Levels.Level1");
-            dying.engine.storage.dieDuringSave(save);
+            dying.kills.dieDuringSave(save);
             dying.visit().spikeHit();
             // The game over, the way back to the menu and its new run.
             dying.engine.advanceMs(10000);
-            if (!dying.engine.storage.died()) break;
+            if (!dying.kills.died()) break;
         }
         // The death saves the lives, then the game over empties the marker
         // before anything else. Cut before that, it is as a quit right after

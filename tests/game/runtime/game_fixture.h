@@ -18,6 +18,7 @@
 #include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
 #include "tests/support/expected_log.h"
+#include "tests/support/planned_kills.h"
 #include "tests/support/temp_dir.h"
 
 namespace gametest {
@@ -120,7 +121,8 @@ protected:
 
     testsupport::ExpectedLog& log = testsupport::expectedLog();
     TempDir documents;
-    vx::Engine engine;
+    testsupport::PlannedKills kills;  // the saves' deaths a test plans
+    vx::Engine engine{kills.disk()};
     std::unique_ptr<game::Game> game;
     game::GameState& state() { return game->state; }
 };

@@ -4,6 +4,7 @@
 
 #include "game/runtime/insertInto.h"
 #include "game/runtime/player.h"
+#include "game/runtime/saved_value.h"
 #include "tests/game/runtime/game_fixture.h"
 
 namespace {
@@ -112,16 +113,50 @@ TEST_F(ModulesDeathTest, UsingAModuleThatWasNeverStartedIsAProgrammingError) {
     EXPECT_DEATH(game->lifes(), "used before it is started");
 }
 
-TEST_F(Modules, APlayersBuildStartsAModuleItsGetterFindsNeverStartedAndSaysSoOnce) {
+// A getter that finds its module never started in a player's build uses it as
+// it stands: no module is started there, so none puts back a value the game
+// read before.
+TEST_F(Modules, APlayersBuildGetterFindsItsModuleNeverStartedKeepsEveryLoadedValueAndSaysSoOnce) {
     if (vx::kAssertsStop) GTEST_SKIP() << "a checked build stops at a programming error";
+    using game::GameState;
+    const struct {
+        const game::SavedFile& file;
+        const char* text;
+        std::optional<int> GameState::*value;
+    } saved[] = {{game::savedFiles::numberOfLifes, "3", &GameState::numberOfLifes},
+                 {game::savedFiles::UnlockedLevels, "7", &GameState::UnlockedLevels},
+                 {game::savedFiles::UnlockedLevelsDec, "4", &GameState::UnlockedLevelsDec},
+                 {game::savedFiles::numberOfCoins, "2", &GameState::numberOfCoins},
+                 {game::savedFiles::coinCheck, "1", &GameState::coinCheck},
+                 {game::savedFiles::Climbdone, "1", &GameState::Climbdone},
+                 {game::savedFiles::firstPlay, "22", &GameState::firstPlay},
+                 {game::savedFiles::soundChoice, "2", &GameState::soundChoice},
+                 {game::savedFiles::colorCheck, "2", &GameState::colorCheck}};
+    GameState& values = state();
+    for (const auto& s : saved) {
+        writeFile(s.file.name, s.text);
+        game::loadSavedValue(engine.storage, s.file, values.*s.value);
+        ASSERT_EQ(values.*s.value, std::stoi(s.text)) << s.file.name;
+    }
+    const nlohmann::json loaded = values.snapshot();
+
     const std::vector<std::string> lines = testsupport::linesLoggedBy([&] {
-        game->lifes();
-        game->lifes();
+        for (int twice = 0; twice < 2; ++twice) {
+            game->soundHandler();
+            game->groupInserting();
+            game->player();
+            game->coinCounter();
+            game->lifes();
+            game->data();
+            game->climbDone();
+        }
     });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("programming error: a runtime module is used before it is started"), std::string::npos);
-    const std::vector<std::string>& started = game->initialisedModules();
-    EXPECT_EQ(std::count(started.begin(), started.end(), "lifes"), 1) << "started once, and kept";
+    EXPECT_EQ(values.snapshot(), loaded);
+    EXPECT_EQ(values.snapshot()["numberOfLifes"], 3);
+    EXPECT_EQ(values.snapshot()["UnlockedLevels"], 7);
+    EXPECT_TRUE(game->initialisedModules().empty()) << "a getter starts nothing";
 }
 
 TEST_F(Modules, SnapshotNamesEverySharedValue) {

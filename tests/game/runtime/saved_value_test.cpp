@@ -229,7 +229,7 @@ TEST_F(SavedValueTest, FailedSaveReturnsFalseWithOneLineAndLeavesTheOldFile) {
 
 TEST_F(SavedValueTest, SaveInterruptedBeforeTheRenameKeepsTheOldValue) {
     ASSERT_TRUE(game::saveSavedValue(engine.storage, files::UnlockedLevels, 7));
-    engine.storage.interruptNextSaveBeforeRename();
+    kills.interruptNextSaveBeforeRename();
     captureStderr();
     game::saveSavedValue(engine.storage, files::UnlockedLevels, 8);
     testing::internal::GetCapturedStderr();

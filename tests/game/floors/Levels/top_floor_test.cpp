@@ -178,7 +178,7 @@ TEST_F(TopFloor, DescendProgressIsSavedBeforeTheFlagAndACompletedClimbWithoutItS
     setSaved(game::savedFiles::firstPlay, state().firstPlay, 22);
     enterFloor();
     engine.advanceMs(500);
-    engine.storage.interruptNextSaveBeforeRename();
+    kills.interruptNextSaveBeforeRename();
     pressButton();
     EXPECT_FALSE(fileExists("UnlockedLevelsDec.json")) << "the first save of the finale was descend progress";
     EXPECT_EQ(readFile("Climbdone.json"), "1");
