@@ -8,6 +8,7 @@
 
 #include "engine/color.h"
 #include "game/runtime/feel.h"
+#include "game/runtime/world_palettes.h"
 
 namespace game {
 
@@ -40,13 +41,12 @@ struct KindRule {
 inline constexpr vx::Color kDarkGrey{0.3f, 0.3f, 0.3f, 1};
 inline constexpr vx::Color kDiamondCyan{0, 0.921f, 0.86f, 1};
 inline constexpr vx::Color kDeadlyRed{0.8f, 0.2f, 0.2f, 1};
-inline constexpr vx::Color kFirstWorldBackground{0.63f, 0.84f, 0.06f, 1};
 
 namespace kinds {
 
 // The tower frame.
 inline constexpr KindRule background{.name = "background",
-                                     .fill = kFirstWorldBackground,
+                                     .fill = palettes::green.background,  // the first world's
                                      .tint = KindTint::Background,
                                      .gameOverFade = KindFade::ToWhite};
 inline constexpr KindRule wall{.name = "wall",
