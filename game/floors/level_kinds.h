@@ -38,7 +38,6 @@ struct KindRule {
     bool coversVisibleScreen = false;  // size and centre follow the visible window
 };
 
-inline constexpr vx::Color kDarkGrey{0.3f, 0.3f, 0.3f, 1};
 inline constexpr vx::Color kDiamondCyan{0, 0.921f, 0.86f, 1};
 inline constexpr vx::Color kDeadlyRed{0.8f, 0.2f, 0.2f, 1};
 
