@@ -70,9 +70,12 @@ private:
 
 }  // namespace vx
 
-// A programming error (a module used before it is started, an API misused):
-// stops a debug or test build at once, and in a player's build is logged once
-// per place and then ignored, so the caller's harmless fallback runs.
+// A programming error (the game's: a runtime module used before it is
+// started): stops a debug or test build at once, and in a player's build is
+// logged once per place and then ignored, so the caller's harmless fallback
+// runs. A call into the engine that is misused (a timer with no function, an
+// insert into a non-group, ...) is not one: in every build it logs its line
+// and does the safe thing, and a test declares that line.
 // kAssertsStop says which of the two this build does (tests of either skip in the other).
 #if defined(NDEBUG) && !defined(VX_CHECKS)
 namespace vx {

@@ -1,7 +1,8 @@
 // Every floor of the tower, one row each: the climb from "Floor 1" up, then the
 // descent from "Floor 0" down, in the order the catalogue lists them. A row X
 // names the floor whose record XRecord() its own file writes (ClimbStart.cpp,
-// Levels/X.cpp, LevelDec/X.cpp). A new floor is its file and its row here.
+// Levels/X.cpp, LevelDec/X.cpp). A new floor is its file, its row here and one
+// more floor in game/runtime/tower_height.h (CONTRIBUTING.md says what else).
 #pragma once
 #include "game/floors/level_record.h"
 

@@ -3,10 +3,18 @@
 #include <unordered_map>
 
 #include "game/floors/floor_table.h"
+#include "game/runtime/tower_height.h"
 
 namespace game {
 
 namespace {
+
+#define VX_COUNT_FLOOR(floor) +1
+static_assert(0 VX_CLIMB_FLOORS(VX_COUNT_FLOOR) == kClimbLevels,
+              "the climb's rows and kClimbLevels (game/runtime/tower_height.h) differ");
+static_assert(0 VX_DESCEND_FLOORS(VX_COUNT_FLOOR) == kBottomFloor + 1,
+              "the descent's rows and kBottomFloor + 1 (its unused copy) differ");
+#undef VX_COUNT_FLOOR
 
 struct Catalogue {
     std::vector<LevelRecord> records;

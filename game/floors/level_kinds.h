@@ -8,6 +8,7 @@
 
 #include "engine/color.h"
 #include "game/runtime/feel.h"
+#include "game/runtime/world_palettes.h"
 
 namespace game {
 
@@ -37,15 +38,15 @@ struct KindRule {
     bool coversVisibleScreen = false;  // size and centre follow the visible window
 };
 
-inline constexpr vx::Color kDarkGrey{0.3f, 0.3f, 0.3f, 1};
 inline constexpr vx::Color kDiamondCyan{0, 0.921f, 0.86f, 1};
 inline constexpr vx::Color kDeadlyRed{0.8f, 0.2f, 0.2f, 1};
-inline constexpr vx::Color kFirstWorldBackground{0.63f, 0.84f, 0.06f, 1};
 
 namespace kinds {
 
 // The tower frame.
-inline constexpr KindRule background{.name = "background", .fill = kFirstWorldBackground, .tint = KindTint::Background};
+inline constexpr KindRule background{.name = "background",
+                                     .fill = palettes::green.background,  // the first world's
+                                     .tint = KindTint::Background};
 inline constexpr KindRule wall{
     .name = "wall", .body = KindBody::Static, .handler = KindHandler::Walljump, .tint = KindTint::Structure};
 inline constexpr KindRule deadlyWall{

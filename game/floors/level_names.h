@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace game {
+#include "game/runtime/tower_height.h"
 
-inline constexpr int kClimbLevels = 50;  // "ClimbStart" and "Levels.Level1" to "Levels.Level49"
-inline constexpr int kBottomFloor = 23;  // "LevelDec.Level23Dec"; "LevelDec.Level24Dec" is its unused copy
+namespace game {
 
 std::string climbSceneName(int levelNumber);    // 0: "ClimbStart", n: "Levels.Leveln"
 std::string descendSceneName(int levelNumber);  // n: "LevelDec.LevelnDec"

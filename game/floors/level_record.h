@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/vec2.h"
+#include "game/floors/gate_delay.h"
 #include "game/floors/level_kinds.h"
 #include "game/floors/worlds.h"
 
@@ -49,10 +50,10 @@ struct LevelRecord {
     LevelMode mode = LevelMode::Climb;
     int levelNumber = 0;
     FloorLabel label;
-    std::optional<int> unlockNumber;  // none on a finale level
-    double gateDelayMs = 1000;        // from the gate's touch to the change to the dispatcher
-    bool musicFadeAtExit = false;     // the exit fades all music: the next floor's world plays another track
-    double dispatchWaitMs = 1000;     // the dispatcher's wait behind its white cover before it opens the floor
+    std::optional<int> unlockNumber;    // none on a finale level
+    double gateDelayMs = kGateDelayMs;  // from the gate's touch to the change to the dispatcher
+    bool musicFadeAtExit = false;       // the exit fades all music: the next floor's world plays another track
+    double dispatchWaitMs = 1000;       // the dispatcher's wait behind its white cover before it opens the floor
     int paletteIndex = 1;
     WorldPalette palette;
     WallMode wallMode = WallMode::Normal;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/floors/gate_delay.h"
 #include "game/frontend/MenuLevel.h"
 #include "game/frontend/menu_gates.h"
 #include "game/frontend/menu_leave_guard.h"
@@ -16,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr const char* kSelf = "Unlocks";
-constexpr double kGateDelayMs = 1000;
 
 class Unlocks : public vx::Scene {
 public:

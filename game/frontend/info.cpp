@@ -9,12 +9,12 @@
 #include "game/runtime/game.h"
 #include "game/runtime/insertInto.h"
 #include "game/runtime/soundHandler.h"
+#include "game/runtime/world_palettes.h"
 
 namespace game {
 
 namespace {
 
-constexpr vx::Color kBlue{0.0627f, 0.58f, 0.843f, 1};
 constexpr const char* kCredit = "A game by dravnik";
 constexpr const char* kTaglineAndMusic =
     " Can you reach the top floor\n       and the bottom floor? \n\nMusic composed and\nproduced by dravnik";
@@ -62,7 +62,7 @@ vx::ObjectId Info::badge(vx::ObjectId parent, const char* name) {
 
 void Info::create() {
     vx::Engine& engine = game_.engine;
-    BackGrounde_ = contentRect(game_, "BackGrounde", 0, 0, 2200, 2200, kBlue);
+    BackGrounde_ = contentRect(game_, "BackGrounde", 0, 0, 2200, 2200, palettes::blue.background);
     title_ = drawTitle(game_);
     titleBob_ = TitleBob::start(engine, TitleBob::partsOf(title_));
     GameText_ = contentText(game_, "GameText", kCredit, 160, 25, 23);

@@ -1,5 +1,6 @@
 #include "game/frontend/menu.h"
 
+#include "game/floors/gate_delay.h"
 #include "game/frontend/MenuLevel.h"
 #include "game/frontend/menu_clapper.h"
 #include "game/frontend/menu_gates.h"
@@ -23,7 +24,7 @@ namespace game {
 
 namespace {
 
-constexpr double kColorEveryMs = 2000, kGateDelayMs = 1000, kInfoDelayMs = 200;
+constexpr double kColorEveryMs = 2000, kInfoDelayMs = 200;
 constexpr float kRevealY = 250;
 constexpr float kGateY = 470, kLockedGateY = 770;
 constexpr int kPrototypeTime = 5;  // provided for the stage room, beside its score

@@ -12,7 +12,7 @@ namespace game {
 
 class Game;
 
-inline constexpr vx::Color kGrey{0.3f, 0.3f, 0.3f, 1};
+inline constexpr vx::Color kGrey = kDarkGrey;  // the menu's name for the game's grey
 
 // A rectangle on top of the root content group; no fill leaves the display's white.
 vx::ObjectId contentRect(Game& game, const char* name, float x, float y, float w, float h,

@@ -7,27 +7,28 @@
 #include "game/runtime/saved_value.h"
 #include "game/runtime/soundHandler.h"
 #include "game/runtime/toast.h"
+#include "game/runtime/world_palettes.h"
 
 namespace game {
 
 namespace {
 
-// The world background colours, by palette index; the extra-life toast of the
-// first world uses that world's darker structure green instead.
+// The toast colours by palette index: each world's background; the extra-life
+// toast of the first world uses that world's darker structure green instead.
 std::optional<vx::Color> paletteColor(int k) {
     switch (k) {
-        case 1: return vx::Color{0.63f, 0.84f, 0.06f};
-        case 2: return vx::Color{0.96f, 0.8f, 0.05f};
-        case 3: return vx::Color{0.0627f, 0.58f, 0.843f};
-        case 4: return vx::Color{0.843f, 0.45f, 0.06f};
-        case 5: return vx::Color{0.713f, 0.054f, 0.67f};
-        case 6: return vx::Color{0.83f, 0.24f, 0.26f};
+        case 1: return palettes::green.background;
+        case 2: return palettes::yellow.background;
+        case 3: return palettes::blue.background;
+        case 4: return palettes::orange.background;
+        case 5: return palettes::purple.background;
+        case 6: return palettes::red.background;
         default: return std::nullopt;
     }
 }
 
 std::optional<vx::Color> extraLifeColor(int k) {
-    return k == 1 ? std::optional<vx::Color>(vx::Color{0.54f, 0.71f, 0.058f}) : paletteColor(k);
+    return k == 1 ? std::optional<vx::Color>(palettes::green.structure) : paletteColor(k);
 }
 
 // While the extra-life toast rises, a diamond toast still on its way is kept

@@ -1,8 +1,9 @@
 // The game's feel and rules, each constant in one place: the square's size and
 // speed, how hard it is thrown up by a landing and by a wall, what pulls it
 // (m/s^2), how soon it is back after a death, what the diamonds give, and the
-// font every text of the game is set in.
+// font every text of the game is set in and the dark grey it is mostly drawn in.
 #pragma once
+#include "engine/color.h"
 
 namespace game {
 
@@ -20,5 +21,7 @@ inline constexpr double kRespawnMs = 200;
 inline constexpr int kDiamondsForLives = 10;
 
 inline constexpr const char* kGameFont = "vornelfont.ttf";
+// The texts, the counters, the dark square, the spikes and the gates.
+inline constexpr vx::Color kDarkGrey{0.3f, 0.3f, 0.3f, 1};
 
 }  // namespace game

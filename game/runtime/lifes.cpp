@@ -46,7 +46,7 @@ void Lifes::drawCounter() {
     s.lifeCounter = display.newText(game_.groupInserting().content(), text, 40, -20, kGameFont, 13);
     vx::DisplayObject* counter = display.get(s.lifeCounter);
     counter->name = "lifeCounter";
-    counter->fill = vx::grey(0.3f);
+    counter->fill = kDarkGrey;
 }
 
 void Lifes::DisplayLifes() {

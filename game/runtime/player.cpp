@@ -40,7 +40,7 @@ void Player::createPlayer(float x, float y) {
     s.player = display.newRect(game_.groupInserting().content(), x, y, kSquareSize, kSquareSize);
     vx::DisplayObject* square = display.get(s.player);
     square->name = "player";
-    square->fill = s.colorCheck == 1 ? vx::grey(0.9f) : vx::grey(0.3f);
+    square->fill = s.colorCheck == 1 ? vx::grey(0.9f) : kDarkGrey;
     s.motionxL = 0;
     s.motionxR = 0;
     s.speed = kSquareSpeed;
@@ -187,7 +187,7 @@ void Player::TextBubbles(int n) {
     s.text1 = display.newText(content, kCardText, 160, 220, kGameFont, 15);
     vx::DisplayObject* text = display.get(s.text1);
     text->name = "text1";
-    text->fill = vx::grey(0.3f);
+    text->fill = kDarkGrey;
     text->align = vx::TextAlign::Left;
 }
 

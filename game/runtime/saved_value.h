@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/storage.h"
+#include "game/runtime/tower_height.h"
 
 namespace game {
 
@@ -14,8 +15,9 @@ struct SavedFile {
 };
 
 namespace savedFiles {
-inline constexpr SavedFile UnlockedLevels{"UnlockedLevels.json", 0, 49};
-inline constexpr SavedFile UnlockedLevelsDec{"UnlockedLevelsDec.json", 0, 22};
+// Progress may reach the last floor of each mode opened: the Top Floor, the Bottom floor.
+inline constexpr SavedFile UnlockedLevels{"UnlockedLevels.json", 0, kClimbLevels - 1};
+inline constexpr SavedFile UnlockedLevelsDec{"UnlockedLevelsDec.json", 0, kBottomFloor - 1};
 inline constexpr SavedFile numberOfCoins{"numberOfCoins.json", 0, 9};
 // Far more lives than any run earns, and far from where int arithmetic breaks.
 inline constexpr SavedFile numberOfLifes{"numberOfLifes.json", -1'000'000, 1'000'000};

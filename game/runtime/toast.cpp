@@ -20,7 +20,7 @@ Toast showToast(vx::Engine& engine, vx::ObjectId group, const ToastLook& look) {
     toast.text = display.newText(group, look.text, kX, kHiddenY, kGameFont, 15);
     vx::DisplayObject* text = display.get(toast.text);
     text->name = look.textName;
-    text->fill = vx::grey(0.3f);
+    text->fill = kDarkGrey;
 
     vx::Tweens& tweens = engine.tweens;
     vx::Timers& timers = engine.timers;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/replays/solver_command.h"
 #include "tools/solver/game_run.h"
 #include "tools/solver/scratch_dir.h"
 
@@ -25,7 +26,8 @@ TEST(WholeGame, GameRunGoesFromLaunchThroughEveryFloorToEachFinale) {
     EXPECT_EQ(report.problems, std::vector<std::string>{}) << report.describe();
     std::vector<std::string> labels;
     for (const game::LevelRecord& floor : solver::gameFloors()) labels.push_back(floor.label.text);
-    EXPECT_EQ(report.floorsShown, labels);
+    EXPECT_EQ(report.floorsShown, labels)
+        << "a floor added or changed: after its replays, " << replaytest::solverCommand("--game");
     EXPECT_EQ(report.finalesShown, solver::gameFinales());
 }
 

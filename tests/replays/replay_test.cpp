@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/floors/level_catalog.h"
+#include "tests/replays/solver_command.h"
 #include "tools/solver/floor_session.h"
 #include "tools/solver/replay_check.h"
 #include "tools/solver/scratch_dir.h"
@@ -53,8 +54,8 @@ TEST_P(Replay, WinsItsFloorFromTheStart) {
     const solver::ReplayResult result = solver::replayFloor(*record, documents.path(), script);
     EXPECT_TRUE(result.won()) << record->label.text << ": " << result.describe()
                               << "\nA change to the engine or the floor broke this replay; if the floor is still "
-                                 "meant to be won, run tools/solver "
-                              << GetParam() << " --write tests/replays";
+                                 "meant to be won, run "
+                              << replaytest::solverCommand(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, Replay, testing::ValuesIn(replayedScenes()), testName);
@@ -65,14 +66,13 @@ TEST_P(Run, WinsEveryFloorOfItsModeInTurnFromTheDispatcherWithoutADeath) {
     const std::vector<game::LevelRecord> floors = solver::runFloors(GetParam());
     if (floors.empty()) GTEST_SKIP() << "the catalogue has no floor of this mode yet";
     const std::string file = solver::runFileName(GetParam());
-    const std::string solve = std::string("tools/solver --run ") + solver::modeArgument(GetParam());
+    const std::string solve = replaytest::solverCommand(std::string("--run ") + solver::modeArgument(GetParam()));
     std::ifstream script(kReplays / file);
-    ASSERT_TRUE(script) << "no " << file << ": run " << solve << " --write tests/replays";
+    ASSERT_TRUE(script) << "no " << file << ": run " << solve;
     const solver::ScratchDir documents;
     const solver::RunResult run = solver::replayRun(floors.front(), documents.path(), script);
     ASSERT_EQ(run.error, "");
-    EXPECT_EQ(run.scenesShown, solver::scenesOfAWonRun(floors))
-        << "if a floor was added or the run broke: " << solve << " --write tests/replays";
+    EXPECT_EQ(run.scenesShown, solver::scenesOfAWonRun(floors)) << "if a floor was added or the run broke: " << solve;
     EXPECT_EQ(run.savedProgress, solver::progressAfterWinning(floors.back()));
     EXPECT_EQ(run.finale, !floors.back().unlockNumber) << "a run that ends at a finale level runs its finale";
     EXPECT_EQ(run.lowestLives, solver::kStartLives);
@@ -87,8 +87,8 @@ TEST(Replays, EveryFloorInTheCatalogueHasOne) {
     const std::vector<std::string> replayed = replayedScenes();
     for (const game::LevelRecord& record : game::levelRecords())
         EXPECT_TRUE(std::binary_search(replayed.begin(), replayed.end(), record.sceneName))
-            << record.label.text << " (" << record.sceneName << ") has no replay: run tools/solver " << record.sceneName
-            << " --write tests/replays";
+            << record.label.text << " (" << record.sceneName << ") has no replay: run "
+            << replaytest::solverCommand(record.sceneName);
 }
 
 }  // namespace
