@@ -356,8 +356,10 @@ void Physics::Impl::renew() {
         return;
     }
     // A world that never held a body nor stepped is as a new one: kept, it spares each floor's set-up a world.
+    // The old one lives to the end, as the bodies' speeds are read from it.
+    std::unique_ptr<b2World> old;
     if (worldUsed) {
-        std::unique_ptr<b2World> old = std::move(world);
+        old = std::move(world);
         world = newWorld(old->GetGravity());
         old->SetContactListener(nullptr);
         worldUsed = false;
