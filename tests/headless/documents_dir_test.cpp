@@ -88,6 +88,9 @@ std::optional<std::string> asAPlayer() {
 TEST(DocumentsDir, TheRunnerPlaysFromAFolderItCanOnlyReadAndLeavesItUntouched) {
     const std::optional<std::string> player = asAPlayer();
     if (!player) GTEST_SKIP() << "running as root, with neither setpriv nor runuser to run the game as a player";
+    // A checkout in a folder closed to others (root's home) has a game that nobody can start.
+    if (std::system((*player + "test -x '" VX_GAME_COMMAND "'").c_str()) != 0)
+        GTEST_SKIP() << VX_GAME_COMMAND " cannot be started as a player: a folder above it is closed to others";
     const testsupport::TempDir scratch;
     const fs::path docs = scratch.path / "docs", out = scratch.path / "out", script = scratch.path / "run.script";
     fs::create_directory(docs);
