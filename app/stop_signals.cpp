@@ -8,7 +8,18 @@ namespace {
 // A signal handler can reach nothing but a global, and may do nothing but set one.
 volatile std::sig_atomic_t caughtSignal = 0;
 
-extern "C" void noteSignal(int signal) { caughtSignal = signal; }
+// The first of the three to come sets all three that it caught back to their default action, so any second
+// one ends the run at once (sigaction is safe in a handler).
+extern "C" void noteSignal(int signal) {
+    caughtSignal = signal;
+    for (int each : StopSignals::kSignals) {
+        struct sigaction now {};
+        if (sigaction(each, nullptr, &now) != 0 || now.sa_handler != noteSignal) continue;
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigaction(each, &byDefault, nullptr);
+    }
+}
 
 }  // namespace
 
@@ -20,8 +31,7 @@ StopSignals::StopSignals() {
         struct sigaction note {};
         note.sa_handler = noteSignal;
         sigemptyset(&note.sa_mask);
-        // Back to the default action once caught: a second signal ends the run at once.
-        note.sa_flags = SA_RESTART | SA_RESETHAND;
+        note.sa_flags = SA_RESTART;
         sigaction(kSignals[i], &note, nullptr);
     }
 }

@@ -12,6 +12,8 @@ namespace app {
 
 class StopSignals {
 public:
+    static constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
+
     StopSignals();
     ~StopSignals();  // puts the actions from before back
     StopSignals(const StopSignals&) = delete;
@@ -22,7 +24,6 @@ public:
     void dieOfCaughtSignal() const;
 
 private:
-    static constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
     std::array<struct sigaction, kSignals.size()> before_{};
 };
 

@@ -22,7 +22,15 @@ struct Target {
     std::string problem;
 };
 
-Target resolve(const std::string& path) {
+// The new file is made beside the target, so its folder must take one.
+void needWritableFolder(Target& target) {
+    if (!target.problem.empty()) return;
+    const fs::path dir = target.path.has_parent_path() ? target.path.parent_path() : fs::path(".");
+    if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        target.problem = std::strerror(errno);
+}
+
+Target resolveFile(const std::string& path) {
     Target target;
     if (path.find('\0') != std::string::npos) {
         target.problem = "the name holds a NUL byte";
@@ -52,6 +60,12 @@ Target resolve(const std::string& path) {
     target.path = fs::canonical(path, ec);
     if (ec) target.problem = ec.message();
     target.mode = info.st_mode & 07777;
+    return target;
+}
+
+Target resolve(const std::string& path) {
+    Target target = resolveFile(path);
+    needWritableFolder(target);
     return target;
 }
 

@@ -39,8 +39,9 @@ struct Scenes::Impl : std::enable_shared_from_this<Scenes::Impl> {
     }
 
     Factory ofFamilies(const std::string& name) const {
-        for (const Family& family : families)
-            if (Factory factory = family(name)) return factory;
+        // The newest first, as a later `define` wins: a game wired again on the same engine answers for its scenes.
+        for (auto family = families.rbegin(); family != families.rend(); ++family)
+            if (Factory factory = (*family)(name)) return factory;
         return {};
     }
     Factory factoryOf(const std::string& name) const {

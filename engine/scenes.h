@@ -44,7 +44,7 @@ public:
     void define(const std::string& name, Factory factory);
     // Many scenes by one function of the name, which gives the module of each name it knows and an empty
     // factory for any other: a game's floors, say, without a definition made for each whenever a game is
-    // made. Asked only for a name that no `define` gave, families in the order defined.
+    // made. Asked only for a name that no `define` gave, the newest family first.
     using Family = std::function<Factory(const std::string& name)>;
     void defineFamily(Family family);
     bool isDefined(const std::string& name) const;

@@ -33,17 +33,19 @@ ScratchDir::ScratchDir() {
     std::string pattern = (scratchRoot() / (name + "-XXXXXX")).string();
     if (mkdtemp(pattern.data())) {
         path_ = pattern;
+        made_ = true;
     } else {
         path_ = systemTemp() / name;
         vx::LogStream(vx::unprefixed("runner")) << "cannot make a scratch directory; using " << path_;
         std::error_code ec;
-        fs::create_directories(path_, ec);
+        // One left by an earlier run of the same process id is used, but not removed: it is not ours.
+        made_ = fs::create_directory(path_, ec);
     }
 }
 
 ScratchDir::~ScratchDir() {
     std::error_code ec;
-    fs::remove_all(path_, ec);
+    if (made_) fs::remove_all(path_, ec);
 }
 
 }  // namespace vx::headless

@@ -19,6 +19,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    bool made_ = false;  // removed at the end only if this run made it
 };
 
 }  // namespace vx::headless

@@ -58,10 +58,14 @@ bool Game::isStarted(const char* name) const {
     return std::find(initialised_.begin(), initialised_.end(), name) != initialised_.end();
 }
 
+bool Game::wasUsedUnstarted(const char* name) const {
+    return std::find(usedUnstarted_.begin(), usedUnstarted_.end(), name) != usedUnstarted_.end();
+}
+
 // Recorded once started, so that the modules it starts first come first.
 template <class Module>
 Module& Game::start(Module& module, const char* name) {
-    if (!isStarted(name)) {
+    if (!isStarted(name) && !wasUsedUnstarted(name)) {
         module.start();
         initialised_.push_back(name);
     }
@@ -71,7 +75,9 @@ Module& Game::start(Module& module, const char* name) {
 template <class Module>
 Module& Game::started(Module& module, const char* name) {
     VX_ASSERT(isStarted(name), "a runtime module is used before it is started");
-    return module;  // a player's build goes on with it as it stands
+    // A player's build goes on with it as it stands; a start now would put back what it has read since.
+    if (!isStarted(name) && !wasUsedUnstarted(name)) usedUnstarted_.emplace_back(name);
+    return module;
 }
 
 SoundHandler& Game::startSoundHandler() { return start(*soundHandler_, "soundHandler"); }

@@ -7,7 +7,8 @@
 // files, if any. The order in which modules start is recorded. A getter only
 // finds its module: one never started is a programming error, which stops a
 // checked build; a player's build says so once and uses the module as it
-// stands, so no value read by then is put back.
+// stands from then on, never starting it later, so no value read meanwhile is
+// put back.
 // The engine must outlive the game. A new game knows no scene yet: its maker
 // wires them with defineScenes (game/define_scenes.h).
 #pragma once
@@ -72,12 +73,14 @@ public:
 
 private:
     bool isStarted(const char* name) const;
+    bool wasUsedUnstarted(const char* name) const;
     template <class Module>
     Module& start(Module& module, const char* name);
     template <class Module>
     Module& started(Module& module, const char* name);
 
     std::vector<std::string> initialised_;
+    std::vector<std::string> usedUnstarted_;  // a player's build's programming errors: never started later
     const std::unique_ptr<SoundHandler> soundHandler_;
     const std::unique_ptr<InsertInto> insertInto_;
     const std::unique_ptr<Player> player_;

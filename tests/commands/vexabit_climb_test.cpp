@@ -230,7 +230,7 @@ TEST_F(VexabitClimb, AScriptThatCannotRunMakesAndNamesNoFolder) {
 TEST_F(VexabitClimb, AScriptThatChangesWhileItRunsStopsWithALineSayingSo) {
     // The run is stopped as soon as it has written `started`, with many frames still to go in the part of the
     // script it has read; the script changes then, and the run goes on.
-    const std::string head = "frames 1\nsnapshot started\nframes 100000\n", tail = "snapshot tail\n";
+    const std::string head = "frames 1\nsnapshot started\nframes 2000000\n", tail = "snapshot tail\n";
     std::string padding;
     while (padding.size() < 70'000) padding += "# more than a buffer's worth of script\n";
     const struct {

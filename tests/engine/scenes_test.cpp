@@ -279,6 +279,22 @@ TEST_F(ScenesTest, AFamilyDefinesTheNamesItKnowsAndADefinitionWinsOverIt) {
     EXPECT_EQ(scenes.current(), "floor.2");
 }
 
+TEST_F(ScenesTest, TheNewestFamilyAnswersForANameTwoKnow) {
+    // As a game wired again on the same engine: the older family's game may be gone.
+    const auto family = [this](std::string which) {
+        return [this, which](const std::string& name) -> Scenes::Factory {
+            return [this, which, name] {
+                log.push_back(name + " load from the " + which + " family");
+                return std::make_shared<LoggingScene>(*this, name);
+            };
+        };
+    };
+    scenes.defineFamily(family("old"));
+    scenes.defineFamily(family("new"));
+    scenes.gotoScene("floor.1");
+    EXPECT_EQ(take().front(), "floor.1 load from the new family");
+}
+
 TEST(ScenesLifetime, APendingFadeOutlivingTheScenesDoesNothing) {
     Timers timers;
     {

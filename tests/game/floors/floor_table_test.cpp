@@ -33,16 +33,16 @@ std::string withoutComments(const std::string& source) {
     return std::regex_replace(source, comment, " ");
 }
 
-// The record functions a source calls, in order, other than its own floor's
-// (`ownFloor`, empty for a file that is no floor's).
+// The record functions a source calls or names, in order, other than its own
+// floor's (`ownFloor`, empty for a file that is no floor's).
 std::vector<std::string> recordsTaken(const std::string& source, const std::string& ownFloor) {
-    static const std::regex call(R"(\b(\w+)Record(s?)\s*\()");
+    static const std::regex call(R"(\b(\w+)Record(s?)\b)");
     const std::string code = withoutComments(source);
     std::vector<std::string> taken;
     for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
         const std::string floor = (*it)[1].str(), plural = (*it)[2].str();
         const bool otherFloor = plural.empty() && floorNames().contains(floor) && floor != ownFloor;
-        const bool catalogue = floor == "level";
+        const bool catalogue = floor == "level" || floor == "sharedLevel";
         if (otherFloor || catalogue) taken.push_back(floor + "Record" + plural);
     }
     return taken;
@@ -98,6 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"a name inside its own", "Level11Record() { Level1Record(); }", "Level11", {"Level1Record"}},
         ScanCase{"a part made of a floor", "auto steps() { return Level5Record().objects; }", "", {"Level5Record"}},
         ScanCase{"the catalogue", "levelRecord(name); levelRecords();", "Level42", {"levelRecord", "levelRecords"}},
+        ScanCase{"the catalogue's shared record",
+                 "sharedLevelRecord(\"Levels.Level41\")->objects",
+                 "Level42",
+                 {"sharedLevelRecord"}},
+        ScanCase{"another floor's function kept to call later",
+                 "auto other = &Level41Record;",
+                 "Level42",
+                 {"Level41Record"}},
+        ScanCase{"the record type", "LevelRecord r = climbLevel(42);", "Level42", {}},
         ScanCase{"a floor in a comment", "// as Level41Record() has it\n/* Level40Record() */", "Level42", {}},
         ScanCase{"a name that is no floor", "MechanicRecord(r);", "Level3", {}}));
 

@@ -157,6 +157,13 @@ TEST_F(Modules, APlayersBuildGetterFindsItsModuleNeverStartedKeepsEveryLoadedVal
     EXPECT_EQ(values.snapshot()["numberOfLifes"], 3);
     EXPECT_EQ(values.snapshot()["UnlockedLevels"], 7);
     EXPECT_TRUE(game->initialisedModules().empty()) << "a getter starts nothing";
+
+    // Nor does a start that comes late, after the getter: it would put the values back to their defaults.
+    game->startSoundHandler();
+    game->startGroupInserting();
+    game->startRuntime();
+    EXPECT_EQ(values.snapshot(), loaded) << "a late start keeps every loaded value";
+    EXPECT_TRUE(game->initialisedModules().empty()) << "a module used unstarted is never started";
 }
 
 TEST_F(Modules, SnapshotNamesEverySharedValue) {
