@@ -26,8 +26,7 @@ struct Target {
 void needWritableFolder(Target& target) {
     if (!target.problem.empty()) return;
     const fs::path dir = target.path.has_parent_path() ? target.path.parent_path() : fs::path(".");
-    if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-        target.problem = std::strerror(errno);
+    if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) target.problem = std::strerror(errno);
 }
 
 Target resolveFile(const std::string& path) {

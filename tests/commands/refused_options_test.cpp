@@ -93,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"SynthUnknownOption", VX_BIN_vx_synth, "--no-such-option effect jump out.wav",
                 "vx-synth: unknown option --no-such-option"},
         Refusal{"SynthTooFewArguments", VX_BIN_vx_synth, "effect", "vx-synth: takes 3 to 4 arguments, not 1"},
+        Refusal{"SynthRepeatsNotANumber", VX_BIN_vx_synth, "track MenuSong out.wav abc",
+                "vx-synth: REPEATS needs a whole number from 1 to 100, not \"abc\""},
+        Refusal{"SynthTooManyRepeats", VX_BIN_vx_synth, "track MenuSong out.wav 99999999999",
+                "vx-synth: REPEATS needs a whole number from 1 to 100, not \"99999999999\""},
         Refusal{"BadgeTooManyArguments", VX_BIN_vx_badge, "font.ttf out.png more",
                 "vx-badge: takes 2 arguments, not 3"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
