@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/storage_backend.h"
+#include "engine/write_all.h"
 
 namespace vx {
 namespace {
@@ -25,19 +26,9 @@ bool isTempName(const std::string& name) {
 
 // Writes, flushes to the device and closes; returns 0 or the errno of the failure.
 int writeDurably(const fs::path& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return errno;
-    int error = 0;
-    for (std::size_t done = 0; done < text.size() && !error;) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n >= 0)
-            done += std::size_t(n);
-        else if (errno != EINTR)
-            error = errno;
-    }
-    if (!error && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && !error) error = errno;
-    return error;
+    return writeAllAndClose(fd, text, Flush::ToTheDevice);
 }
 
 // Reads the file once, through one descriptor, and never more than the limit

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/file_kind.h"
+#include "engine/write_all.h"
 
 namespace vx {
 namespace {
@@ -82,20 +83,6 @@ int openBeside(const fs::path& target, fs::path& made) {
     return -1;
 }
 
-// Returns 0 or the errno of the failure; closes `fd` either way.
-int writeAll(int fd, std::string_view bytes) {
-    int error = 0;
-    for (std::size_t done = 0; done < bytes.size() && !error;) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n >= 0)
-            done += std::size_t(n);
-        else if (errno != EINTR)
-            error = errno;
-    }
-    if (::close(fd) != 0 && !error) error = errno;
-    return error;
-}
-
 }  // namespace
 
 std::string whyNotReplaceable(const std::string& path) { return resolve(path).problem; }
@@ -108,7 +95,7 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
     if (fd < 0) return std::strerror(errno);
     if (target.mode) ::fchmod(fd, *target.mode);  // best effort: the content is what matters
     // No fsync: these files are read by a person or a test, not kept through a power cut.
-    int error = writeAll(fd, bytes);
+    int error = writeAllAndClose(fd, bytes, Flush::No);
     if (!error && ::rename(made.c_str(), target.path.c_str()) != 0) error = errno;
     if (error) ::unlink(made.c_str());
     return error ? std::strerror(error) : std::string();
