@@ -74,9 +74,10 @@ Module& Game::start(Module& module, const char* name) {
 
 template <class Module>
 Module& Game::started(Module& module, const char* name) {
-    VX_ASSERT(isStarted(name), "a runtime module is used before it is started");
+    const bool isStartedNow = isStarted(name);
+    VX_ASSERT(isStartedNow, "a runtime module is used before it is started");
     // A player's build goes on with it as it stands; a start now would put back what it has read since.
-    if (!isStarted(name) && !wasUsedUnstarted(name)) usedUnstarted_.emplace_back(name);
+    if (!isStartedNow && !wasUsedUnstarted(name)) usedUnstarted_.emplace_back(name);
     return module;
 }
 

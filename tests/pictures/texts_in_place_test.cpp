@@ -87,7 +87,7 @@ protected:
     PixelBox window() const { return {0, 0, engine_.viewport.windowWidth() - 1, engine_.viewport.windowHeight() - 1}; }
 };
 
-#ifdef VX_TEST_RUNNER
+#ifdef VX_GAME_COMMAND
 // The frames measured here are the runner's: after the same launch and time,
 // its `picture` command writes the same picture.
 TEST_F(TextsInPlace, TheRunnersPictureIsTheFrameMeasured) {
@@ -95,7 +95,7 @@ TEST_F(TextsInPlace, TheRunnersPictureIsTheFrameMeasured) {
     const std::string docs = runnerDocs.path.string(), script = docs + "/menu.script", picture = docs + "/menu.png";
     std::ofstream(script) << "wait 9000\npicture " << picture << "\n";
     const std::string command =
-        std::string(VX_TEST_RUNNER) + " --headless --script " + script + " --docs " + docs + " > /dev/null 2>&1";
+        std::string(VX_GAME_COMMAND) + " --headless --script " + script + " --docs " + docs + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const test::PictureDiff diff = test::comparePictures(sdl::loadPng(picture), taker_->take(engine_));
     EXPECT_TRUE(diff.sameSize);
